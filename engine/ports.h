@@ -1,0 +1,84 @@
+// The edges of the engine: everything it shows, plays or asks goes through
+// these interfaces. The Qt side implements them; tests use fakes that record
+// what would have been shown. All texts are code page 932 bytes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tamoro {
+
+// The main window's display elements. Label texts follow the static-control
+// rule: a single "&" marks a mnemonic and "&&" shows one "&".
+class PracticeDisplay {
+ public:
+  virtual ~PracticeDisplay() = default;
+  virtual void SetCellText(int cell, const std::string& text) = 0;  // cell 0..19 (control 100 + cell)
+  virtual void SetTimeText(const std::string& text) = 0;            // control 120
+  virtual void SetMissText(const std::string& text) = 0;            // control 123
+  virtual void SetMessageText(const std::string& text) = 0;         // control 124, in the balloon
+  // The main window's caption: `before` and `after` are code page 932 text,
+  // `path` is a file-system path, shown in the file-system encoding.
+  virtual void SetCaption(const std::string& before, const std::string& path,
+                          const std::string& after) = 0;
+  virtual void DrawCursor(int x) = 0;   // ICON_1 with its top-left corner at (x, 60), drawn at once
+  virtual void DrawEraser(int x) = 0;   // ICON_2 at (x, 60), drawn at once over the cursor
+  virtual void DrawMark(bool ok) = 0;   // BITMAP_OK or BITMAP_NO at (50, 140), drawn at once
+};
+
+// The end-of-challenge sound. Returns once the sound has ended, or at once
+// when it cannot be played; never reports anything.
+class EndSound {
+ public:
+  virtual ~EndSound() = default;
+  virtual void PlayAndWait(const std::string& fileName) = 0;
+};
+
+// Check marks of the main menu, addressed by command number.
+class MenuChecks {
+ public:
+  virtual ~MenuChecks() = default;
+  virtual bool IsChecked(int command) const = 0;
+  virtual void SetChecked(int command, bool checked) = 0;
+};
+
+enum class MessageIcon { Exclamation, Information };
+enum class MessageButtons { Ok, OkCancel };
+enum class MessageAnswer { Ok, Cancel };
+
+// Message boxes with the caption "Tamoro", owned by one window: each owner
+// (the main window, a dialog) hands out its own instance.
+class MessageBoxes {
+ public:
+  virtual ~MessageBoxes() = default;
+  virtual MessageAnswer Show(const std::string& text, MessageIcon icon = MessageIcon::Exclamation,
+                             MessageButtons buttons = MessageButtons::Ok) = 0;
+};
+
+// The practice-file open dialog. Given the initial pattern, returns the full
+// path of the chosen file (case kept), or nullopt for anything but OK.
+class PracticeFileChooser {
+ public:
+  virtual ~PracticeFileChooser() = default;
+  virtual std::optional<std::string> ChooseFile(const std::string& pattern) = 0;
+};
+
+// Calendar time in whole seconds since the epoch; seeds the random line.
+class CalendarClock {
+ public:
+  virtual ~CalendarClock() = default;
+  virtual std::int64_t NowSeconds() = 0;
+};
+
+// The set of edges one engine uses; all must outlive it.
+struct EnginePorts {
+  PracticeDisplay& display;
+  MenuChecks& menu;
+  MessageBoxes& messages;
+  PracticeFileChooser& fileChooser;
+  EndSound& sound;
+  CalendarClock& clock;
+};
+
+}  // namespace tamoro

@@ -1,0 +1,32 @@
+// Reading and rewriting the key=value lines of the profile file ZANPEL.INI.
+//
+// The file is read in text mode: CR bytes are dropped, a byte 26 ends it.
+// The key is everything up to the first "=" (line feeds met while reading a
+// key are skipped, so a line without "=" runs on into the next key); keys are
+// compared whole and case-sensitively. Keys hold at most 18 bytes; values read
+// hold at most kMaxProfileValueBytes. A line over a limit stops every scan
+// that reaches it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tamoro {
+
+inline constexpr std::size_t kMaxProfileKeyBytes = 18;
+inline constexpr std::size_t kMaxProfileValueBytes = 4095;
+
+// Copies the value of the first line with `key` into `destination`; true when
+// a non-empty value was found. When the file cannot be opened `destination`
+// is left untouched; otherwise it is "" whenever the answer is false.
+bool GetProfileValue(std::string& destination, std::string_view key, const std::string& path);
+
+// Replaces the value of every line with `key`, rewriting the whole file
+// through "tmp.$$$" in its directory; never appends a key. Returns 1 when at
+// least one line was replaced, else 0. A value holding LF, CR or byte 26, or
+// longer than kMaxProfileValueBytes, is refused (0, file unchanged). Any
+// failure leaves the file exactly as it was.
+int PutProfileValue(std::string_view key, std::string_view value, const std::string& path);
+
+}  // namespace tamoro

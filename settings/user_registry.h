@@ -1,0 +1,56 @@
+// The registry of up to ten users in the profile file (user1..user10 and
+// usercount), registration, selection and deletion.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "engine/practice_engine.h"
+
+namespace tamoro {
+
+// The one-line input dialog. Shows caption and prompt over an empty edit;
+// on OK returns at most bufferSize - 1 bytes of the typed text (code page
+// 932, never half a character), nullopt for anything but OK.
+class LineInputDialog {
+ public:
+  virtual ~LineInputDialog() = default;
+  virtual std::optional<std::string> Ask(const std::string& caption, const std::string& prompt,
+                                         std::size_t bufferSize) = 0;
+};
+
+// List box 501 of the user selection dialog.
+class UserListBox {
+ public:
+  virtual ~UserListBox() = default;
+  virtual void Add(const std::string& text) = 0;
+  virtual int Selection() const = 0;  // -1 when nothing is selected
+  virtual std::string Text(int position) const = 0;
+  virtual void Remove(int position) = 0;
+};
+
+// What the user selection dialog does, without its widgets.
+class UserSelection {
+ public:
+  explicit UserSelection(PracticeEngine& engine) : engine_(engine) {}
+  void FillUserList(UserListBox& list);  // on opening
+  bool CanClose(UserListBox& list);      // OK or a double-click
+  void DeleteUser(UserListBox& list, MessageBoxes& dialogMessages);  // button 502
+
+ private:
+  PracticeEngine& engine_;
+};
+
+// Runs the user selection dialog modally; 1 for OK, 2 otherwise.
+class UserSelectDialogRunner {
+ public:
+  virtual ~UserSelectDialogRunner() = default;
+  virtual int Run(UserSelection& selection) = 0;
+};
+
+void CMNewUser(PracticeEngine& engine, LineInputDialog& input);
+void CMSelectUser(PracticeEngine& engine, UserSelectDialogRunner& dialog);
+void CompactUsers(const std::string& profilePath);
+
+}  // namespace tamoro
