@@ -1,0 +1,101 @@
+// Fakes of the engine's edges for tests: they record what would be shown and
+// answer the dialogs from values the test sets beforehand.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ports.h"
+
+namespace tamoro::testing {
+
+class FakeDisplay : public PracticeDisplay {
+ public:
+  std::array<std::string, 20> cells;
+  std::string time = "No Challenge";
+  std::string miss = "No Challenge";
+  std::string message;
+  std::string caption = "Tamoro";
+  // Every drawing in order: "cursor 40", "eraser 20", "mark ok", "mark no".
+  std::vector<std::string> drawings;
+
+  void SetCellText(int cell, const std::string& text) override { cells.at(cell) = text; }
+  void SetTimeText(const std::string& text) override { time = text; }
+  void SetMissText(const std::string& text) override { miss = text; }
+  void SetMessageText(const std::string& text) override { message = text; }
+  void SetCaption(const std::string& before, const std::string& path,
+                  const std::string& after) override {
+    caption = before + path + after;
+  }
+  void DrawCursor(int x) override { drawings.push_back("cursor " + std::to_string(x)); }
+  void DrawEraser(int x) override { drawings.push_back("eraser " + std::to_string(x)); }
+  void DrawMark(bool ok) override { drawings.push_back(ok ? "mark ok" : "mark no"); }
+};
+
+class FakeMenu : public MenuChecks {
+ public:
+  std::map<int, bool> checked;
+  bool IsChecked(int command) const override {
+    auto it = checked.find(command);
+    return it != checked.end() && it->second;
+  }
+  void SetChecked(int command, bool on) override { checked[command] = on; }
+};
+
+class FakeMessages : public MessageBoxes {
+ public:
+  struct Shown {
+    std::string text;
+    MessageIcon icon;
+    MessageButtons buttons;
+  };
+  std::vector<Shown> shown;
+  std::deque<MessageAnswer> answers;  // answered in order; Ok when empty
+
+  MessageAnswer Show(const std::string& text, MessageIcon icon, MessageButtons buttons) override {
+    shown.push_back({text, icon, buttons});
+    if (answers.empty()) return MessageAnswer::Ok;
+    MessageAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+};
+
+class FakeFileChooser : public PracticeFileChooser {
+ public:
+  std::optional<std::string> answer;  // nullopt: the dialog is cancelled
+  std::vector<std::string> patterns;  // every pattern the dialog was opened with
+  std::optional<std::string> ChooseFile(const std::string& pattern) override {
+    patterns.push_back(pattern);
+    return answer;
+  }
+};
+
+class FakeSound : public EndSound {
+ public:
+  std::vector<std::string> played;
+  void PlayAndWait(const std::string& fileName) override { played.push_back(fileName); }
+};
+
+class FakeClock : public CalendarClock {
+ public:
+  std::int64_t seconds = 1000;
+  std::int64_t NowSeconds() override { return seconds; }
+};
+
+// All fakes together, ready to build an engine from.
+struct FakePorts {
+  FakeDisplay display;
+  FakeMenu menu;
+  FakeMessages messages;
+  FakeFileChooser fileChooser;
+  FakeSound sound;
+  FakeClock clock;
+  EnginePorts Ports() { return {display, menu, messages, fileChooser, sound, clock}; }
+};
+
+}  // namespace tamoro::testing
