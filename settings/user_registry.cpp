@@ -1,0 +1,1 @@
+#include "settings/user_registry.h"
