@@ -1,0 +1,27 @@
+// The program's pictures and icons, drawn from the SVG sources in resources/art
+// and looked up by their resource names ("ICON_1", "BITMAP_OK", ...).
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+namespace tamoro {
+
+// The logical size in pixels of the picture `name`, or an invalid QSize when
+// the program has no picture of that name.
+QSize PictureSize(const QString& name);
+
+// The picture `name` at exactly PictureSize(name) logical pixels, rendered at
+// devicePixelRatio times that many device pixels and carrying that ratio, so
+// it stays sharp on high-density screens. Rendered once per (name, ratio) and
+// then served from a cache, as the mark is drawn on every keystroke. A null
+// pixmap for an unknown name; a ratio that is not positive counts as 1.
+QPixmap Picture(const QString& name, qreal devicePixelRatio);
+
+// The picture `name` as an icon in the sizes window managers ask for (16 to
+// 128 pixels), e.g. for the window's icon. A null icon for an unknown name.
+QIcon Icon(const QString& name);
+
+}  // namespace tamoro
