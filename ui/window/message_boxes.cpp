@@ -1,0 +1,24 @@
+#include "ui/window/message_boxes.h"
+
+#include <QMessageBox>
+
+#include "ui/qt_text.h"
+
+namespace tamoro {
+
+QtMessageBoxes::QtMessageBoxes(QWidget* owner) : owner_(owner) {}
+
+MessageAnswer QtMessageBoxes::Show(const std::string& text, MessageIcon icon,
+                                   MessageButtons buttons) {
+  QMessageBox box(
+      icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::Warning,
+      QStringLiteral("Tamoro"), FromCp932(text),
+      buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
+      owner_);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::Ok);
+  if (buttons == MessageButtons::OkCancel) box.setEscapeButton(QMessageBox::Cancel);
+  return box.exec() == QMessageBox::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+}
+
+}  // namespace tamoro

@@ -1,0 +1,25 @@
+// The program's message boxes: caption "Tamoro", the exclamation icon (or
+// the information icon where a message only informs), and OK or OK/Cancel.
+// The button texts come from Qt's own Japanese translation, which the
+// application loads at start-up.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "engine/ports.h"
+
+namespace tamoro {
+
+class QtMessageBoxes : public MessageBoxes {
+ public:
+  explicit QtMessageBoxes(QWidget* owner);
+
+  MessageAnswer Show(const std::string& text, MessageIcon icon = MessageIcon::Exclamation,
+                     MessageButtons buttons = MessageButtons::Ok) override;
+
+ private:
+  QPointer<QWidget> owner_;
+};
+
+}  // namespace tamoro
