@@ -1,0 +1,30 @@
+// The practice-file open dialog ("練習ファイルを開く") as the engine's file chooser.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+#include "engine/ports.h"
+
+class QWidget;
+
+namespace tamoro {
+
+// Shows a modal file chooser over `owner`, listing the files that match the
+// pattern (as a DOS-style pattern: "*.*" lists every file, letters match in
+// either case). Returns the chosen file's full path with its case kept, or
+// nullopt for anything but OK. Each chooser starts where its last choice was
+// made, the working directory at first.
+class QtPracticeFileChooser : public PracticeFileChooser {
+ public:
+  explicit QtPracticeFileChooser(QWidget* owner);
+  std::optional<std::string> ChooseFile(const std::string& pattern) override;
+
+ private:
+  QWidget* owner_;
+  QString lastDirectory_;
+};
+
+}  // namespace tamoro
