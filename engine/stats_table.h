@@ -19,6 +19,26 @@ inline constexpr int kTopTimePlaces = 5;
 inline constexpr int kAverageRow = 167;
 inline constexpr int kCountRow = 168;
 
+inline constexpr int kCharRows = 157;  // rows 0..156: one per practice character
+
 using StatsTableCells = std::array<std::array<std::uint32_t, kStatsColumns>, kStatsRows>;
+
+// Columns of a character row.
+inline constexpr int kHitColumn = 0;       // correct keystrokes on the character
+inline constexpr int kMissColumn = 1;      // wrong keystrokes while it was expected
+inline constexpr int kHitTicksColumn = 2;  // ticks from the previous hit to each hit on it
+
+// Row of a character code: 33..126 in rows 0..93, the half-width katakana
+// 161..223 in rows 94..156, every other code in the shared row 157.
+constexpr int CharRow(std::uint8_t code) {
+  if (code >= 33 && code <= 126) return code - 33;
+  if (code >= 161 && code <= 223) return code - 67;
+  return kOtherRow;
+}
+
+// Character code of row 0..156 (the inverse of CharRow).
+constexpr std::uint8_t CharRowCode(int row) {
+  return static_cast<std::uint8_t>(row <= 93 ? row + 33 : row + 67);
+}
 
 }  // namespace tamoro

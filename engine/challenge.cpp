@@ -1,0 +1,126 @@
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/cp932.h"
+#include "engine/decimal.h"
+#include "engine/practice_engine.h"
+
+namespace tamoro {
+namespace {
+
+constexpr std::uint16_t kSpace = 32;
+
+// Left edge of the cursor under line position 0..20.
+int CursorXAt(int linePos) { return 20 + 20 * linePos; }
+
+bool Ready(const PracticeEngine& e) { return e.TextLoaded != 0 && !e.CurrentUser.empty(); }
+
+// The character to type next. LinePos stays within 0..19 while a challenge
+// runs; the read is clamped so that a stray value can never leave the line.
+std::uint8_t Expected(const PracticeEngine& e) {
+  return e.LineText[std::clamp<int>(e.LinePos, 0, kLineCells - 1)][0];
+}
+
+void DrawCursorAt(PracticeEngine& e, int x) {
+  e.Ports().display.DrawCursor(x);
+  e.CursorX = static_cast<std::int16_t>(x);
+}
+
+void Start(PracticeEngine& e) {
+  e.FillLine();
+  e.ShowLine(std::min<std::int16_t>(e.TargetCount, kLineCells));
+  DrawCursorAt(e, CursorXAt(e.LinePos));
+  e.Running = 1;
+  e.Ticks = 0;
+  e.LastHitTick = 0;
+  e.MissCount = 0;
+}
+
+void Miss(PracticeEngine& e, std::uint16_t key) {
+  e.CountKey(Expected(e), 0);
+  e.MissCount = static_cast<std::int16_t>(e.MissCount + 1);
+  e.LastKeyOk = 0;
+  e.DrawMark(0);
+  e.ShowMissHint(key);
+}
+
+void NewLine(PracticeEngine& e) {
+  e.Ports().display.DrawEraser(CursorXAt(e.LinePos));
+  e.FillLine();
+  e.ShowLine(static_cast<std::int16_t>(std::min(e.TargetCount - e.TypedCount, kLineCells)));
+  e.LinePos = 0;
+  DrawCursorAt(e, CursorXAt(0));
+}
+
+void Finish(PracticeEngine& e) {
+  e.Running = 0;
+  e.FinalTicks = e.Ticks;
+  e.Ports().sound.PlayAndWait("chara.wav");
+  // The verdict judges against the table as it stood before this challenge.
+  e.ShowVerdict();
+  e.RankTime(e.FinalTicks);
+  e.Ports().display.DrawEraser(CursorXAt(e.LinePos));
+  e.TypedCount = 0;
+  e.LinePos = 0;
+  const int column = CourseColumn(e.CurrentCourse());
+  if (column >= 0) e.UpdateAverage(column, e.FinalTicks);
+  e.Ports().display.SetMissText(DecimalText(e.MissCount) + "/" + DecimalText(e.TargetCount));
+}
+
+void Hit(PracticeEngine& e) {
+  static const std::string kPraise = Sjis("その調子！！");
+  e.CountKey(Expected(e), 1);
+  DrawCursorAt(e, CursorXAt(e.LinePos + 1));
+  e.Ports().display.DrawEraser(CursorXAt(e.LinePos));
+  e.TypedCount = static_cast<std::int16_t>(e.TypedCount + 1);
+  e.LinePos = static_cast<std::int16_t>(e.LinePos + 1);
+  e.LastKeyOk = 1;
+  e.DrawMark(1);
+  e.Ports().display.SetMessageText(kPraise);
+  if (e.TypedCount % kLineCells == 0 && e.TypedCount < e.TargetCount) {
+    NewLine(e);
+  } else if (e.TypedCount >= e.TargetCount) {
+    Finish(e);
+  }
+}
+
+}  // namespace
+
+void PracticeEngine::WMChar(std::uint16_t key) {
+  if (!Ready(*this)) return;
+  if (Running == 0) {
+    if (key == kSpace) Start(*this);
+    return;
+  }
+  if (Running != 1) return;
+  if (Expected(*this) != key) {
+    Miss(*this, key);
+  } else {
+    Hit(*this);
+  }
+}
+
+void PracticeEngine::WMTimer() {
+  static const std::string kSeconds = Sjis("秒");
+  Ticks = static_cast<std::uint16_t>(Ticks + 1);
+  if (Running != 1) return;
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%4.1f", Ticks * 0.1);
+  Ports().display.SetTimeText(digits + kSeconds);
+}
+
+void PracticeEngine::DrawMark(std::int16_t ok) { Ports().display.DrawMark(ok != 0); }
+
+void PracticeEngine::ShowMissHint(std::uint16_t key) {
+  static const std::string kAfter = Sjis(" ] じゃないですよ。");
+  const char typed = static_cast<char>(key & 0xFF);
+  std::string hint = "[ ";
+  if (typed == '&') {
+    hint += "&&";
+  } else if (typed != '\0') {
+    hint += typed;
+  }
+  Ports().display.SetMessageText(hint + kAfter);
+}
+
+}  // namespace tamoro

@@ -1,0 +1,74 @@
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "engine/practice_engine.h"
+#include "engine/random_line.h"
+
+namespace tamoro {
+namespace {
+
+constexpr int kEndOfFileMark = 26;
+
+// Practice characters are the printable ASCII bytes and the half-width
+// katakana; the bytes are not decoded, so the second byte of a double-byte
+// character counts when it lies in one of these ranges.
+bool IsPracticeCharacter(int byte) {
+  return (byte >= 33 && byte <= 126) || (byte >= 161 && byte <= 223);
+}
+
+// Label text of one line character: a single "&" would mark a mnemonic.
+const std::string& CellText(std::uint8_t code) {
+  static const std::array<std::string, 256> texts = [] {
+    std::array<std::string, 256> table;
+    for (int c = 1; c < 256; ++c) table[c] = std::string(1, static_cast<char>(c));
+    table['&'] = "&&";
+    return table;
+  }();
+  return texts[code];
+}
+
+}  // namespace
+
+std::int16_t PracticeEngine::LoadPracticeText() {
+  TextLength = 0;
+  std::FILE* file = std::fopen(PracticePath.c_str(), "rb");
+  if (file == nullptr) return 0;
+  // Carriage returns and line ends are not practice characters, so reading
+  // the bytes as they are gives what a text-mode read would.
+  for (int byte; TextLength < kPracticeTextSize && (byte = std::getc(file)) != EOF;) {
+    if (byte == kEndOfFileMark) break;
+    if (IsPracticeCharacter(byte)) PracticeText[TextLength++] = static_cast<std::uint8_t>(byte);
+  }
+  std::fclose(file);
+  return TextLength;
+}
+
+void PracticeEngine::FillLine() {
+  if (RandomOrder == 1) {
+    const std::int64_t now = Ports().clock.NowSeconds();
+    const int length = std::min<int>(TextLength, kPracticeTextSize);
+    for (int i = 0; i < kLineCells; ++i) {
+      LineText[i] = {PracticeText[RandomLinePosition(i, now, length)], 0};
+    }
+    return;
+  }
+  if (Running == 0) TextPos = 0;
+  for (int i = 0; i < kLineCells; ++i) {
+    // Text order reads on past the loaded text into whatever the buffer
+    // holds; a course of more than 100 characters reads on from position 0
+    // instead of running past the buffer.
+    if (TextPos < 0 || TextPos >= kPracticeTextSize) TextPos = 0;
+    LineText[i] = {PracticeText[TextPos], 0};
+    TextPos += 1;
+  }
+}
+
+void PracticeEngine::ShowLine(std::int16_t count) {
+  PracticeDisplay& display = Ports().display;
+  for (int i = 0; i < kLineCells; ++i) display.SetCellText(i, std::string());
+  for (int i = 0; i < kLineCells && i < count; ++i)
+    display.SetCellText(i, CellText(LineText[i][0]));
+}
+
+}  // namespace tamoro

@@ -1,0 +1,109 @@
+#include "engine/record_file.h"
+
+#include <cstdio>
+
+#include "engine/atomic_file.h"
+#include "engine/cp932.h"
+#include "engine/practice_engine.h"
+
+namespace tamoro {
+namespace {
+
+constexpr int kBaseNameCharacters = 4;
+
+void PutLittleEndian(std::uint32_t value, std::uint8_t* out) {
+  for (int i = 0; i < 4; ++i) out[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+std::uint32_t GetLittleEndian(const char* in) {
+  std::uint32_t value = 0;
+  for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<std::uint8_t>(in[i]);
+  return value;
+}
+
+// Length in bytes of the character that starts at `at`: 2 for a lead byte
+// with a non-zero byte after it, 0 for a lead byte that ends the name (it is
+// dropped), else 1.
+std::size_t CharacterWidth(std::string_view name, std::size_t at) {
+  if (!IsLeadByte(static_cast<unsigned char>(name[at]))) return 1;
+  if (at + 1 == name.size()) return 0;
+  return name[at + 1] != '\0' ? 2 : 1;
+}
+
+}  // namespace
+
+std::optional<std::string> RecordBaseName(std::string_view userName) {
+  std::size_t end = 0;
+  for (int n = 0; n < kBaseNameCharacters && end < userName.size(); ++n) {
+    const std::size_t width = CharacterWidth(userName, end);
+    if (width == 0) break;
+    end += width;
+  }
+  const std::string_view base = userName.substr(0, end);
+  if (base.empty() || base.find('/') != base.npos || base.find('\0') != base.npos) {
+    return std::nullopt;
+  }
+  return std::string(base);
+}
+
+RecordBytes EncodeRecord(const StatsTableCells& table) {
+  RecordBytes bytes{};
+  for (int r = 0; r < kStatsRows; ++r) {
+    for (int c = 0; c < kStatsColumns; ++c) {
+      PutLittleEndian(table[r][c], &bytes[kRecordRowBytes * r + 4 * c]);
+    }
+  }
+  return bytes;
+}
+
+int DecodeRecordRows(std::string_view bytes, StatsTableCells& table) {
+  int rows = 0;
+  while (rows < kStatsRows && (rows + 1) * kRecordRowBytes <= bytes.size()) {
+    for (int c = 0; c < kStatsColumns; ++c) {
+      table[rows][c] = GetLittleEndian(bytes.data() + kRecordRowBytes * rows + 4 * c);
+    }
+    ++rows;
+  }
+  return rows;
+}
+
+std::optional<std::string> PracticeEngine::RecordFileName(const std::string& userName) const {
+  std::optional<std::string> base = RecordBaseName(userName);
+  if (!base) return std::nullopt;
+  const std::string separator = !StartDir.empty() && StartDir.back() == '/' ? "" : "/";
+  return StartDir + separator + *base + ".ZNP";
+}
+
+// A failed store is silent and leaves the previous file as it was.
+void PracticeEngine::WriteRecordFile() {
+  if (CurrentUser.empty()) return;
+  const std::optional<std::string> path = RecordFileName(CurrentUser);
+  if (!path) return;
+  const RecordBytes bytes = EncodeRecord(StatsTable);
+  ReplaceFileContents(*path, bytes.data(), bytes.size());
+}
+
+void PracticeEngine::ReadRecordFile() {
+  if (CurrentUser.empty()) return;
+  const std::optional<std::string> path = RecordFileName(CurrentUser);
+  if (!path) return;
+  std::FILE* file = std::fopen(path->c_str(), "rb");
+  if (file == nullptr) return;
+  char buffer[kRecordFileBytes];
+  const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
+  std::fclose(file);
+  DecodeRecordRows(std::string_view(buffer, got), StatsTable);
+}
+
+// The new file holds a cleared table; it is written whole or not at all.
+void PracticeEngine::CreateRecordFile(MessageBoxes& owner) {
+  const std::optional<std::string> path = RecordFileName(CurrentUser);
+  const RecordBytes zeros{};
+  if (!path || !ReplaceFileContents(*path, zeros.data(), zeros.size())) {
+    owner.Show(Sjis("データファイルを作成出来ませんでした。"));
+    return;
+  }
+  ClearStatsTable();
+}
+
+}  // namespace tamoro

@@ -1,0 +1,143 @@
+#include "engine/verdict_texts.h"
+
+#include <array>
+#include <vector>
+
+#include "engine/cp932.h"
+#include "engine/decimal.h"
+
+namespace tamoro {
+namespace {
+
+constexpr int kFixedCourses = 3;
+constexpr int kPlaces = 5;
+
+// Course names as they stand inside the place texts, by statistics column.
+constexpr const char* kCourseNames[kFixedCourses] = {"Vexla", "Lidra", "Qorin"};
+
+// Each place text is the course name between these two parts.
+struct PlaceParts {
+  const char* before;
+  const char* after;
+};
+
+constexpr PlaceParts kPlaceParts[kPlaces] = {
+    {"おめでとう！！ ", "コースの最高記録がでました。"},
+    {"やりました。", "コースの第２位の記録です。次は最高記録を目指せ！"},
+    {"よし！ ", "コースの第３位の記録です。これで満足するな。"},
+    {"おー  ", "コースの第４位の記録がでました。でも、まだまだ上がありますよ。"},
+    {"", "コースの第５位の記録のようですね。さあ、これからです！"},
+};
+
+constexpr const char* kBands[kBandCount] = {
+    "なんでやねんッ もうきみとはやってれんわッ。",
+    "まだまだダメですね。もっとがんばれ！",
+    "あなたの実力はこの程度ではないはずです！",
+    "まさかこんなタイムで満足しているんじゃないでしょうね。",
+    "まだまだこれからです。もっと上を目指せ！",
+    "ウーン。こんな感じかな。あなたならもっとがんばれると思うんですが。",
+    "結構うまく打てるようになってきたじゃないですか。",
+    "ウン、明らかに指使いが良くなってきていますよ。",
+    "そうです。その動きを忘れないでください！！",
+    "そのなめらかな指先の動き。まるで全盛時の私を見てる様です。",
+    "うまくなりましたね～ あなたにはもう何も教えることはありません。",
+    "今まで偉そうに言って申し訳ございません、師匠。",
+    "ガラッと毛ヅヤが変わって、カイ食いも良くなってきました。",
+};
+
+// Where a course's own band text differs from the shared one.
+struct BandOverride {
+  Course course;
+  int band;
+  const char* text;
+};
+
+constexpr BandOverride kBandOverrides[] = {
+    {Course::Qorin, 0, "なんでやねんッ もうきみとはやってれんわッ"},
+    {Course::Lidra, 6, "結構うまく打てるようになってきたみたいじゃないか。"},
+    {Course::Lidra, 12, "ガラッと毛ヅヤ変わって、カイ食いも良くなってきました。"},
+    {Course::Qorin, 12, "ガラッと毛ヅヤ変わって、カイ食いも良くなってきました。"},
+};
+
+constexpr const char* kTips[kTipCount] = {
+    "キーボードはなるべく見ない。これがブラインドタッチへの近道です。",
+    "一文字打てば、ホームポジションに戻す。それが基本です。",
+    "手を必要以上に動かさない。 指の位置を把握していないとミスタイプが多くなりますよ。",
+    "急がば回れ。時間がかかっても正しい指使いで。",
+    "慣れが肝心。指先が気にならなくなれば一人前です。",
+    "普段から指使いに気を付けて。",
+    "やせ蛙 負けるな一茶 ここにあり",
+    "ローマは一日にしてならず",
+    "楽は苦の種、苦は楽の種",
+    "狭い日本 そんなに急いでどこへ行く",
+    "急いてはことをし損じる",
+};
+
+struct CourseTexts {
+  std::array<std::string, kPlaces> places;
+  std::array<std::string, kBandCount> bands;
+};
+
+std::array<CourseTexts, kFixedCourses> BuildCourseTexts() {
+  std::array<CourseTexts, kFixedCourses> all;
+  for (int column = 0; column < kFixedCourses; ++column) {
+    for (int p = 0; p < kPlaces; ++p) {
+      all[column].places[p] =
+          Sjis(std::string(kPlaceParts[p].before) + kCourseNames[column] + kPlaceParts[p].after);
+    }
+    for (int b = 0; b < kBandCount; ++b) all[column].bands[b] = Sjis(kBands[b]);
+  }
+  for (const BandOverride& o : kBandOverrides) {
+    all[CourseColumn(o.course)].bands[o.band] = Sjis(o.text);
+  }
+  return all;
+}
+
+const CourseTexts* TextsOf(Course course) {
+  static const std::array<CourseTexts, kFixedCourses> texts = BuildCourseTexts();
+  const int column = CourseColumn(course);
+  return column < 0 ? nullptr : &texts[column];
+}
+
+const std::string& Empty() {
+  static const std::string empty;
+  return empty;
+}
+
+}  // namespace
+
+const std::string& PlaceText(Course course, int place) {
+  const CourseTexts* texts = TextsOf(course);
+  if (texts == nullptr || place < 1 || place > kPlaces) return Empty();
+  return texts->places[place - 1];
+}
+
+const std::string& BandText(Course course, int band) {
+  const CourseTexts* texts = TextsOf(course);
+  if (texts == nullptr || band < 0 || band >= kBandCount) return Empty();
+  return texts->bands[band];
+}
+
+const std::string& TipText(int index) {
+  static const std::vector<std::string> tips = [] {
+    std::vector<std::string> converted;
+    for (const char* tip : kTips) converted.push_back(Sjis(tip));
+    return converted;
+  }();
+  if (index < 0 || index >= kTipCount) return Empty();
+  return tips[index];
+}
+
+const std::string& WaitingText() {
+  static const std::string text =
+      Sjis("しばらくは、じっくりとあなたの実力を見させてもらいますよ。");
+  return text;
+}
+
+std::string MistypeRemark(std::int16_t missCount) {
+  static const std::string kBefore = Sjis("それにしても");
+  static const std::string kAfter = Sjis("回もミスタイプしてはいけませんね。");
+  return "\n" + kBefore + DecimalText(missCount) + kAfter;
+}
+
+}  // namespace tamoro
