@@ -1,0 +1,10 @@
+// Tamoro, a touch-typing trainer: one copy per user, one main window.
+#include "ui/window/single_copy.h"
+#include "ui/window/typing_app.h"
+
+int main(int argc, char** argv) {
+  tamoro::SingleCopyLock lock;
+  if (!lock.Acquire()) return 0;
+  tamoro::TTypingApp app(argc, argv);
+  return app.Run();
+}

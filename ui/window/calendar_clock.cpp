@@ -1,0 +1,11 @@
+#include "ui/window/calendar_clock.h"
+
+#include <ctime>
+
+namespace tamoro {
+
+std::int64_t SystemCalendarClock::NowSeconds() {
+  return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+}  // namespace tamoro

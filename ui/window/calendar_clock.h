@@ -1,0 +1,13 @@
+// The calendar time of the system, in whole seconds since the epoch.
+#pragma once
+
+#include "engine/ports.h"
+
+namespace tamoro {
+
+class SystemCalendarClock : public CalendarClock {
+ public:
+  std::int64_t NowSeconds() override;
+};
+
+}  // namespace tamoro

@@ -1,0 +1,28 @@
+// The end-of-challenge sound, played through ALSA and waited for.
+//
+// The call blocks until the sound has ended: no event loop runs meanwhile,
+// so keys, commands and a close typed during the sound are handled after it,
+// in order. Without the file or without a sound device it returns at once
+// and says nothing (ALSA's own error printing is silenced).
+#pragma once
+
+#include <string>
+
+#include "engine/ports.h"
+
+namespace tamoro {
+
+class AlsaEndSound : public EndSound {
+ public:
+  AlsaEndSound();
+
+  // The directory a file name without one is looked for in.
+  void SetDirectory(const std::string& directory) { directory_ = directory; }
+
+  void PlayAndWait(const std::string& fileName) override;
+
+ private:
+  std::string directory_;
+};
+
+}  // namespace tamoro

@@ -1,0 +1,62 @@
+#include "ui/window/menu_resource.h"
+
+#include <QFile>
+#include <QMenu>
+
+#include <optional>
+
+namespace tamoro {
+
+namespace {
+
+std::optional<MenuEntry> ParseLine(const QString& line) {
+  const QStringList fields = line.split(u'\t');
+  const QString& kind = fields[0];
+  if (kind == u"popup" && fields.size() == 2) {
+    return MenuEntry{MenuEntry::Kind::Popup, 0, fields[1]};
+  }
+  if (kind == u"separator" && fields.size() == 1) return MenuEntry{};
+  bool isNumber = false;
+  if (kind == u"item" && fields.size() == 3) {
+    int command = fields[1].toInt(&isNumber);
+    if (isNumber) return MenuEntry{MenuEntry::Kind::Item, command, fields[2]};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<MenuEntry> ParseMenu(const QString& menuText) {
+  std::vector<MenuEntry> entries;
+  for (const QString& line : menuText.split(u'\n')) {
+    QString trimmed = line.trimmed();
+    if (trimmed.isEmpty() || trimmed.startsWith(u'#')) continue;
+    if (auto entry = ParseLine(trimmed)) entries.push_back(*entry);
+  }
+  return entries;
+}
+
+std::vector<MenuEntry> LoadMenu(const QString& name) {
+  QFile file(QStringLiteral(":/menus/") + name + QStringLiteral(".txt"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return ParseMenu(QString::fromUtf8(file.readAll()));
+}
+
+std::map<int, QAction*> BuildMenuBar(QMenuBar& bar, const std::vector<MenuEntry>& entries) {
+  std::map<int, QAction*> actions;
+  QMenu* menu = nullptr;
+  for (const MenuEntry& entry : entries) {
+    if (entry.kind == MenuEntry::Kind::Popup) {
+      menu = bar.addMenu(entry.text);
+    } else if (menu && entry.kind == MenuEntry::Kind::Separator) {
+      menu->addSeparator();
+    } else if (menu) {
+      QAction* action = menu->addAction(entry.text);
+      action->setData(entry.command);
+      actions[entry.command] = action;
+    }
+  }
+  return actions;
+}
+
+}  // namespace tamoro

@@ -1,0 +1,32 @@
+// The main window's display elements as the engine sees them: the labels of
+// the client area, the window's caption, and the pictures drawn at once.
+#pragma once
+
+#include <QWidget>
+
+#include "engine/ports.h"
+#include "ui/window/client_area.h"
+
+namespace tamoro {
+
+class QtPracticeDisplay : public PracticeDisplay {
+ public:
+  // `window` carries the caption; both must outlive the display.
+  QtPracticeDisplay(QWidget& window, ClientArea& client);
+
+  void SetCellText(int cell, const std::string& text) override;
+  void SetTimeText(const std::string& text) override;
+  void SetMissText(const std::string& text) override;
+  void SetMessageText(const std::string& text) override;
+  void SetCaption(const std::string& before, const std::string& path,
+                  const std::string& after) override;
+  void DrawCursor(int x) override;
+  void DrawEraser(int x) override;
+  void DrawMark(bool ok) override;
+
+ private:
+  QWidget& window_;
+  ClientArea& client_;
+};
+
+}  // namespace tamoro

@@ -1,0 +1,191 @@
+#include "ui/window/practice_window.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "engine/commands.h"
+#include "engine/cp932.h"
+#include "settings/program_settings.h"
+#include "settings/user_registry.h"
+#include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/custom_course_dialog.h"
+#include "ui/dialogs/input_dialog.h"
+#include "ui/dialogs/settings_dialog.h"
+#include "ui/dialogs/user_select_dialog.h"
+#include "ui/pictures/artwork.h"
+#include "ui/popups/keyboard_window.h"
+#include "ui/popups/records_window.h"
+#include "ui/window/menu_resource.h"
+
+namespace tamoro {
+
+namespace {
+
+constexpr int kTimer1Milliseconds = 100;
+constexpr int kCourseCommands[] = {command::kCourse1, command::kCourse2, command::kCourse3,
+                                   command::kCustomCourse};
+
+std::string WorkingDirectory() {
+  std::unique_ptr<char, decltype(&std::free)> path(getcwd(nullptr, 0), &std::free);
+  return path ? std::string(path.get()) : std::string();
+}
+
+}  // namespace
+
+TPracticeWindow::TPracticeWindow(const QString& caption)
+    : QMainWindow(nullptr),
+      client_(new ClientArea(this)),
+      display_(*this, *client_),
+      messages_(this),
+      fileChooser_(this),
+      engine({display_, menuChecks_, messages_, fileChooser_, sound_, clock_}) {
+  setWindowTitle(caption);
+  GetWindowClass();
+  setCentralWidget(client_);
+  BuildMenu();
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  move(layout::kFramePosition);
+  setFocusProxy(client_);
+  client_->setFocus();
+  connect(client_, &ClientArea::CharacterTyped, this,
+          [this](std::uint8_t code) { engine.WMChar(code); });
+  timer1_.setTimerType(Qt::PreciseTimer);
+  timer1_.setInterval(kTimer1Milliseconds);
+  connect(&timer1_, &QTimer::timeout, this, [this] { engine.WMTimer(); });
+}
+
+// A fixed-size window with caption, system menu and minimise box, the icon
+// ICON_1 and an arrow cursor; the client area is white.
+void TPracticeWindow::GetWindowClass() {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowIcon(Icon(QStringLiteral("ICON_1")));
+  setCursor(Qt::ArrowCursor);
+}
+
+void TPracticeWindow::BuildMenu() {
+  menuActions_ = BuildMenuBar(*menuBar(), LoadMenu(QStringLiteral("MENU_1")));
+  for (int course : kCourseCommands) {
+    if (QAction* action = MenuAction(course)) menuChecks_.Attach(course, action);
+  }
+  commands_ = {
+      {command::kOpenPractice, [this] { engine.CMOpenPractice(); }},
+      {command::kSelectUser,
+       [this] {
+         QtUserSelectDialogRunner dialog(this);
+         CMSelectUser(engine, dialog);
+       }},
+      {command::kNewUser,
+       [this] {
+         QtLineInputDialog input(this);
+         CMNewUser(engine, input);
+       }},
+      {command::kExit, [this] { CMExit(); }},
+      {command::kCourse1, [this] { engine.CMCourse1(); }},
+      {command::kCourse2, [this] { engine.CMCourse2(); }},
+      {command::kCourse3, [this] { engine.CMCourse3(); }},
+      {command::kCustomCourse, [this] { engine.CMCustomCourse(); }},
+      {command::kCustomSettings, [this] { CMCustomSettingsDialog(this, engine); }},
+      {command::kRecords, [this] { CMRecords(); }},
+      {command::kSettings, [this] { RunSettingsDialog(this, engine); }},
+      {command::kKeyboard, [this] { CMKeyboard(); }},
+      {command::kAbout, [this] { RunAboutDialog(this); }},
+  };
+  for (const auto& [number, action] : menuActions_) {
+    connect(action, &QAction::triggered, this, [this, number = number] { Command(number); });
+  }
+}
+
+QAction* TPracticeWindow::MenuAction(int command) const {
+  auto it = menuActions_.find(command);
+  return it == menuActions_.end() ? nullptr : it->second;
+}
+
+void TPracticeWindow::Command(int command) {
+  menuChecks_.Restore();
+  auto it = commands_.find(command);
+  if (it != commands_.end()) it->second();
+}
+
+bool TPracticeWindow::SetupWindow() {
+  timer1_.start();
+  for (int course : kCourseCommands) menuChecks_.SetChecked(course, false);
+  engine.StartDir = WorkingDirectory();
+  sound_.SetDirectory(engine.StartDir);
+  const char* searchPath = std::getenv("PATH");
+  if (LoadSettings(engine, engine.StartDir, searchPath ? searchPath : "") ==
+      SettingsLoad::ProfileMissing) {
+    timer1_.stop();
+    return false;
+  }
+  engine.ReadRecordFile();
+  if (engine.CurrentUser.empty()) display_.SetMessageText(Sjis("使用者を登録してください。"));
+  return true;
+}
+
+void TPracticeWindow::Paint() {
+  client_->Erase();
+  if (engine.Running == 1) display_.DrawCursor(engine.CursorX);
+  engine.DrawMark(engine.LastKeyOk);
+  client_->DrawPicture(QStringLiteral("BITMAP_FIKI"), layout::kBalloonPosition);
+}
+
+void TPracticeWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  Paint();
+}
+
+// Coming back from the task bar repaints the client area as a real repaint
+// would.
+void TPracticeWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+  if ((change->oldState() & Qt::WindowMinimized) && !isMinimized()) Paint();
+}
+
+bool TPracticeWindow::CanClose() {
+  engine.WriteRecordFile();
+  SaveSettings(engine);
+  return true;
+}
+
+void TPracticeWindow::closeEvent(QCloseEvent* event) {
+  if (!CanClose()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  WMDestroy();
+}
+
+void TPracticeWindow::CMExit() { close(); }
+
+void TPracticeWindow::WMDestroy() {
+  timer1_.stop();
+  emit QuitRequested(0);
+}
+
+void TPracticeWindow::CMRecords() {
+  if (engine.CurrentUser.empty()) {
+    messages_.Show(Sjis("使用者が選択されていません。"));
+    return;
+  }
+  auto* records = new TRecordsWindow(this, engine);
+  records->setAttribute(Qt::WA_DeleteOnClose);
+  records->show();
+}
+
+void TPracticeWindow::CMKeyboard() {
+  auto* keyboard = new TKeyboardWindow(this);
+  keyboard->setAttribute(Qt::WA_DeleteOnClose);
+  keyboard->show();
+}
+
+}  // namespace tamoro

@@ -1,0 +1,84 @@
+// The program's main window: the row of cells, the clock, the counter of
+// wrong keystrokes, the mark and the balloon, and the menu through which
+// every command is reached. It owns the practice engine and the Qt side of
+// every edge the engine uses.
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "engine/practice_engine.h"
+#include "ui/dialogs/file_open_dialog.h"
+#include "ui/window/calendar_clock.h"
+#include "ui/window/client_area.h"
+#include "ui/window/end_sound.h"
+#include "ui/window/menu_checks.h"
+#include "ui/window/message_boxes.h"
+#include "ui/window/practice_display.h"
+
+namespace tamoro {
+
+class TPracticeWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TPracticeWindow(const QString& caption);
+
+  // Runs once after construction, before the window is first shown: starts
+  // timer 1, clears the course marks, takes the working directory as
+  // StartDir, reads the settings and the user's record file. False when the
+  // profile file is missing: the program must then end, writing nothing.
+  bool SetupWindow();
+
+  // Repaints the client area from the window's state: the cursor while a
+  // challenge runs, the mark of the last key and the balloon.
+  void Paint();
+
+  // Writes the record file, then the settings; always agrees.
+  bool CanClose();
+
+  // Handles the menu command `command` (a number of MENU_1).
+  void Command(int command);
+
+  ClientArea& Client() { return *client_; }
+  QAction* MenuAction(int command) const;
+  const QTimer& Timer1() const { return timer1_; }
+
+ signals:
+  // The window is gone and the program is to end with `exitCode`.
+  void QuitRequested(int exitCode);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void GetWindowClass();
+  void BuildMenu();
+  void CMExit();
+  void CMRecords();
+  void CMKeyboard();
+  void WMDestroy();
+
+  ClientArea* client_;
+  std::map<int, QAction*> menuActions_;
+  std::map<int, std::function<void()>> commands_;
+  QtPracticeDisplay display_;
+  QtMenuChecks menuChecks_;
+  QtMessageBoxes messages_;
+  QtPracticeFileChooser fileChooser_;
+  AlsaEndSound sound_;
+  SystemCalendarClock clock_;
+  QTimer timer1_;
+
+ public:
+  PracticeEngine engine;
+};
+
+}  // namespace tamoro

@@ -1,0 +1,68 @@
+#include "ui/window/typing_app.h"
+
+#include <QFont>
+#include <QLibraryInfo>
+#include <QSessionManager>
+
+#include "ui/window/close_signals.h"
+#include "ui/window/practice_window.h"
+
+namespace tamoro {
+
+namespace {
+
+// The Japanese font installed with the program's packages.
+constexpr const char* kFontFamily = "IPAGothic";
+
+}  // namespace
+
+TTypingApp::TTypingApp(int& argc, char** argv) : QApplication(argc, argv) {
+  setApplicationName(QStringLiteral("Tamoro"));
+  setQuitOnLastWindowClosed(false);
+  if (qtTranslator_.load(QStringLiteral("qtbase_ja"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    installTranslator(&qtTranslator_);
+  }
+  QFont japanese = font();
+  japanese.setFamilies({QString::fromLatin1(kFontFamily)});
+  setFont(japanese);
+}
+
+TTypingApp::~TTypingApp() = default;
+
+void TTypingApp::InitMainWindow() {
+  mainWindow_ = std::make_unique<TPracticeWindow>(applicationName());
+  connect(
+      mainWindow_.get(), &TPracticeWindow::QuitRequested, this,
+      [](int exitCode) { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
+}
+
+int TTypingApp::Run() {
+  auto* closeSignals = new CloseSignals(this);
+  connect(closeSignals, &CloseSignals::CloseRequested, this, &TTypingApp::RequestClose);
+  connect(this, &QGuiApplication::commitDataRequest, this,
+          [this](QSessionManager&) { RequestClose(); });
+  InitMainWindow();
+  if (!mainWindow_->SetupWindow()) return 0;
+  setUp_ = true;
+  if (closeRequested_) {
+    mainWindow_->CanClose();
+    return 0;
+  }
+  mainWindow_->show();
+  return exec();
+}
+
+// Before the window is set up a request can only come while a start-up
+// message is shown: it dismisses that message and the start-up then ends
+// the program instead of showing the window.
+void TTypingApp::RequestClose() {
+  if (setUp_) {
+    mainWindow_->close();
+    return;
+  }
+  closeRequested_ = true;
+  if (QWidget* modal = activeModalWidget()) modal->close();
+}
+
+}  // namespace tamoro

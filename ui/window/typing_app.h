@@ -1,0 +1,37 @@
+// The application object: the Japanese texts of Qt's own buttons, the
+// window's font, the main window, and the ways the program is asked to end
+// (the window's close, the end of the desktop session, SIGTERM, SIGHUP and
+// SIGINT), all of which go through the window's CanClose.
+#pragma once
+
+#include <QApplication>
+#include <QTranslator>
+
+#include <memory>
+
+namespace tamoro {
+
+class TPracticeWindow;
+
+class TTypingApp : public QApplication {
+  Q_OBJECT
+
+ public:
+  TTypingApp(int& argc, char** argv);
+  ~TTypingApp() override;
+
+  // Creates and sets up the main window, shows it and runs the event loop;
+  // the exit code (0 after a normal close, and when the profile is missing).
+  int Run();
+
+ private:
+  void InitMainWindow();
+  void RequestClose();
+
+  QTranslator qtTranslator_;
+  std::unique_ptr<TPracticeWindow> mainWindow_;
+  bool setUp_ = false;
+  bool closeRequested_ = false;
+};
+
+}  // namespace tamoro

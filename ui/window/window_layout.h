@@ -1,0 +1,33 @@
+// Where the main window's parts stand, in client pixels.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace tamoro::layout {
+
+// The outer frame of the window is 480 x 400 at (120, 200) with the menu bar
+// and a thin border inside it; the frame itself belongs to the window
+// manager. The client area is the rest: 478 x 360 holds every control and
+// the whole 300 x 150 area behind the balloon.
+inline constexpr QPoint kFramePosition{120, 200};
+inline constexpr QSize kClientSize{478, 360};
+
+inline constexpr int kCellCount = 20;
+constexpr QRect CellRect(int cell) { return {30 + 20 * cell, 30, 20, 25}; }
+inline constexpr QRect kTimeLabel{320, 310, 50, 25};
+inline constexpr QRect kTimeValue{370, 310, 100, 25};
+inline constexpr QRect kMissLabel{30, 310, 50, 25};
+inline constexpr QRect kMissValue{80, 310, 100, 25};
+inline constexpr QRect kMessageText{195, 135, 230, 100};
+
+inline constexpr int kCursorY = 60;              // top of the cursor and the eraser
+inline constexpr QPoint kMarkPosition{50, 140};  // BITMAP_OK / BITMAP_NO
+inline constexpr QPoint kBalloonPosition{155, 120};
+inline constexpr QSize kBalloonArea{300, 150};  // repainted behind the balloon
+
+// Height in pixels of the window's text, the size of the original system font.
+inline constexpr int kTextPixelSize = 16;
+
+}  // namespace tamoro::layout
