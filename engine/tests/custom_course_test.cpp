@@ -1,0 +1,53 @@
+#include "engine/custom_course.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/commands.h"
+#include "engine/practice_engine.h"
+#include "engine/tests/fake_ports.h"
+
+namespace tamoro {
+namespace {
+
+struct CustomCase {
+  const char* name;
+  bool customChecked;         // item 308 carries the check mark
+  std::int16_t randomOrder;   // the order in force before the dialog
+  std::int16_t customRandom;  // confirmed in the dialog
+  const char* customCount;    // confirmed in the dialog
+  const char* expectedCount;
+  std::int16_t expectedTarget;
+  std::int16_t expectedRandomOrder;
+};
+
+// TextLength is 35 and TargetCount 40 before each case.
+const CustomCase kCases[] = {
+    {"text order cuts the count", true, 0, 0, "80", "35", 35, 0},
+    {"the order in force decides the cut", true, 0, 1, "80", "35", 35, 1},
+    {"random order keeps a large count", true, 1, 0, "80", "80", 80, 0},
+    {"a count within the text stays", true, 0, 0, "35", "35", 35, 0},
+    {"trailing letters stay in the text", true, 1, 1, "3a", "3a", 3, 1},
+    {"custom course applies at once", true, 1, 1, "30", "30", 30, 1},
+    {"a fixed course keeps its values", false, 1, 0, "80", "80", 40, 1},
+    {"a fixed course in text order still cuts", false, 0, 1, "80", "35", 40, 0},
+};
+
+TEST(ApplyCustomCourseSettings, CutsAndAppliesTheConfirmedValues) {
+  for (const CustomCase& c : kCases) {
+    testing::FakePorts ports;
+    PracticeEngine engine(ports.Ports());
+    ports.menu.SetChecked(command::kCustomCourse, c.customChecked);
+    engine.TextLength = 35;
+    engine.TargetCount = 40;
+    engine.RandomOrder = c.randomOrder;
+    engine.CustomRandom = c.customRandom;
+    engine.CustomCount = c.customCount;
+    ApplyCustomCourseSettings(engine);
+    EXPECT_EQ(engine.CustomCount, c.expectedCount) << c.name;
+    EXPECT_EQ(engine.TargetCount, c.expectedTarget) << c.name;
+    EXPECT_EQ(engine.RandomOrder, c.expectedRandomOrder) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace tamoro
