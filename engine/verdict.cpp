@@ -51,12 +51,12 @@ std::string MainText(const StatsTableCells& table, Course course, std::uint16_t 
 
 Judgement JudgeTime(std::uint32_t t, const std::array<std::uint32_t, kTopTimePlaces>& places,
                     std::uint32_t average) {
-  // An empty place (0) never holds a time below it.
+  // An empty place (0) never holds a time below it. A time below place 5
+  // always finds its place here, so only the bands remain after the loop.
   if (t < places[0]) return {Judgement::Kind::Place, 1};
   for (int p = 1; p < kTopTimePlaces; ++p) {
     if (places[p - 1] <= t && t < places[p]) return {Judgement::Kind::Place, p + 1};
   }
-  if (t < places[kTopTimePlaces - 1]) return {};
   return JudgeBand(t, average);
 }
 

@@ -1,1 +1,84 @@
 #include "settings/profile_file.h"
+
+#include <optional>
+
+#include "settings/file_replacement.h"
+#include "settings/profile_scan.h"
+#include "settings/text_mode_file.h"
+
+namespace tamoro {
+namespace {
+
+constexpr const char* kTemporaryName = "tmp.$$$";
+
+bool StorableValue(std::string_view value) {
+  return value.size() <= kMaxProfileValueBytes &&
+         value.find_first_of(std::string_view("\n\r\x1a", 3)) == std::string_view::npos;
+}
+
+// Whether `line` is a line of `key`. A key cut off by the end of the file
+// has no "=" and so no value to read or replace.
+bool IsLineOf(const ProfileLine& line, std::string_view key) {
+  return line.keyEnded && line.key == key;
+}
+
+// The rewritten text, or nullopt when a line breaks the key limit.
+std::optional<std::string> Rewritten(std::string_view text, std::string_view key,
+                                     std::string_view value, int& replaced) {
+  ProfileScanner scanner(text, std::string_view::npos);
+  std::string out;
+  out.reserve(text.size() + value.size() + 1);
+  for (;;) {
+    ProfileLine line;
+    ProfileScanner::Step step = scanner.Next(line);
+    if (step == ProfileScanner::Step::LimitBroken) return std::nullopt;
+    out.append(line.keyPart);
+    if (step == ProfileScanner::Step::End) return out;
+    if (IsLineOf(line, key)) {
+      out.append(value).push_back('\n');
+      replaced = 1;
+    } else {
+      out.append(line.linePart);
+    }
+    if (scanner.AtEnd()) return out;
+  }
+}
+
+}  // namespace
+
+bool GetProfileValue(std::string& destination, std::string_view key, const std::string& path) {
+  std::optional<std::string> text = ReadTextModeFile(path);
+  if (!text) return false;
+  ProfileScanner scanner(*text, kMaxProfileValueBytes);
+  for (;;) {
+    ProfileLine line;
+    ProfileScanner::Step step = scanner.Next(line);
+    if (step != ProfileScanner::Step::Line) break;
+    if (IsLineOf(line, key)) {
+      destination.assign(line.value);
+      return !destination.empty();
+    }
+    if (scanner.AtEnd()) break;
+  }
+  destination.clear();
+  return false;
+}
+
+int PutProfileValue(std::string_view key, std::string_view value, const std::string& path) {
+  return PutProfileValue(key, value, path, SystemFileCalls());
+}
+
+int PutProfileValue(std::string_view key, std::string_view value, const std::string& path,
+                    FileCalls& calls) {
+  if (!StorableValue(value)) return 0;
+  std::optional<std::string> text = ReadTextModeFile(path);
+  if (!text) return 0;
+  int replaced = 0;
+  std::optional<std::string> out = Rewritten(*text, key, value, replaced);
+  if (!out) return 0;
+  std::string temporaryPath = DirectoryPart(path) + kTemporaryName;
+  if (!ReplaceFileContent(path, temporaryPath, WithCrLfLineEnds(*out), calls)) return 0;
+  return replaced;
+}
+
+}  // namespace tamoro

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "settings/file_calls.h"
+
 namespace tamoro {
 
 inline constexpr std::size_t kMaxProfileKeyBytes = 18;
@@ -28,5 +30,10 @@ bool GetProfileValue(std::string& destination, std::string_view key, const std::
 // longer than kMaxProfileValueBytes, is refused (0, file unchanged). Any
 // failure leaves the file exactly as it was.
 int PutProfileValue(std::string_view key, std::string_view value, const std::string& path);
+
+// The same, making its file-system calls through `calls` (tests pass calls
+// that fail).
+int PutProfileValue(std::string_view key, std::string_view value, const std::string& path,
+                    FileCalls& calls);
 
 }  // namespace tamoro

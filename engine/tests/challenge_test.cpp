@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include "engine/commands.h"
+#include "engine/cp932.h"
+#include "engine/tests/engine_fixture.h"
+
+namespace tamoro::testing {
+namespace {
+
+// Text order over "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz".
+const std::string kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
+using ChallengeTest = EngineTest;
+
+TEST_F(ChallengeTest, KeysWhileIdleChangeNothing) {
+  LoadText(kAlphabet, 40);
+  const FakeDisplay before = fakes.display;
+  engine.WMChar('A');
+  engine.WMChar(13);
+  EXPECT_EQ(engine.Running, 0);
+  EXPECT_EQ(engine.MissCount, 0);
+  EXPECT_TRUE(fakes.display.drawings.empty());
+  EXPECT_EQ(fakes.display.message, before.message);
+  EXPECT_EQ(engine.StatsTable, StatsTableCells{});
+}
+
+TEST_F(ChallengeTest, SpaceStartsOnlyWhenReady) {
+  struct Case {
+    const char* name;
+    bool user;
+    bool text;
+  } cases[] = {{"no user", false, true}, {"no text", true, false}};
+  for (const Case& c : cases) {
+    PracticeEngine e(fakes.Ports());
+    e.CurrentUser = c.user ? "user" : "";
+    e.TextLoaded = c.text ? 1 : 0;
+    fakes.display.drawings.clear();
+    e.WMChar(' ');
+    EXPECT_EQ(e.Running, 0) << c.name;
+    EXPECT_TRUE(fakes.display.drawings.empty()) << c.name;
+  }
+}
+
+TEST_F(ChallengeTest, StartShowsTheFirstLineAndLeavesTheOldResultsInView) {
+  LoadText(kAlphabet, 30);
+  fakes.display.message = "prompt";
+  engine.Ticks = 500;
+  engine.MissCount = 3;
+  engine.WMChar(' ');
+  EXPECT_EQ(engine.Running, 1);
+  EXPECT_EQ(engine.Ticks, 0);
+  EXPECT_EQ(engine.MissCount, 0);
+  EXPECT_EQ(engine.LastHitTick, 0u);
+  EXPECT_EQ(engine.CursorX, 20);
+  EXPECT_EQ(fakes.display.drawings, std::vector<std::string>{"cursor 20"});
+  EXPECT_EQ(fakes.display.cells[0], "A");
+  EXPECT_EQ(fakes.display.cells[19], "T");
+  EXPECT_EQ(fakes.display.message, "prompt");
+  EXPECT_EQ(fakes.display.time, "No Challenge");
+}
+
+TEST_F(ChallengeTest, MissCountsAgainstTheExpectedCharacterAndHints) {
+  struct Case {
+    std::uint16_t key;
+    std::string shown;  // between the brackets of the hint
+  } cases[] = {{' ', " "}, {'&', "&&"}, {'B', "B"}, {13, "\r"}, {8, "\b"}, {9, "\t"}, {27, "\x1b"}};
+  LoadText(kAlphabet, 40);
+  engine.WMChar(' ');
+  int misses = 0;
+  for (const Case& c : cases) {
+    fakes.display.drawings.clear();
+    engine.WMChar(c.key);
+    ++misses;
+    EXPECT_EQ(fakes.display.message, "[ " + c.shown + Sjis(" ] じゃないですよ。")) << c.key;
+    EXPECT_EQ(fakes.display.drawings, std::vector<std::string>{"mark no"}) << c.key;
+  }
+  EXPECT_EQ(engine.MissCount, misses);
+  EXPECT_EQ(engine.StatsTable[CharRow('A')][kMissColumn], static_cast<std::uint32_t>(misses));
+  EXPECT_EQ(engine.LastKeyOk, 0);
+  EXPECT_EQ(engine.LinePos, 0);
+  EXPECT_EQ(engine.TypedCount, 0);
+}
+
+TEST_F(ChallengeTest, HitMovesTheCursorAndPraises) {
+  LoadText(kAlphabet, 40);
+  engine.WMChar(' ');
+  engine.Ticks = 7;
+  fakes.display.drawings.clear();
+  engine.WMChar('A');
+  EXPECT_EQ(fakes.display.drawings,
+            (std::vector<std::string>{"cursor 40", "eraser 20", "mark ok"}));
+  EXPECT_EQ(engine.CursorX, 40);
+  EXPECT_EQ(engine.TypedCount, 1);
+  EXPECT_EQ(engine.LinePos, 1);
+  EXPECT_EQ(engine.LastKeyOk, 1);
+  EXPECT_EQ(engine.LastHitTick, 7u);
+  EXPECT_EQ(engine.StatsTable[CharRow('A')][kHitColumn], 1u);
+  EXPECT_EQ(engine.StatsTable[CharRow('A')][kHitTicksColumn], 7u);
+  EXPECT_EQ(fakes.display.message, Sjis("その調子！！"));
+}
+
+// How a challenge ends for the counts whose lines differ.
+TEST_F(ChallengeTest, LinesAndFinishFollowTheTargetCount) {
+  struct Case {
+    std::int16_t target;
+    int secondLineCells;  // cells filled after the 20th hit, -1 when none is drawn
+    int finishEraserX;
+  } cases[] = {{20, -1, 420}, {30, 10, 220}, {40, 20, 420}};
+  for (const Case& c : cases) {
+    LoadText(kAlphabet, c.target);
+    engine.WMChar(' ');
+    TypeCorrectly(19);
+    fakes.display.drawings.clear();
+    TypeCorrectly(1);
+    if (c.secondLineCells >= 0) {
+      EXPECT_EQ(fakes.display.drawings,
+                (std::vector<std::string>{"cursor 420", "eraser 400", "mark ok", "eraser 420",
+                                          "cursor 20"}))
+          << c.target;
+      EXPECT_EQ(engine.CursorX, 20);
+      EXPECT_EQ(engine.LinePos, 0);
+      EXPECT_EQ(fakes.display.cells[0], "U") << c.target;
+      EXPECT_FALSE(fakes.display.cells[c.secondLineCells - 1].empty()) << c.target;
+      if (c.secondLineCells < 20) {
+        EXPECT_EQ(fakes.display.cells[c.secondLineCells], "") << c.target;
+      }
+      TypeCorrectly(c.target - 20 - 1);
+      fakes.display.drawings.clear();
+      TypeCorrectly(1);
+    }
+    EXPECT_EQ(engine.Running, 0) << c.target;
+    EXPECT_EQ(fakes.display.drawings.back(), "eraser " + std::to_string(c.finishEraserX))
+        << c.target;
+    EXPECT_EQ(fakes.display.miss, "0/" + std::to_string(c.target));
+    EXPECT_EQ(engine.TypedCount, 0);
+    EXPECT_EQ(engine.LinePos, 0);
+  }
+}
+
+TEST_F(ChallengeTest, FinishPlaysJudgesRanksAndAverages) {
+  LoadText(kAlphabet, 20);
+  engine.MarkCourse(Course::Vexla);
+  engine.WMChar(' ');
+  engine.WMChar('x');
+  engine.WMChar('x');
+  for (int i = 0; i < 123; ++i) engine.WMTimer();
+  TypeCorrectly(20);
+  EXPECT_EQ(fakes.sound.played, std::vector<std::string>{"chara.wav"});
+  EXPECT_EQ(engine.FinalTicks, 123);
+  EXPECT_EQ(engine.StatsTable[kTopTimeRow][0], 123u);
+  EXPECT_EQ(engine.StatsTable[kAverageRow][0], 123u);
+  EXPECT_EQ(engine.StatsTable[kCountRow][0], 1u);
+  EXPECT_EQ(fakes.display.message,
+            Sjis("しばらくは、じっくりとあなたの実力を見させてもらいますよ。"));
+  EXPECT_EQ(fakes.display.miss, "2/20");
+  EXPECT_EQ(fakes.display.time, Sjis("12.3秒"));
+  EXPECT_EQ(engine.MissCount, 2);
+  EXPECT_EQ(engine.LastKeyOk, 1);
+  engine.WMTimer();
+  EXPECT_EQ(fakes.display.time, Sjis("12.3秒"));  // the final time stays in view
+}
+
+// The verdict runs before the time is ranked: with the time already ranked
+// it would say nothing about a new best time.
+TEST_F(ChallengeTest, VerdictSeesTheTableFromBeforeTheChallenge) {
+  LoadText(kAlphabet, 20);
+  engine.MarkCourse(Course::Lidra);
+  engine.StatsTable[kCountRow][1] = 26;
+  engine.StatsTable[kAverageRow][1] = 300;
+  engine.StatsTable[kTopTimeRow][1] = 200;
+  engine.WMChar(' ');
+  for (int i = 0; i < 150; ++i) engine.WMTimer();
+  TypeCorrectly(20);
+  EXPECT_EQ(fakes.display.message, Sjis("おめでとう！！ Lidraコースの最高記録がでました。"));
+  EXPECT_EQ(engine.StatsTable[kTopTimeRow][1], 150u);
+  EXPECT_EQ(engine.StatsTable[kTopTimeRow + 1][1], 200u);
+  EXPECT_EQ(engine.StatsTable[kCountRow][1], 27u);
+  EXPECT_EQ(engine.StatsTable[kAverageRow][1], (300u * 26 + 150) / 27);
+}
+
+TEST_F(ChallengeTest, CourseChangesMidChallengeTakeEffectAtOnce) {
+  LoadText(kAlphabet, 40);
+  engine.MarkCourse(Course::Vexla);
+  engine.WMChar(' ');
+  TypeCorrectly(5);
+  engine.CustomCount = "6";
+  engine.CMCustomCourse();  // the custom course: target 6, no statistics column
+  TypeCorrectly(1);
+  EXPECT_EQ(engine.Running, 0);
+  EXPECT_EQ(fakes.display.miss, "0/6");
+  for (int row = kTopTimeRow; row <= kCountRow; ++row) {
+    EXPECT_EQ(engine.StatsTable[row], (std::array<std::uint32_t, 3>{})) << row;
+  }
+}
+
+TEST_F(ChallengeTest, KeysAreIgnoredWhileTheUserIsGone) {
+  LoadText(kAlphabet, 40);
+  engine.WMChar(' ');
+  TypeCorrectly(3);
+  engine.CurrentUser.clear();
+  engine.WMChar('D');
+  engine.WMChar('x');
+  engine.WMChar(' ');
+  EXPECT_EQ(engine.TypedCount, 3);
+  EXPECT_EQ(engine.MissCount, 0);
+  engine.WMTimer();
+  EXPECT_EQ(engine.Ticks, 1);
+  engine.CurrentUser = "user";
+  engine.WMChar('D');
+  EXPECT_EQ(engine.TypedCount, 4);
+  EXPECT_EQ(engine.Running, 1);
+}
+
+TEST_F(ChallengeTest, TargetCountZeroOrBelowFinishesOnTheHiddenFirstCharacter) {
+  for (std::int16_t target : {std::int16_t{0}, std::int16_t{-5}}) {
+    LoadText(kAlphabet, target);
+    engine.WMChar(' ');
+    EXPECT_EQ(fakes.display.cells[0], "");
+    engine.WMChar('x');
+    engine.WMChar('y');
+    engine.WMChar('A');
+    EXPECT_EQ(engine.Running, 0);
+    EXPECT_EQ(fakes.display.miss, "2/" + std::to_string(target));
+  }
+}
+
+TEST_F(ChallengeTest, TwoChallengesInARow) {
+  LoadText(kAlphabet, 20);
+  engine.WMChar(' ');
+  engine.WMChar('x');
+  engine.WMTimer();
+  TypeCorrectly(20);
+  EXPECT_EQ(fakes.display.miss, "1/20");
+  engine.WMTimer();
+  engine.WMChar(' ');
+  EXPECT_EQ(engine.Running, 1);
+  EXPECT_EQ(engine.Ticks, 0);
+  EXPECT_EQ(engine.MissCount, 0);
+  EXPECT_EQ(fakes.display.miss, "1/20");
+  EXPECT_EQ(fakes.display.cells[0], "A");  // text order begins again
+  TypeCorrectly(20);
+  EXPECT_EQ(fakes.display.miss, "0/20");
+}
+
+TEST_F(ChallengeTest, StrayLinePosNeverReadsPastTheLine) {
+  LoadText(kAlphabet, 40);
+  engine.WMChar(' ');
+  engine.LinePos = 20;
+  engine.WMChar('x');
+  EXPECT_EQ(engine.StatsTable[CharRow('T')][kMissColumn], 1u);
+}
+
+TEST(TimerText, FormatsTenthsOfASecond) {
+  struct Case {
+    std::uint16_t ticksBefore;
+    std::string shown;
+  } cases[] = {{0, Sjis(" 0.1秒")},
+               {122, Sjis("12.3秒")},
+               {65534, Sjis("6553.5秒")},
+               {65535, Sjis(" 0.0秒")}};
+  for (const Case& c : cases) {
+    FakePorts fakes;
+    PracticeEngine engine(fakes.Ports());
+    engine.Running = 1;
+    engine.Ticks = c.ticksBefore;
+    engine.WMTimer();
+    EXPECT_EQ(fakes.display.time, c.shown) << c.ticksBefore;
+  }
+}
+
+TEST(TimerText, CountsTicksButShowsNothingWhileIdle) {
+  FakePorts fakes;
+  PracticeEngine engine(fakes.Ports());
+  engine.WMTimer();
+  EXPECT_EQ(engine.Ticks, 1);
+  EXPECT_EQ(fakes.display.time, "No Challenge");
+}
+
+}  // namespace
+}  // namespace tamoro::testing

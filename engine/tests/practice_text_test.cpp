@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "engine/cp932.h"
+#include "engine/random_line.h"
+#include "engine/tests/engine_fixture.h"
+
+namespace tamoro::testing {
+namespace {
+
+using PracticeTextTest = EngineTest;
+
+std::string Loaded(const PracticeEngine& e) {
+  return std::string(e.PracticeText.begin(), e.PracticeText.begin() + e.TextLength);
+}
+
+std::string LineOf(const PracticeEngine& e) {
+  std::string line;
+  for (const auto& entry : e.LineText) line += static_cast<char>(entry[0]);
+  return line;
+}
+
+TEST_F(PracticeTextTest, LoadKeepsOnlyPracticeCharacters) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string text;
+  } cases[] = {
+      {"end-of-file mark",
+       std::string("AB\x1a"
+                   "CD",
+                   5),
+       "AB"},
+      {"line ends and blanks", "a b\r\nc\td\n", "abcd"},
+      {"double-byte pair gives its second byte", "\x83\x41", "A"},
+      {"second bytes outside the ranges", Sjis("あン"), ""},
+      {"katakana range edges", "\xa0\xa1\xdf\xe0\x7e\x7f", "\xa1\xdf\x7e"},
+      {"one character", "!", "!"},
+      {"150 characters", std::string(100, 'x') + std::string(50, 'y'), std::string(100, 'x')},
+      {"empty", "", ""},
+  };
+  for (const Case& c : cases) {
+    engine.PracticePath = dir.Write("text", c.bytes);
+    EXPECT_EQ(engine.LoadPracticeText(), static_cast<std::int16_t>(c.text.size())) << c.name;
+    EXPECT_EQ(Loaded(engine), c.text) << c.name;
+  }
+}
+
+TEST_F(PracticeTextTest, ShorterTextLeavesTheOlderCharactersBehindIt) {
+  engine.PracticePath = dir.Write("long", "ABCDEFGH");
+  engine.LoadPracticeText();
+  engine.PracticePath = dir.Write("short", "xy");
+  engine.LoadPracticeText();
+  EXPECT_EQ(std::string(engine.PracticeText.begin(), engine.PracticeText.begin() + 10),
+            "xyCDEFGH  ");
+}
+
+TEST_F(PracticeTextTest, FailedLoadWarnsAndKeepsTheCaption) {
+  for (const char* name : {"missing", "empty"}) {
+    fakes.messages.shown.clear();
+    engine.PracticePath = name == std::string("empty") ? dir.Write("empty", "") : dir.File(name);
+    engine.TextLoaded = 1;
+    engine.OpenPracticeFile();
+    EXPECT_EQ(engine.TextLoaded, 0) << name;
+    ASSERT_EQ(fakes.messages.shown.size(), 1u) << name;
+    EXPECT_EQ(fakes.messages.shown[0].text, Sjis("ファイルを読み込めませんでした。"));
+    EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(fakes.display.caption, "Tamoro") << name;
+  }
+}
+
+TEST_F(PracticeTextTest, SuccessfulLoadNamesFileAndUserInTheCaption) {
+  engine.PracticePath = dir.Write("text", "abc");
+  engine.OpenPracticeFile();
+  EXPECT_EQ(engine.TextLoaded, 1);
+  EXPECT_EQ(fakes.display.caption, Sjis("Tamoro-") + engine.PracticePath + Sjis(" [未登録]"));
+  engine.CurrentUser = Sjis("太郎");
+  engine.UpdateTitle();
+  EXPECT_EQ(fakes.display.caption, Sjis("Tamoro-") + engine.PracticePath + Sjis(" [太郎]"));
+}
+
+TEST(RandomLine, ReproducesTheLibraryGenerator) {
+  LibraryRandom random;
+  const int expected[][2] = {{1000, 18625}, {4000, 8965}, {9000, 3789}};
+  for (const auto& [seed, draw] : expected) {
+    random.Seed(static_cast<std::uint16_t>(seed));
+    EXPECT_EQ(random.Draw(), draw) << seed;
+  }
+  EXPECT_EQ(RandomLinePosition(0, 1000, 10), 5);
+  EXPECT_EQ(RandomLinePosition(1, 1000, 10), 5);
+  EXPECT_EQ(RandomLinePosition(2, 1000, 10), 9);
+  EXPECT_EQ(RandomLinePosition(2, 1000 + 65536, 10), 9);  // only the second mod 65536 counts
+  EXPECT_EQ(RandomLinePosition(7, 1000, 0), 0);           // no text: position 0, no division by 0
+}
+
+TEST_F(PracticeTextTest, RandomLineDependsOnlyOnTheSecond) {
+  engine.PracticePath = dir.Write("text", "0123456789");
+  engine.LoadPracticeText();
+  fakes.clock.seconds = 1000;
+  engine.FillLine();
+  const std::string first = LineOf(engine);
+  EXPECT_EQ(first.substr(0, 3), "559");
+  engine.FillLine();
+  EXPECT_EQ(LineOf(engine), first);
+
+  engine.PracticePath = dir.Write("one", "Q");
+  engine.LoadPracticeText();
+  engine.FillLine();
+  EXPECT_EQ(LineOf(engine), std::string(20, 'Q'));
+}
+
+TEST_F(PracticeTextTest, TextOrderStartsAtTheBeginningAndContinuesWhileRunning) {
+  engine.PracticePath = dir.Write("text", "abcdefghijklmnopqrstuvwxyz");
+  engine.LoadPracticeText();
+  engine.RandomOrder = 0;
+  engine.TextPos = 7;
+  engine.FillLine();
+  EXPECT_EQ(LineOf(engine), "abcdefghijklmnopqrst");
+  engine.Running = 1;
+  engine.FillLine();
+  EXPECT_EQ(LineOf(engine), "uvwxyz              ");  // on into the initial spaces
+}
+
+// A course longer than the 100-position buffer reads on from position 0.
+TEST_F(PracticeTextTest, TextOrderWrapsAtTheEndOfTheBuffer) {
+  std::string text;
+  for (int i = 0; i < 100; ++i) text += static_cast<char>('0' + i % 10);
+  engine.PracticePath = dir.Write("text", text);
+  engine.LoadPracticeText();
+  engine.RandomOrder = 0;
+  engine.Running = 1;
+  engine.TextPos = 90;
+  engine.FillLine();
+  EXPECT_EQ(LineOf(engine), "01234567890123456789");
+  EXPECT_EQ(engine.TextPos, 10);
+}
+
+TEST_F(PracticeTextTest, ShowLineFillsTheFirstCountCells) {
+  engine.PracticePath = dir.Write("text", "a&bcdefghijklmnopqrstu");
+  engine.LoadPracticeText();
+  engine.RandomOrder = 0;
+  engine.FillLine();
+  struct Case {
+    std::int16_t count;
+    int filled;
+  } cases[] = {{-3, 0}, {0, 0}, {5, 5}, {20, 20}, {25, 20}};
+  for (const Case& c : cases) {
+    fakes.display.cells.fill("old");
+    engine.ShowLine(c.count);
+    for (int i = 0; i < 20; ++i) {
+      EXPECT_EQ(fakes.display.cells[i].empty(), i >= c.filled) << c.count << " cell " << i;
+    }
+  }
+  EXPECT_EQ(fakes.display.cells[1], "&&");  // shows as one ampersand
+  EXPECT_EQ(fakes.display.cells[2], "b");
+}
+
+}  // namespace
+}  // namespace tamoro::testing

@@ -1,0 +1,41 @@
+// The line scan shared by reading and rewriting the profile text (already
+// read in text mode).
+//
+// A line is a key, "=" and a value up to the line feed. Line feeds met while
+// a key is read are skipped, so a line without "=" runs on into the next
+// line's key. A key of more than kMaxProfileKeyBytes bytes, or a value longer
+// than the scan's value limit, breaks the scan at that line.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tamoro {
+
+struct ProfileLine {
+  std::string key;            // the key's bytes, skipped line feeds left out
+  bool keyEnded = false;      // true when an "=" ended the key, false at the end of the text
+  std::string_view keyPart;   // the raw bytes from the line start up to and with the "="
+  std::string_view value;     // the bytes after "=" up to the line feed
+  std::string_view linePart;  // value and its line feed, as they stand
+};
+
+class ProfileScanner {
+ public:
+  enum class Step { Line, End, LimitBroken };
+
+  ProfileScanner(std::string_view text, std::size_t maxValueBytes)
+      : text_(text), maxValueBytes_(maxValueBytes) {}
+
+  // Reads the next line into `line`. End when nothing but line feeds is left.
+  Step Next(ProfileLine& line);
+  bool AtEnd() const { return pos_ >= text_.size(); }
+
+ private:
+  std::string_view text_;
+  std::size_t maxValueBytes_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace tamoro

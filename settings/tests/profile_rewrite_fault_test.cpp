@@ -1,0 +1,234 @@
+// The profile is never left missing, half written or mixed when a rewrite
+// fails or is killed, and no temporary file stays behind a failure.
+#include <fcntl.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <functional>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "settings/profile_file.h"
+#include "settings/tests/temp_dir.h"
+
+namespace tamoro {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDir;
+
+const std::string kProfile = "endsave=check\r\nlastfile=/home/a/Vexla\r\nuser1=a\r\n";
+
+// File calls that fail one step the way a failing file system does.
+class FailingCalls : public FileCalls {
+ public:
+  enum class Step { None, Create, FirstWrite, LaterWrite, Sync, Close, Rename };
+  FailingCalls(Step step, int error) : step_(step), error_(error) {}
+
+  int CreateExclusive(const char* path, mode_t mode) override {
+    if (step_ == Step::Create) return Fail();
+    return FileCalls::CreateExclusive(path, mode);
+  }
+  ssize_t Write(int fd, const void* data, std::size_t size) override {
+    // Writes one byte at a time, so that a later write has a partial file behind it.
+    if (step_ == Step::FirstWrite && writes_ == 0) return Fail();
+    if (step_ == Step::LaterWrite && writes_ == 5) return Fail();
+    ++writes_;
+    return FileCalls::Write(fd, data, size > 0 ? 1 : 0);
+  }
+  int Sync(int fd) override { return step_ == Step::Sync ? Fail() : FileCalls::Sync(fd); }
+  int Close(int fd) override {
+    int result = FileCalls::Close(fd);
+    return step_ == Step::Close ? Fail() : result;
+  }
+  int Rename(const char* from, const char* to) override {
+    return step_ == Step::Rename ? Fail() : FileCalls::Rename(from, to);
+  }
+
+ private:
+  int Fail() {
+    errno = error_;
+    return -1;
+  }
+  Step step_;
+  int error_;
+  int writes_ = 0;
+};
+
+struct FaultCase {
+  const char* name;
+  FailingCalls::Step step;
+  int error;
+};
+
+class InjectedFaultTest : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(InjectedFaultTest, LeavesTheProfileAsItWas) {
+  TempDir dir;
+  std::string path = dir.Write("ZANPEL.INI", kProfile);
+  FailingCalls calls(GetParam().step, GetParam().error);
+  EXPECT_EQ(PutProfileValue("user1", "a new value", path, calls), 0);
+  EXPECT_EQ(ReadBytes(path), kProfile);
+  EXPECT_FALSE(dir.Exists("tmp.$$$"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, InjectedFaultTest,
+    ::testing::Values(FaultCase{"readOnlyDirectory", FailingCalls::Step::Create, EACCES},
+                      FaultCase{"fullOnFirstWrite", FailingCalls::Step::FirstWrite, ENOSPC},
+                      FaultCase{"fullAfterSomeBytes", FailingCalls::Step::LaterWrite, ENOSPC},
+                      FaultCase{"syncFails", FailingCalls::Step::Sync, EIO},
+                      FaultCase{"closeFails", FailingCalls::Step::Close, EIO},
+                      FaultCase{"renameFails", FailingCalls::Step::Rename, EXDEV}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProfileRewrite, WritesThroughShortWrites) {
+  TempDir dir;
+  std::string path = dir.Write("ZANPEL.INI", kProfile);
+  FailingCalls oneByteWrites(FailingCalls::Step::None, 0);
+  EXPECT_EQ(PutProfileValue("user1", "b", path, oneByteWrites), 1);
+  EXPECT_EQ(ReadBytes(path), "endsave=check\r\nlastfile=/home/a/Vexla\r\nuser1=b\r\n");
+}
+
+TEST(ProfileRewrite, KeepsTheFileMode) {
+  TempDir dir;
+  std::string path = dir.Write("ZANPEL.INI", kProfile);
+  for (mode_t mode : {0600, 0644, 0664}) {
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    ASSERT_EQ(PutProfileValue("user1", "b", path), 1);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode);
+  }
+}
+
+TEST(ProfileRewrite, ReplacesAStaleTemporaryFile) {
+  TempDir dir;
+  std::string path = dir.Write("ZANPEL.INI", kProfile);
+  std::string elsewhere = dir.Write("elsewhere", "keep");
+  dir.Write("tmp.$$$", "left by a killed rewrite");
+  EXPECT_EQ(PutProfileValue("user1", "b", path), 1);
+  ASSERT_EQ(::symlink(elsewhere.c_str(), dir.File("tmp.$$$").c_str()), 0);
+  EXPECT_EQ(PutProfileValue("user1", "c", path), 1);
+  EXPECT_EQ(ReadBytes(elsewhere), "keep");
+  EXPECT_EQ(ReadBytes(path), "endsave=check\r\nlastfile=/home/a/Vexla\r\nuser1=c\r\n");
+  EXPECT_FALSE(dir.Exists("tmp.$$$"));
+}
+
+TEST(ProfileRewrite, FailsWhenTheTemporaryNameIsADirectory) {
+  TempDir dir;
+  std::string path = dir.Write("ZANPEL.INI", kProfile);
+  ASSERT_EQ(::mkdir(dir.File("tmp.$$$").c_str(), 0755), 0);
+  EXPECT_EQ(PutProfileValue("user1", "b", path), 0);
+  EXPECT_EQ(ReadBytes(path), kProfile);
+  EXPECT_TRUE(std::filesystem::is_directory(dir.File("tmp.$$$")));
+}
+
+// Runs `body` in a child process with mounts of its own, so that whatever it
+// mounts vanishes with it. The answer is the body's result, or kNoMounts when
+// this process may not mount.
+constexpr int kNoMounts = 77;
+
+int InPrivateMounts(const std::function<int()>& body) {
+  pid_t child = ::fork();
+  if (child == 0) {
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+      ::_exit(kNoMounts);
+    }
+    ::_exit(body());
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// 0 when a rewrite of `path` failed and left it and its directory as they were.
+int FailedCleanly(const TempDir& dir, const std::string& path, const std::string& before) {
+  if (PutProfileValue("user1", std::string(3000, 'n'), path) != 0) return 1;
+  if (ReadBytes(path) != before) return 2;
+  if (dir.Exists("tmp.$$$")) return 3;
+  return 0;
+}
+
+TEST(ProfileRewrite, LeavesAProfileInAReadOnlyDirectory) {
+  TempDir dir;
+  std::string path = dir.Write("ZANPEL.INI", kProfile);
+  if (::geteuid() != 0) {
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0555), 0);
+    EXPECT_EQ(FailedCleanly(dir, path, kProfile), 0);
+    ::chmod(dir.Path().c_str(), 0755);
+    return;
+  }
+  // Permissions do not stop root: make the directory a read-only mount.
+  int result = InPrivateMounts([&] {
+    const char* d = dir.Path().c_str();
+    if (::mount(d, d, nullptr, MS_BIND, nullptr) != 0 ||
+        ::mount(nullptr, d, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+      return kNoMounts;
+    }
+    return FailedCleanly(dir, path, kProfile);
+  });
+  if (result == kNoMounts) GTEST_SKIP() << "no mounts here; the injected failure covers it";
+  EXPECT_EQ(result, 0);
+}
+
+TEST(ProfileRewrite, LeavesAProfileOnAFullFileSystem) {
+  TempDir dir;
+  int result = InPrivateMounts([&] {
+    if (::mount("tmpfs", dir.Path().c_str(), "tmpfs", 0, "size=64k") != 0) return kNoMounts;
+    std::string path = dir.Write("ZANPEL.INI", kProfile);
+    int filler = ::open(dir.File("filler").c_str(), O_WRONLY | O_CREAT, 0644);
+    const std::string block(4096, 'f');
+    while (::write(filler, block.data(), block.size()) > 0) {
+    }
+    ::close(filler);
+    return FailedCleanly(dir, path, kProfile);
+  });
+  if (result == kNoMounts) GTEST_SKIP() << "no tmpfs here; the injected failure covers it";
+  EXPECT_EQ(result, 0);
+}
+
+// A child rewrites the profile in a loop between two large values until it
+// is killed; whenever that happens the profile holds one complete version.
+TEST(ProfileRewrite, SurvivesAWriterKilledAtRandomMoments) {
+  TempDir dir;
+  auto image = [](char c) {
+    return "endsave=check\r\nlastfile=" + std::string(4000, c) + "\r\nuser1=a\r\n";
+  };
+  std::string path = dir.Write("ZANPEL.INI", image('o'));
+  std::mt19937 random(std::random_device{}());
+  std::uniform_int_distribution<int> delayMs(0, 20);
+  for (int round = 0; round < 8; ++round) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::alarm(5);  // never outlives a test that stopped waiting for it
+      for (;;) {
+        PutProfileValue("lastfile", std::string(4000, 'x'), path);
+        PutProfileValue("lastfile", std::string(4000, 'y'), path);
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    std::optional<std::string> now = ReadBytes(path);
+    ASSERT_TRUE(now.has_value()) << "round " << round;
+    EXPECT_TRUE(*now == image('o') || *now == image('x') || *now == image('y'))
+        << "round " << round << ": " << now->size() << " bytes";
+  }
+  EXPECT_EQ(PutProfileValue("lastfile", "/home/a/Vexla", path), 1);
+  EXPECT_FALSE(dir.Exists("tmp.$$$"));
+}
+
+}  // namespace
+}  // namespace tamoro
