@@ -1,0 +1,90 @@
+// Cost of the typing challenge on a display that draws nothing: one correct
+// keystroke, and one whole 40-character challenge with its verdict, ranking
+// and average.
+#include <benchmark/benchmark.h>
+
+#include "engine/practice_engine.h"
+#include "engine/tests/fake_ports.h"
+
+namespace tamoro {
+namespace {
+
+class NullDisplay : public PracticeDisplay {
+ public:
+  void SetCellText(int, const std::string& text) override { benchmark::DoNotOptimize(text); }
+  void SetTimeText(const std::string& text) override { benchmark::DoNotOptimize(text); }
+  void SetMissText(const std::string& text) override { benchmark::DoNotOptimize(text); }
+  void SetMessageText(const std::string& text) override { benchmark::DoNotOptimize(text); }
+  void SetCaption(const std::string&, const std::string&, const std::string&) override {}
+  void DrawCursor(int x) override { benchmark::DoNotOptimize(x); }
+  void DrawEraser(int x) override { benchmark::DoNotOptimize(x); }
+  void DrawMark(bool ok) override { benchmark::DoNotOptimize(ok); }
+};
+
+class SilentSound : public EndSound {
+ public:
+  void PlayAndWait(const std::string&) override {}
+};
+
+struct BenchPorts {
+  NullDisplay display;
+  testing::FakeMenu menu;
+  testing::FakeMessages messages;
+  testing::FakeFileChooser fileChooser;
+  SilentSound sound;
+  testing::FakeClock clock;
+  EnginePorts Ports() { return {display, menu, messages, fileChooser, sound, clock}; }
+};
+
+// An engine ready to start a Vexla challenge of `target` characters on a
+// random line, with enough history that the verdict runs the course test.
+void MakeReady(PracticeEngine& engine, std::int16_t target) {
+  const std::string text = "asdfghjkl;qwertyuiopzxcvbnm,./";
+  std::copy(text.begin(), text.end(), engine.PracticeText.begin());
+  engine.TextLength = static_cast<std::int16_t>(text.size());
+  engine.TextLoaded = 1;
+  engine.CurrentUser = "bench";
+  engine.MarkCourse(Course::Vexla);
+  engine.TargetCount = target;
+  engine.StatsTable[kCountRow][0] = 30;
+  engine.StatsTable[kAverageRow][0] = 400;
+}
+
+std::uint8_t Expected(const PracticeEngine& engine) { return engine.LineText[engine.LinePos][0]; }
+
+void BM_HitKeystroke(benchmark::State& state) {
+  BenchPorts ports;
+  PracticeEngine engine(ports.Ports());
+  MakeReady(engine, 32767);
+  engine.WMChar(' ');
+  for (auto _ : state) {
+    engine.WMChar(Expected(engine));
+    if (engine.Running == 0) {
+      state.PauseTiming();
+      engine.WMChar(' ');
+      state.ResumeTiming();
+    }
+  }
+}
+BENCHMARK(BM_HitKeystroke);
+
+void BM_WholeChallenge(benchmark::State& state) {
+  BenchPorts ports;
+  PracticeEngine engine(ports.Ports());
+  MakeReady(engine, 40);
+  for (auto _ : state) {
+    engine.WMChar(' ');
+    for (int i = 0; i < 40; ++i) {
+      engine.WMTimer();
+      if (i % 10 == 0) engine.WMChar('X');  // a few misses along the way
+      engine.WMChar(Expected(engine));
+    }
+    benchmark::DoNotOptimize(engine.StatsTable[kTopTimeRow][0]);
+  }
+}
+BENCHMARK(BM_WholeChallenge);
+
+}  // namespace
+}  // namespace tamoro
+
+BENCHMARK_MAIN();
