@@ -39,6 +39,10 @@ QImage RenderSvg(const QString& name, QSize pixels) {
   return image;
 }
 
+qreal PositiveRatio(qreal devicePixelRatio) {
+  return devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+}
+
 }  // namespace
 
 QSize PictureSize(const QString& name) {
@@ -48,20 +52,25 @@ QSize PictureSize(const QString& name) {
   return QSize();
 }
 
-QPixmap Picture(const QString& name, qreal devicePixelRatio) {
+QImage RenderPicture(const QString& name, qreal devicePixelRatio) {
   const QSize size = PictureSize(name);
-  if (!size.isValid()) return QPixmap();
-  const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+  if (!size.isValid()) return QImage();
+  const qreal ratio = PositiveRatio(devicePixelRatio);
+  const QSize pixels(std::lround(size.width() * ratio), std::lround(size.height() * ratio));
+  QImage image = RenderSvg(name, pixels);
+  image.setDevicePixelRatio(ratio);
+  return image;
+}
+
+QPixmap Picture(const QString& name, qreal devicePixelRatio) {
+  if (!PictureSize(name).isValid()) return QPixmap();
+  const qreal ratio = PositiveRatio(devicePixelRatio);
 
   static QHash<QString, QPixmap> cache;
   const QString key = name + QLatin1Char('@') + QString::number(ratio);
   const auto found = cache.constFind(key);
   if (found != cache.constEnd()) return *found;
-
-  const QSize pixels(std::lround(size.width() * ratio), std::lround(size.height() * ratio));
-  QImage image = RenderSvg(name, pixels);
-  image.setDevicePixelRatio(ratio);
-  return *cache.insert(key, QPixmap::fromImage(std::move(image)));
+  return *cache.insert(key, QPixmap::fromImage(RenderPicture(name, ratio)));
 }
 
 QIcon Icon(const QString& name) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -19,6 +20,11 @@ QSize PictureSize(const QString& name);
 // then served from a cache, as the mark is drawn on every keystroke. A null
 // pixmap for an unknown name; a ratio that is not positive counts as 1.
 QPixmap Picture(const QString& name, qreal devicePixelRatio);
+
+// Renders the picture `name` afresh, bypassing the cache of Picture (for
+// icons and for measuring the cost of a first render). A null image for an
+// unknown name; a ratio that is not positive counts as 1.
+QImage RenderPicture(const QString& name, qreal devicePixelRatio);
 
 // The picture `name` as an icon in the sizes window managers ask for (16 to
 // 128 pixels), e.g. for the window's icon. A null icon for an unknown name.
