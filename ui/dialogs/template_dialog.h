@@ -9,7 +9,12 @@
 
 #include <QDialog>
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
+#include <string>
+
+#include "ui/dialogs/dialog_template.h"
 
 namespace tamoro {
 
@@ -37,8 +42,15 @@ class TDialog : public QDialog {
 
   void keyPressEvent(QKeyEvent* event) override;
 
+  // Transfer between controls and a record: a check box as 1 or 0, an edit
+  // as code page 932 text of at most `maxBytes` bytes (typing is held to it).
+  void SetCheck(int id, std::uint16_t flag);
+  std::uint16_t Check(int id) const;
+  void SetEditText(int id, const std::string& cp932, std::size_t maxBytes);
+  std::string EditText(int id) const;
+
  private:
-  void CreateControls(const class DialogTemplate& dialogTemplate);
+  void CreateControls(const DialogTemplate& dialogTemplate);
 
   std::map<int, QWidget*> controls_;
 };

@@ -1,13 +1,13 @@
 // The keyboard window ("キーボード"): the chart of the keyboard with the
-// finger for each key. An owned window of the main window (above it,
-// destroyed with it); each command 311 opens one more.
+// finger for each key, outer 585 x 295 at 100, 300, no menu. Each command
+// 311 opens one more.
 #pragma once
 
-#include <QWidget>
+#include "ui/popups/owned_window.h"
 
 namespace tamoro {
 
-class TKeyboardWindow : public QWidget {
+class TKeyboardWindow : public TPopupWindow {
   Q_OBJECT
 
  public:

@@ -1,12 +1,12 @@
 // The records window ("成績"): the current user's best times per fixed
 // course, or the characters mistyped most, drawn from the engine's
-// StatsTable and CurrentUser at every paint. An owned window of the main
-// window (above it, destroyed with it); each command 309 opens one more.
+// StatsTable and CurrentUser at every paint; outer 480 x 250 at 100, 300
+// with the menu MENU_2. Each command 309 opens one more, with its own view.
 #pragma once
 
-#include <QWidget>
-
 #include <cstdint>
+
+#include "ui/popups/owned_window.h"
 
 class QAction;
 
@@ -14,7 +14,7 @@ namespace tamoro {
 
 class PracticeEngine;
 
-class TRecordsWindow : public QWidget {
+class TRecordsWindow : public TPopupWindow {
   Q_OBJECT
 
  public:
@@ -24,7 +24,7 @@ class TRecordsWindow : public QWidget {
   void CMMissRate();  // 902
   void CMRedraw();    // 903
 
-  // 1 the best-time view, 2 the mistype-rate view.
+  // 1 the best-time view, 2 the mistype-rate view; 0 until set-up, drawing nothing.
   std::int16_t ViewMode = 0;
 
  private:
@@ -32,7 +32,6 @@ class TRecordsWindow : public QWidget {
   void SetupWindow();
   void SelectView(std::int16_t mode);
 
-  const PracticeEngine& engine_;
   Canvas* canvas_;
   QAction* bestTime_;
   QAction* missRate_;

@@ -1,0 +1,12 @@
+#include "ui/dialogs/about_dialog.h"
+
+#include "ui/dialogs/template_dialog.h"
+
+namespace tamoro {
+
+void RunAboutDialog(QWidget* owner) {
+  TDialog dialog(owner, QStringLiteral("DIALOG_4"));
+  dialog.Execute();
+}
+
+}  // namespace tamoro

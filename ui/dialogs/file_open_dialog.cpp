@@ -1,0 +1,44 @@
+#include "ui/dialogs/file_open_dialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "ui/qt_text.h"
+
+namespace tamoro {
+
+namespace {
+
+// A DOS-style pattern as a name filter of this file system: "*.*" means
+// every file, and letters match in either case, as on the system the
+// patterns were written for ("*.TXT" lists a.txt).
+QString NameFilterOf(const QString& pattern) {
+  if (pattern == QStringLiteral("*.*")) return QStringLiteral("*");
+  QString filter;
+  for (QChar c : pattern) {
+    QChar lower = c.toLower(), upper = c.toUpper();
+    filter += lower == upper ? QString(c) : QStringLiteral("[%1%2]").arg(lower, upper);
+  }
+  return filter;
+}
+
+}  // namespace
+
+QtPracticeFileChooser::QtPracticeFileChooser(QWidget* owner)
+    : owner_(owner), lastDirectory_(QDir::currentPath()) {}
+
+std::optional<std::string> QtPracticeFileChooser::ChooseFile(const std::string& pattern) {
+  QString shown = FromCp932(pattern);
+  QFileDialog dialog(owner_, QStringLiteral("練習ファイルを開く"), lastDirectory_);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setNameFilter(QStringLiteral("%1 (%2)").arg(shown, NameFilterOf(shown)));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  QFileInfo chosen(dialog.selectedFiles().first());
+  lastDirectory_ = chosen.absolutePath();
+  return ToPath(chosen.absoluteFilePath());
+}
+
+}  // namespace tamoro

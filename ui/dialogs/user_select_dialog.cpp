@@ -1,0 +1,77 @@
+#include "ui/dialogs/user_select_dialog.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+#include "ui/qt_text.h"
+#include "ui/window/message_boxes.h"
+
+namespace tamoro {
+
+namespace {
+
+constexpr int kUserList = 501;
+constexpr int kDeleteButton = 502;
+
+}  // namespace
+
+// List box 501. Each entry keeps the bytes it was given, so a name that does
+// not decode cleanly still comes back exactly as stored.
+class QtUserListBox : public UserListBox {
+ public:
+  explicit QtUserListBox(QListWidget* list) : list_(list) {}
+
+  void Add(const std::string& text) override {
+    auto* item = new QListWidgetItem(FromCp932(text), list_);
+    item->setData(Qt::UserRole, QByteArray::fromStdString(text));
+  }
+
+  int Selection() const override {
+    QList<QListWidgetItem*> selected = list_->selectedItems();
+    return selected.isEmpty() ? -1 : list_->row(selected.first());
+  }
+
+  std::string Text(int position) const override {
+    QListWidgetItem* item = list_->item(position);
+    return item ? item->data(Qt::UserRole).toByteArray().toStdString() : std::string();
+  }
+
+  // The list is left without a selection, as after deleting a list box string.
+  void Remove(int position) override {
+    delete list_->takeItem(position);
+    list_->clearSelection();
+  }
+
+ private:
+  QListWidget* list_;
+};
+
+TUserSelectDialog::TUserSelectDialog(QWidget* parent, UserSelection& selection)
+    : TDialog(parent, QStringLiteral("DIALOG_2")),
+      selection_(selection),
+      list_(std::make_unique<QtUserListBox>(ControlAs<QListWidget>(kUserList))) {
+  connect(ControlAs<QListWidget>(kUserList), &QListWidget::itemDoubleClicked, this,
+          &TUserSelectDialog::accept);
+  connect(ControlAs<QPushButton>(kDeleteButton), &QPushButton::clicked, this,
+          &TUserSelectDialog::DeleteUser);
+}
+
+TUserSelectDialog::~TUserSelectDialog() = default;
+
+void TUserSelectDialog::SetupWindow() { selection_.FillUserList(*list_); }
+
+bool TUserSelectDialog::CanClose() { return selection_.CanClose(*list_); }
+
+void TUserSelectDialog::DeleteUser() {
+  QtMessageBoxes messages(this);
+  selection_.DeleteUser(*list_, messages);
+}
+
+QtUserSelectDialogRunner::QtUserSelectDialogRunner(QWidget* owner) : owner_(owner) {}
+
+int QtUserSelectDialogRunner::Run(UserSelection& selection) {
+  TUserSelectDialog dialog(owner_, selection);
+  return dialog.Execute();
+}
+
+}  // namespace tamoro

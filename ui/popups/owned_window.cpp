@@ -1,0 +1,29 @@
+#include "ui/popups/owned_window.h"
+
+#include "ui/dialogs/dialog_font.h"
+
+namespace tamoro {
+
+QSize ClientSizeOf(QSize outer, bool withMenu) {
+  int height = outer.height() - 2 * kThinBorder - kCaptionHeight - (withMenu ? kMenuBarHeight : 0);
+  return QSize(outer.width() - 2 * kThinBorder, height);
+}
+
+TPopupWindow::TPopupWindow(QWidget* mainWindow, const QString& title) : QWidget(mainWindow) {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setFocusPolicy(Qt::StrongFocus);
+  setFont(DialogFont());
+  setWindowTitle(title);
+  move(kPopupFramePosition);
+}
+
+void TPopupWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  raise();
+  activateWindow();
+}
+
+}  // namespace tamoro

@@ -1,0 +1,35 @@
+// The frame shared by the records and keyboard windows: an owned window of
+// the main window (kept above it, destroyed with it, free to leave its
+// area) with a caption, a close box and a thin border, no sizing, no
+// minimise or maximise box, at a fixed frame position. A newly shown one
+// becomes the active window, so typed keys go to it and not to the
+// challenge. Outer sizes are given as the frame would be; the client area
+// is what lies inside the border, the caption and the menu bar if any.
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+namespace tamoro {
+
+inline constexpr int kThinBorder = 1;
+inline constexpr int kCaptionHeight = 19;
+inline constexpr int kMenuBarHeight = 19;
+inline constexpr QPoint kPopupFramePosition{100, 300};
+
+// The client size inside an outer frame of `outer`, with or without a menu bar.
+QSize ClientSizeOf(QSize outer, bool withMenu);
+
+class TPopupWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  TPopupWindow(QWidget* mainWindow, const QString& title);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+};
+
+}  // namespace tamoro

@@ -1,0 +1,114 @@
+#include "ui/popups/records_window.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "engine/commands.h"
+#include "engine/cp932.h"
+#include "engine/practice_engine.h"
+#include "ui/pictures/artwork.h"
+#include "ui/popups/records_layout.h"
+#include "ui/qt_text.h"
+
+namespace tamoro {
+
+namespace {
+
+constexpr QSize kOuterSize{480, 250};
+
+void DrawTexts(QPainter& painter, const std::vector<PlacedText>& texts) {
+  painter.setPen(Qt::black);
+  int ascent = painter.fontMetrics().ascent();
+  for (const PlacedText& placed : texts) {
+    painter.drawText(placed.position + QPoint(0, ascent), FromCp932(placed.text));
+  }
+}
+
+}  // namespace
+
+// The client area below the menu bar; the view is computed anew at every paint.
+class TRecordsWindow::Canvas : public QWidget {
+ public:
+  Canvas(TRecordsWindow* window, const PracticeEngine& engine)
+      : QWidget(window), window_(window), engine_(engine) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    if (window_->ViewMode == 1) PaintBestTimes(painter);
+    if (window_->ViewMode == 2) PaintMissRates(painter);
+  }
+
+ private:
+  void SetCaption(const char* utf8) {
+    window_->setWindowTitle(FromCp932(engine_.CurrentUser + Sjis(utf8)));
+  }
+
+  void PaintBestTimes(QPainter& painter) {
+    SetCaption("さんのベストタイム");
+    DrawTexts(painter, BestTimePlacements(engine_.StatsTable));
+    qreal ratio = devicePixelRatioF();
+    painter.save();
+    painter.setClipRect(kCourseNamesArea);
+    painter.drawPixmap(kCourseNamesArea.topLeft(), Picture(QStringLiteral("BITMAP_1"), ratio));
+    painter.restore();
+    painter.drawPixmap(kHeadingsPosition, Picture(QStringLiteral("BITMAP_2"), ratio));
+  }
+
+  void PaintMissRates(QPainter& painter) {
+    SetCaption("さんのミスタイプ率");
+    DrawTexts(painter, MissRatePlacements(engine_.StatsTable));
+  }
+
+  TRecordsWindow* window_;
+  const PracticeEngine& engine_;
+};
+
+TRecordsWindow::TRecordsWindow(QWidget* mainWindow, const PracticeEngine& engine)
+    : TPopupWindow(mainWindow, QStringLiteral("成績")), canvas_(new Canvas(this, engine)) {
+  auto* bar = new QMenuBar(this);
+  QMenu* kinds = bar->addMenu(QStringLiteral("成績の種類(&S)"));
+  bestTime_ =
+      kinds->addAction(QStringLiteral("ベストタイム(&T)"), this, &TRecordsWindow::CMBestTime);
+  missRate_ =
+      kinds->addAction(QStringLiteral("ミスタイプ率(&M)"), this, &TRecordsWindow::CMMissRate);
+  bar->addAction(QStringLiteral("再表示(&R)"), this, &TRecordsWindow::CMRedraw);
+  bestTime_->setData(command::kBestTime);
+  missRate_->setData(command::kMissRate);
+  bar->actions().last()->setData(command::kRedraw);
+  bestTime_->setCheckable(true);
+  missRate_->setCheckable(true);
+
+  canvas_->setFixedSize(ClientSizeOf(kOuterSize, true));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setMenuBar(bar);
+  layout->addWidget(canvas_);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  SetupWindow();
+}
+
+void TRecordsWindow::SetupWindow() {
+  bestTime_->setChecked(true);
+  missRate_->setChecked(false);
+  ViewMode = 1;
+}
+
+void TRecordsWindow::SelectView(std::int16_t mode) {
+  bestTime_->setChecked(mode == 1);
+  missRate_->setChecked(mode == 2);
+  ViewMode = mode;
+  CMRedraw();
+}
+
+void TRecordsWindow::CMBestTime() { SelectView(1); }
+
+void TRecordsWindow::CMMissRate() { SelectView(2); }
+
+void TRecordsWindow::CMRedraw() { canvas_->update(); }
+
+}  // namespace tamoro
