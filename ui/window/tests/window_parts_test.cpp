@@ -1,0 +1,269 @@
+// The small parts of the window: the label rule, key input, the menu text
+// format, the single-copy lock and the end sound.
+#include <QTest>
+
+#include <sndfile.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <fcntl.h>
+
+#include <csignal>
+#include <vector>
+
+#include "ui/window/end_sound.h"
+#include "ui/window/key_input.h"
+#include "ui/window/menu_resource.h"
+#include "ui/window/single_copy.h"
+#include "ui/window/static_text.h"
+
+using namespace tamoro;
+
+class WindowPartsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void ampersandRule_data();
+  void ampersandRule();
+  void keyPressBytes_data();
+  void keyPressBytes();
+  void inputMethodBytes_data();
+  void inputMethodBytes();
+  void menuTextFormat();
+  void lockPath_data();
+  void lockPath();
+  void lockHeldUntilHolderEnds();
+  void endSoundQuietWithoutDevice();
+};
+
+void WindowPartsTest::ampersandRule_data() {
+  QTest::addColumn<QString>("raw");
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<QString>("underlined");  // "" when nothing is underlined
+  QTest::newRow("doubled") << "&&"
+                           << "&"
+                           << "";
+  QTest::newRow("mnemonic") << "&OK"
+                            << "OK"
+                            << "O";
+  QTest::newRow("mnemonic mid-text") << "ﾌｧｲﾙ名(&N):"
+                                     << "ﾌｧｲﾙ名(N):"
+                                     << "N";
+  QTest::newRow("miss hint") << "[ && ] じゃないですよ。"
+                             << "[ & ] じゃないですよ。"
+                             << "";
+  QTest::newRow("doubled then marker") << "a&&&b"
+                                       << "a&b"
+                                       << "b";
+  QTest::newRow("marker before kanji") << "&使用者"
+                                       << "使用者"
+                                       << "使";
+  QTest::newRow("trailing marker") << "end&"
+                                   << "end"
+                                   << "";
+  QTest::newRow("spaces kept") << "おー  Vexla"
+                               << "おー  Vexla"
+                               << "";
+  QTest::newRow("markup is text") << "<b>&&</b>"
+                                  << "<b>&</b>"
+                                  << "";
+}
+
+void WindowPartsTest::ampersandRule() {
+  QFETCH(QString, raw);
+  QFETCH(QString, shown);
+  QFETCH(QString, underlined);
+  QCOMPARE(StaticTextShown(raw), shown);
+
+  TStatic label;
+  label.SetQtText(raw);
+  QCOMPARE(label.RawText(), raw);
+  QTextDocument document;
+  document.setHtml(label.text());
+  QCOMPARE(document.toPlainText(), shown);
+  QString found;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      if (it.fragment().charFormat().fontUnderline()) found += it.fragment().text();
+    }
+  }
+  QCOMPARE(found, underlined);
+}
+
+void WindowPartsTest::keyPressBytes_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<QByteArray>("bytes");
+  const int none = Qt::NoModifier;
+  QTest::newRow("letter") << int(Qt::Key_A) << "a" << none << QByteArray("a");
+  QTest::newRow("space") << int(Qt::Key_Space) << " " << none << QByteArray(" ");
+  QTest::newRow("ampersand") << int(Qt::Key_Ampersand) << "&" << int(Qt::ShiftModifier)
+                             << QByteArray("&");
+  QTest::newRow("enter") << int(Qt::Key_Return) << "\r" << none << QByteArray("\r");
+  QTest::newRow("keypad enter") << int(Qt::Key_Enter) << "" << int(Qt::KeypadModifier)
+                                << QByteArray("\r");
+  QTest::newRow("backspace") << int(Qt::Key_Backspace) << "" << none << QByteArray("\b");
+  QTest::newRow("tab") << int(Qt::Key_Tab) << "" << none << QByteArray("\t");
+  QTest::newRow("shift tab") << int(Qt::Key_Backtab) << "" << int(Qt::ShiftModifier)
+                             << QByteArray("\t");
+  QTest::newRow("escape") << int(Qt::Key_Escape) << "" << none << QByteArray("\x1b");
+  QTest::newRow("first katakana") << int(Qt::Key_unknown) << "｡" << none << QByteArray("\xa1");
+  QTest::newRow("katakana a") << int(Qt::Key_unknown) << "ｱ" << none << QByteArray("\xb1");
+  QTest::newRow("last katakana") << int(Qt::Key_unknown) << "ﾟ" << none << QByteArray("\xdf");
+  QTest::newRow("no cp932 form") << int(Qt::Key_Eacute) << "é" << none << QByteArray();
+  QTest::newRow("alt letter") << int(Qt::Key_F) << "f" << int(Qt::AltModifier) << QByteArray();
+  QTest::newRow("delete") << int(Qt::Key_Delete) << "\x7f" << none << QByteArray();
+  QTest::newRow("shift alone") << int(Qt::Key_Shift) << "" << int(Qt::ShiftModifier)
+                               << QByteArray();
+}
+
+void WindowPartsTest::keyPressBytes() {
+  QFETCH(int, key);
+  QFETCH(QString, text);
+  QFETCH(int, modifiers);
+  QFETCH(QByteArray, bytes);
+  QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+  QCOMPARE(QByteArray::fromStdString(CharacterBytes(event)), bytes);
+}
+
+void WindowPartsTest::inputMethodBytes_data() {
+  QTest::addColumn<QString>("commit");
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::newRow("hiragana") << "あい" << QByteArray("\x82\xa0\x82\xa2");
+  QTest::newRow("full-width tilde") << "～" << QByteArray("\x81\x60");
+  QTest::newRow("unmappable dropped alone") << "a😀b" << QByteArray("ab");
+  QTest::newRow("nothing committed") << "" << QByteArray();
+}
+
+void WindowPartsTest::inputMethodBytes() {
+  QFETCH(QString, commit);
+  QFETCH(QByteArray, bytes);
+  QInputMethodEvent event;
+  event.setCommitString(commit);
+  QCOMPARE(QByteArray::fromStdString(CharacterBytes(event)), bytes);
+}
+
+void WindowPartsTest::menuTextFormat() {
+  const auto entries = ParseMenu(
+      "# comment\n\npopup\tA(&A)\nitem\t7\tSeven\n  separator  \nitem\tx\tbad number\n"
+      "item\t8\nunknown\t1\t2\nitem\t9\tNine\n");
+  QCOMPARE(entries.size(), std::size_t{4});
+  QCOMPARE(entries[0].kind, MenuEntry::Kind::Popup);
+  QCOMPARE(entries[0].text, QString("A(&A)"));
+  QCOMPARE(entries[1].command, 7);
+  QCOMPARE(entries[2].kind, MenuEntry::Kind::Separator);
+  QCOMPARE(entries[3].command, 9);
+  QCOMPARE(entries[3].text, QString("Nine"));
+}
+
+void WindowPartsTest::lockPath_data() {
+  QTest::addColumn<bool>("runtimeDirExists");
+  QTest::addColumn<QString>("expectedPattern");
+  QTest::newRow("runtime dir") << true << "<runtime>/tamoro.lock";
+  QTest::newRow("no runtime dir") << false << "<temp>/tamoro-<uid>.lock";
+}
+
+void WindowPartsTest::lockPath() {
+  QFETCH(bool, runtimeDirExists);
+  QFETCH(QString, expectedPattern);
+  QTemporaryDir runtime;
+  QTemporaryDir temp;
+  const QString runtimePath = runtimeDirExists ? runtime.path() : runtime.path() + "/missing";
+  qputenv("XDG_RUNTIME_DIR", runtimePath.toLocal8Bit());
+  qputenv("TMPDIR", temp.path().toLocal8Bit());
+  QString expected = expectedPattern;
+  expected.replace("<runtime>", runtime.path())
+      .replace("<temp>", temp.path())
+      .replace("<uid>", QString::number(getuid()));
+  QCOMPARE(QString::fromStdString(SingleCopyLockPath()), expected);
+  qunsetenv("TMPDIR");
+}
+
+// The lock belongs to one holder at a time, and a holder that is killed
+// releases it.
+void WindowPartsTest::lockHeldUntilHolderEnds() {
+  QTemporaryDir runtime;
+  qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+  {
+    SingleCopyLock first;
+    QVERIFY(first.Acquire());
+    SingleCopyLock second;
+    QVERIFY(!second.Acquire());
+  }
+  int ready[2];
+  QCOMPARE(pipe(ready), 0);
+  pid_t child = fork();
+  if (child == 0) {
+    SingleCopyLock held;
+    char answer = held.Acquire() ? 1 : 0;
+    [[maybe_unused]] auto written = write(ready[1], &answer, 1);
+    pause();
+    _exit(0);
+  }
+  char answer = 0;
+  QCOMPARE(read(ready[0], &answer, 1), ssize_t{1});
+  QCOMPARE(answer, char{1});
+  SingleCopyLock waiting;
+  QVERIFY(!waiting.Acquire());
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  QVERIFY(waiting.Acquire());
+  close(ready[0]);
+  close(ready[1]);
+}
+
+namespace {
+
+void WriteTone(const QString& path) {
+  SF_INFO info{};
+  info.samplerate = 8000;
+  info.channels = 1;
+  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  SNDFILE* file = sf_open(path.toLocal8Bit().constData(), SFM_WRITE, &info);
+  QVERIFY(file);
+  std::vector<short> samples(800, 1000);
+  sf_write_short(file, samples.data(), static_cast<sf_count_t>(samples.size()));
+  sf_close(file);
+}
+
+// Runs `action` with the process's standard error caught in a file; its text.
+template <typename Action>
+QByteArray StandardErrorOf(const QString& file, Action action) {
+  fflush(stderr);
+  int saved = dup(2);
+  int caught = open(file.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(caught, 2);
+  action();
+  fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+  close(caught);
+  QFile text(file);
+  text.open(QIODevice::ReadOnly);
+  return text.readAll();
+}
+
+}  // namespace
+
+// With no file, and with a file but (in the test machines) no device, the
+// sound returns and writes nothing to standard error.
+void WindowPartsTest::endSoundQuietWithoutDevice() {
+  QTemporaryDir dir;
+  WriteTone(dir.filePath("chara.wav"));
+  AlsaEndSound sound;
+  sound.SetDirectory(dir.path().toStdString());
+  const QByteArray said = StandardErrorOf(dir.filePath("stderr.txt"), [&sound] {
+    sound.PlayAndWait("chara.wav");
+    sound.PlayAndWait("missing.wav");
+  });
+  QCOMPARE(said, QByteArray());
+}
+
+QTEST_MAIN(WindowPartsTest)
+#include "window_parts_test.moc"
