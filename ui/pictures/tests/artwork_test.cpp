@@ -1,4 +1,5 @@
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QTest>
 
 #include "ui/pictures/artwork.h"
@@ -30,6 +31,7 @@ class ArtworkTest : public QObject {
  private slots:
   void EveryPictureHasItsExactSize_data();
   void EveryPictureHasItsExactSize();
+  void EverySourceParsesAtItsListedSize();
   void BitmapsAreOpaque();
   void EraserCoversTheLeft21ColumnsOnly_data();
   void EraserCoversTheLeft21ColumnsOnly();
@@ -59,6 +61,17 @@ void ArtworkTest::EveryPictureHasItsExactSize() {
   QCOMPARE(pixmap.devicePixelRatio(), ratio);
   QCOMPARE(pixmap.deviceIndependentSize().toSize(), PictureSize(name));
   QCOMPARE(pixmap.size(), PictureSize(name) * ratio);
+}
+
+// The loader scales each source to its listed size, so a source drawn at
+// another size, or one that fails to parse, would pass unnoticed otherwise.
+void ArtworkTest::EverySourceParsesAtItsListedSize() {
+  for (const QString& name : kNames) {
+    const QSvgRenderer source(QStringLiteral(":/art/%1.svg").arg(name));
+    QVERIFY2(source.isValid(), qPrintable(name));
+    QCOMPARE(source.defaultSize(), PictureSize(name));
+    QCOMPARE(source.viewBoxF(), QRectF(QPointF(0, 0), QSizeF(PictureSize(name))));
+  }
 }
 
 void ArtworkTest::BitmapsAreOpaque() {
