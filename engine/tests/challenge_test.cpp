@@ -178,6 +178,20 @@ TEST_F(ChallengeTest, VerdictSeesTheTableFromBeforeTheChallenge) {
   EXPECT_EQ(engine.StatsTable[kAverageRow][1], (300u * 26 + 150) / 27);
 }
 
+// The 26th challenge of a course is still waited on: its own count is added
+// only after the verdict.
+TEST_F(ChallengeTest, VerdictCountsOnlyTheChallengesBeforeThisOne) {
+  LoadText(kAlphabet, 20);
+  engine.MarkCourse(Course::Qorin);
+  engine.StatsTable[kCountRow][2] = 25;
+  engine.StatsTable[kAverageRow][2] = 300;
+  engine.WMChar(' ');
+  TypeCorrectly(20);
+  EXPECT_EQ(fakes.display.message,
+            Sjis("しばらくは、じっくりとあなたの実力を見させてもらいますよ。"));
+  EXPECT_EQ(engine.StatsTable[kCountRow][2], 26u);
+}
+
 TEST_F(ChallengeTest, CourseChangesMidChallengeTakeEffectAtOnce) {
   LoadText(kAlphabet, 40);
   engine.MarkCourse(Course::Vexla);
