@@ -12,7 +12,8 @@ namespace tamoro {
 
 // Looks for "ZANPEL.INI" in `currentDir`, then in each directory of
 // `pathVariable` (colon-separated, as PATH) in order.
-std::optional<std::string> FindProfile(const std::string& currentDir, std::string_view pathVariable);
+std::optional<std::string> FindProfile(const std::string& currentDir,
+                                       std::string_view pathVariable);
 
 enum class SettingsLoad { Loaded, ProfileMissing };
 

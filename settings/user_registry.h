@@ -10,6 +10,9 @@
 
 namespace tamoro {
 
+inline constexpr int kMaxUsers = 10;                  // the keys user1 .. user10
+inline constexpr std::size_t kMaxUserNameBytes = 49;  // code page 932 bytes
+
 // The one-line input dialog. Shows caption and prompt over an empty edit;
 // on OK returns at most bufferSize - 1 bytes of the typed text (code page
 // 932, never half a character), nullopt for anything but OK.
@@ -34,8 +37,8 @@ class UserListBox {
 class UserSelection {
  public:
   explicit UserSelection(PracticeEngine& engine) : engine_(engine) {}
-  void FillUserList(UserListBox& list);  // on opening
-  bool CanClose(UserListBox& list);      // OK or a double-click
+  void FillUserList(UserListBox& list);                              // on opening
+  bool CanClose(UserListBox& list);                                  // OK or a double-click
   void DeleteUser(UserListBox& list, MessageBoxes& dialogMessages);  // button 502
 
  private:

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "settings/tests/temp_dir.h"
+#include "settings/tests/profile_fixture.h"
 
 namespace tamoro {
 namespace {
 
-using testing::ReadBytes;
 using testing::TempDir;
+using testing::TemporaryLeft;
 
 std::string Bytes(std::size_t count, char c = 'v') { return std::string(count, c); }
 
@@ -81,7 +81,8 @@ TEST(GetProfileValue, LeavesTheDestinationWhenTheFileCannotBeOpened) {
   TempDir dir;
   std::string destination = "untouched";
   EXPECT_FALSE(GetProfileValue(destination, "a", dir.File("missing")));
-  EXPECT_FALSE(GetProfileValue(destination, "a", dir.Path()));  // a directory reads as nothing
+  EXPECT_FALSE(
+      GetProfileValue(destination, "a", dir.path().string()));  // a directory reads as nothing
   EXPECT_EQ(destination, "untouched");
 }
 
@@ -101,8 +102,8 @@ TEST_P(PutProfileValueTest, RewritesEveryLineOfTheKey) {
   TempDir dir;
   std::string path = dir.Write("ZANPEL.INI", c.before);
   EXPECT_EQ(PutProfileValue(c.key, c.value, path), c.result);
-  EXPECT_EQ(ReadBytes(path), c.after);
-  EXPECT_FALSE(dir.Exists("tmp.$$$"));
+  EXPECT_EQ(TempDir::Read(path), c.after);
+  EXPECT_FALSE(TemporaryLeft(dir));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,8 +150,8 @@ TEST(PutProfileValue, FailsWithoutAFileAndCreatesNone) {
   TempDir dir;
   EXPECT_EQ(PutProfileValue("a", "1", dir.File("ZANPEL.INI")), 0);
   EXPECT_EQ(PutProfileValue("a", "1", ""), 0);
-  EXPECT_FALSE(dir.Exists("ZANPEL.INI"));
-  EXPECT_FALSE(dir.Exists("tmp.$$$"));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("ZANPEL.INI")));
+  EXPECT_FALSE(TemporaryLeft(dir));
 }
 
 }  // namespace

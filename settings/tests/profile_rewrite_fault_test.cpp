@@ -18,13 +18,13 @@
 #include <thread>
 
 #include "settings/profile_file.h"
-#include "settings/tests/temp_dir.h"
+#include "settings/tests/profile_fixture.h"
 
 namespace tamoro {
 namespace {
 
-using testing::ReadBytes;
 using testing::TempDir;
+using testing::TemporaryLeft;
 
 const std::string kProfile = "endsave=check\r\nlastfile=/home/a/Vexla\r\nuser1=a\r\n";
 
@@ -77,8 +77,8 @@ TEST_P(InjectedFaultTest, LeavesTheProfileAsItWas) {
   std::string path = dir.Write("ZANPEL.INI", kProfile);
   FailingCalls calls(GetParam().step, GetParam().error);
   EXPECT_EQ(PutProfileValue("user1", "a new value", path, calls), 0);
-  EXPECT_EQ(ReadBytes(path), kProfile);
-  EXPECT_FALSE(dir.Exists("tmp.$$$"));
+  EXPECT_EQ(TempDir::Read(path), kProfile);
+  EXPECT_FALSE(TemporaryLeft(dir));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,7 +96,7 @@ TEST(ProfileRewrite, WritesThroughShortWrites) {
   std::string path = dir.Write("ZANPEL.INI", kProfile);
   FailingCalls oneByteWrites(FailingCalls::Step::None, 0);
   EXPECT_EQ(PutProfileValue("user1", "b", path, oneByteWrites), 1);
-  EXPECT_EQ(ReadBytes(path), "endsave=check\r\nlastfile=/home/a/Vexla\r\nuser1=b\r\n");
+  EXPECT_EQ(TempDir::Read(path), "endsave=check\r\nlastfile=/home/a/Vexla\r\nuser1=b\r\n");
 }
 
 TEST(ProfileRewrite, KeepsTheFileMode) {
@@ -119,9 +119,9 @@ TEST(ProfileRewrite, ReplacesAStaleTemporaryFile) {
   EXPECT_EQ(PutProfileValue("user1", "b", path), 1);
   ASSERT_EQ(::symlink(elsewhere.c_str(), dir.File("tmp.$$$").c_str()), 0);
   EXPECT_EQ(PutProfileValue("user1", "c", path), 1);
-  EXPECT_EQ(ReadBytes(elsewhere), "keep");
-  EXPECT_EQ(ReadBytes(path), "endsave=check\r\nlastfile=/home/a/Vexla\r\nuser1=c\r\n");
-  EXPECT_FALSE(dir.Exists("tmp.$$$"));
+  EXPECT_EQ(TempDir::Read(elsewhere), "keep");
+  EXPECT_EQ(TempDir::Read(path), "endsave=check\r\nlastfile=/home/a/Vexla\r\nuser1=c\r\n");
+  EXPECT_FALSE(TemporaryLeft(dir));
 }
 
 TEST(ProfileRewrite, FailsWhenTheTemporaryNameIsADirectory) {
@@ -129,7 +129,7 @@ TEST(ProfileRewrite, FailsWhenTheTemporaryNameIsADirectory) {
   std::string path = dir.Write("ZANPEL.INI", kProfile);
   ASSERT_EQ(::mkdir(dir.File("tmp.$$$").c_str(), 0755), 0);
   EXPECT_EQ(PutProfileValue("user1", "b", path), 0);
-  EXPECT_EQ(ReadBytes(path), kProfile);
+  EXPECT_EQ(TempDir::Read(path), kProfile);
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("tmp.$$$")));
 }
 
@@ -155,8 +155,8 @@ int InPrivateMounts(const std::function<int()>& body) {
 // 0 when a rewrite of `path` failed and left it and its directory as they were.
 int FailedCleanly(const TempDir& dir, const std::string& path, const std::string& before) {
   if (PutProfileValue("user1", std::string(3000, 'n'), path) != 0) return 1;
-  if (ReadBytes(path) != before) return 2;
-  if (dir.Exists("tmp.$$$")) return 3;
+  if (TempDir::Read(path) != before) return 2;
+  if (TemporaryLeft(dir)) return 3;
   return 0;
 }
 
@@ -164,14 +164,14 @@ TEST(ProfileRewrite, LeavesAProfileInAReadOnlyDirectory) {
   TempDir dir;
   std::string path = dir.Write("ZANPEL.INI", kProfile);
   if (::geteuid() != 0) {
-    ASSERT_EQ(::chmod(dir.Path().c_str(), 0555), 0);
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
     EXPECT_EQ(FailedCleanly(dir, path, kProfile), 0);
-    ::chmod(dir.Path().c_str(), 0755);
+    ::chmod(dir.path().c_str(), 0755);
     return;
   }
   // Permissions do not stop root: make the directory a read-only mount.
   int result = InPrivateMounts([&] {
-    const char* d = dir.Path().c_str();
+    const char* d = dir.path().c_str();
     if (::mount(d, d, nullptr, MS_BIND, nullptr) != 0 ||
         ::mount(nullptr, d, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
       return kNoMounts;
@@ -185,7 +185,7 @@ TEST(ProfileRewrite, LeavesAProfileInAReadOnlyDirectory) {
 TEST(ProfileRewrite, LeavesAProfileOnAFullFileSystem) {
   TempDir dir;
   int result = InPrivateMounts([&] {
-    if (::mount("tmpfs", dir.Path().c_str(), "tmpfs", 0, "size=64k") != 0) return kNoMounts;
+    if (::mount("tmpfs", dir.path().c_str(), "tmpfs", 0, "size=64k") != 0) return kNoMounts;
     std::string path = dir.Write("ZANPEL.INI", kProfile);
     int filler = ::open(dir.File("filler").c_str(), O_WRONLY | O_CREAT, 0644);
     const std::string block(4096, 'f');
@@ -221,13 +221,13 @@ TEST(ProfileRewrite, SurvivesAWriterKilledAtRandomMoments) {
     std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     ASSERT_EQ(::waitpid(child, nullptr, 0), child);
-    std::optional<std::string> now = ReadBytes(path);
-    ASSERT_TRUE(now.has_value()) << "round " << round;
-    EXPECT_TRUE(*now == image('o') || *now == image('x') || *now == image('y'))
-        << "round " << round << ": " << now->size() << " bytes";
+    ASSERT_TRUE(std::filesystem::is_regular_file(path)) << "round " << round;
+    std::string now = TempDir::Read(path);
+    EXPECT_TRUE(now == image('o') || now == image('x') || now == image('y'))
+        << "round " << round << ": " << now.size() << " bytes";
   }
   EXPECT_EQ(PutProfileValue("lastfile", "/home/a/Vexla", path), 1);
-  EXPECT_FALSE(dir.Exists("tmp.$$$"));
+  EXPECT_FALSE(TemporaryLeft(dir));
 }
 
 }  // namespace

@@ -1,0 +1,235 @@
+#include "settings/program_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/commands.h"
+#include "engine/cp932.h"
+#include "settings/tests/profile_fixture.h"
+
+namespace tamoro::testing {
+namespace {
+
+const std::string kAllKeys =
+    CrLfLines({"endsave=check", "kakutyousi=*.txt", "lastuser=yamada", "lastfile=", "lastcount=25",
+               "lastrandom=uncheck", "setlastcount=30", "setlastrandom=uncheck", "course=custom",
+               "usercount=1", "user1="});
+
+class ProgramSettingsTest : public ProfileTest {
+ protected:
+  SettingsLoad Load(const std::string& profile) {
+    dir.Write("ZANPEL.INI", profile);
+    return LoadSettings(engine, dir.path().string(), "");
+  }
+  std::vector<int> Marked() const {
+    std::vector<int> marked;
+    for (int item :
+         {command::kCourse1, command::kCourse2, command::kCourse3, command::kCustomCourse}) {
+      if (fakes.menu.IsChecked(item)) marked.push_back(item);
+    }
+    return marked;
+  }
+};
+
+TEST_F(ProgramSettingsTest, LoadsEveryKeyInOrder) {
+  std::string practice = dir.Write("Vexla", "asdfjkl;");
+  std::string profile = kAllKeys;
+  profile.replace(profile.find("lastfile="), 9, "lastfile=" + practice);
+  ASSERT_EQ(Load(profile), SettingsLoad::Loaded);
+  EXPECT_EQ(engine.ProfilePath, dir.File("ZANPEL.INI"));
+  EXPECT_EQ(engine.SaveOnExit, 1);
+  EXPECT_EQ(engine.FileFilter, "*.txt");
+  EXPECT_EQ(engine.CurrentUser, "yamada");
+  EXPECT_EQ(engine.PracticePath, practice);
+  EXPECT_EQ(engine.TextLoaded, 1);
+  EXPECT_EQ(engine.TargetCount, 25);
+  EXPECT_EQ(engine.RandomOrder, 0);
+  EXPECT_EQ(engine.CustomCount, "30");
+  EXPECT_EQ(engine.CustomRandom, 0);
+  EXPECT_EQ(Marked(), std::vector<int>{command::kCustomCourse});
+  // The practice file is loaded after the last user is known: its caption names the user.
+  EXPECT_EQ(fakes.display.caption, "Tamoro-" + practice + " [yamada]");
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+TEST_F(ProgramSettingsTest, MissingOrEmptyKeysGiveTheDefaults) {
+  for (const std::string& profile :
+       {CrLfLines({"usercount=1"}),
+        CrLfLines({"endsave=", "kakutyousi=", "lastuser=", "lastfile=", "lastcount=", "lastrandom=",
+                   "setlastcount=", "setlastrandom=", "course="})}) {
+    PracticeEngine fresh(fakes.Ports());
+    fakes.menu.checked.clear();
+    dir.Write("ZANPEL.INI", profile);
+    ASSERT_EQ(LoadSettings(fresh, dir.path().string(), ""), SettingsLoad::Loaded);
+    EXPECT_EQ(fresh.SaveOnExit, 1);
+    EXPECT_EQ(fresh.FileFilter, "*.*");
+    EXPECT_EQ(fresh.CurrentUser, "");
+    EXPECT_EQ(fresh.PracticePath, "");
+    EXPECT_EQ(fresh.TextLoaded, 0);
+    EXPECT_EQ(fresh.TargetCount, 0);
+    EXPECT_EQ(fresh.RandomOrder, 1);
+    EXPECT_EQ(fresh.CustomCount, "");
+    EXPECT_EQ(fresh.CustomRandom, 1);
+    EXPECT_TRUE(Marked().empty());
+    EXPECT_TRUE(fakes.messages.shown.empty());  // no practice file is tried
+  }
+}
+
+TEST_F(ProgramSettingsTest, ReadsFlagsCoursesAndNumbers) {
+  struct Case {
+    std::string line;
+    std::int16_t PracticeEngine::*field;
+    std::int16_t value;
+  } cases[] = {
+      {"endsave=uncheck", &PracticeEngine::SaveOnExit, 0},
+      {"endsave=CHECK", &PracticeEngine::SaveOnExit, 0},
+      {"endsave=check ", &PracticeEngine::SaveOnExit, 0},
+      {"lastrandom=check", &PracticeEngine::RandomOrder, 1},
+      {"setlastrandom=uncheck", &PracticeEngine::CustomRandom, 0},
+      {"lastcount= -5x", &PracticeEngine::TargetCount, -5},
+      {"lastcount=70000", &PracticeEngine::TargetCount, 4464},  // a 16-bit number wraps
+  };
+  for (const Case& c : cases) {
+    PracticeEngine fresh(fakes.Ports());
+    dir.Write("ZANPEL.INI", c.line + "\r\n");
+    LoadSettings(fresh, dir.path().string(), "");
+    EXPECT_EQ(fresh.*c.field, c.value) << c.line;
+  }
+}
+
+TEST_F(ProgramSettingsTest, MarksTheCourseNamed) {
+  struct Case {
+    const char* line;
+    std::vector<int> marked;
+  } cases[] = {
+      {"course=vexla", {command::kCourse1}},
+      {"course=lidra", {command::kCourse2}},
+      {"course=qorin", {command::kCourse3}},
+      {"course=custom", {command::kCustomCourse}},
+      {"course=xyz", {command::kCustomCourse}},
+      {"course=Vexla", {command::kCustomCourse}},
+      {"course=", {}},
+      {"usercount=1", {}},
+  };
+  for (const Case& c : cases) {
+    fakes.menu.checked.clear();
+    Load(std::string(c.line) + "\r\n");
+    EXPECT_EQ(Marked(), c.marked) << c.line;
+  }
+}
+
+TEST_F(ProgramSettingsTest, CutsLongValuesToTheirFields) {
+  const std::string kanji = Sjis("東西南北中央");  // 12 bytes
+  Load(CrLfLines({"kakutyousi=*.txt;*.doc", "setlastcount=1234567890",
+                  "lastuser=" + std::string(47, 'a') + kanji}));
+  EXPECT_EQ(engine.FileFilter, "*.txt;*.d");
+  EXPECT_EQ(engine.CustomCount, "123456789");
+  EXPECT_EQ(engine.CurrentUser, std::string(47, 'a') + Sjis("東"));  // never half a character
+}
+
+TEST_F(ProgramSettingsTest, ShowsThePracticeFileFailureAndGoesOn) {
+  ASSERT_EQ(Load(CrLfLines({"lastfile=" + dir.File("gone"), "lastcount=25"})),
+            SettingsLoad::Loaded);
+  EXPECT_EQ(engine.PracticePath, dir.File("gone"));
+  EXPECT_EQ(engine.TextLoaded, 0);
+  EXPECT_EQ(engine.TargetCount, 25);
+  ASSERT_EQ(fakes.messages.shown.size(), 1u);
+  EXPECT_EQ(fakes.messages.shown[0].text, Sjis("ファイルを読み込めませんでした。"));
+}
+
+TEST_F(ProgramSettingsTest, WithoutAProfileSaysSoAndReadsNothing) {
+  EXPECT_EQ(LoadSettings(engine, dir.path().string(), "/nonexistent:" + dir.File("sub")),
+            SettingsLoad::ProfileMissing);
+  ASSERT_EQ(fakes.messages.shown.size(), 1u);
+  EXPECT_EQ(fakes.messages.shown[0].text, Sjis("ZANPEL.INIが見つかりません。"));
+  EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Exclamation);
+  EXPECT_EQ(fakes.messages.shown[0].buttons, MessageButtons::Ok);
+  EXPECT_EQ(engine.ProfilePath, "");
+  EXPECT_EQ(engine.FileFilter, "");
+}
+
+TEST(FindProfile, LooksInTheCurrentDirectoryThenAlongPath) {
+  TempDir dir;
+  const std::string root = dir.path().string();
+  for (const char* sub : {"here", "first", "second", "empty", "dirOnly/ZANPEL.INI"}) {
+    std::filesystem::create_directories(dir.File(sub));
+  }
+  for (const char* sub : {"here", "first", "second"})
+    dir.Write(std::string(sub) + "/ZANPEL.INI", "");
+  struct Case {
+    std::string currentDir;
+    std::string path;
+    std::optional<std::string> found;
+  } cases[] = {
+      {root + "/here", root + "/first", root + "/here/ZANPEL.INI"},
+      {root + "/empty", root + "/first:" + root + "/second", root + "/first/ZANPEL.INI"},
+      {root + "/empty", "::" + root + "/dirOnly:" + root + "/second", root + "/second/ZANPEL.INI"},
+      {root, "empty:second", root + "/second/ZANPEL.INI"},  // relative to the current directory
+      {root + "/empty", root + "/dirOnly", std::nullopt},
+      {root + "/empty", "", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FindProfile(c.currentDir, c.path), c.found) << c.path;
+}
+
+TEST_F(ProgramSettingsTest, SavesEveryKeyWhenSaveOnExitIsOn) {
+  WriteProfile(kAllKeys);
+  engine.SaveOnExit = 1;
+  engine.FileFilter = "*.doc";
+  engine.CurrentUser = Sjis("山田");
+  engine.PracticePath = "/home/a/Lidra";
+  engine.TargetCount = -3;
+  engine.RandomOrder = 2;
+  engine.CustomCount = "15";
+  engine.CustomRandom = 1;
+  engine.MarkCourse(Course::Lidra);
+  SaveSettings(engine);
+  EXPECT_EQ(Profile(), CrLfLines({"endsave=check", "kakutyousi=*.doc", "lastuser=" + Sjis("山田"),
+                                  "lastfile=/home/a/Lidra", "lastcount=-3", "lastrandom=uncheck",
+                                  "setlastcount=15", "setlastrandom=check", "course=lidra",
+                                  "usercount=1", "user1="}));
+}
+
+TEST_F(ProgramSettingsTest, WithSaveOnExitOffWritesOnlyEndsave) {
+  const std::string before = "endsave=check\nkakutyousi=*.txt\nlastuser=yamada\ncourse=vexla\n";
+  WriteProfile(before);
+  engine.SaveOnExit = 0;
+  engine.FileFilter = "*.doc";
+  engine.CurrentUser = "other";
+  engine.MarkCourse(Course::Qorin);
+  SaveSettings(engine);
+  EXPECT_EQ(Profile(),
+            CrLfLines({"endsave=uncheck", "kakutyousi=*.txt", "lastuser=yamada", "course=vexla"}));
+}
+
+TEST_F(ProgramSettingsTest, SkipsUnmarkedCourseAndKeysWithoutALine) {
+  WriteProfile(CrLfLines({"endsave=check", "course=vexla"}));
+  engine.MarkCourse(Course::None);
+  SaveSettings(engine);
+  EXPECT_EQ(Profile(), CrLfLines({"endsave=check", "course=vexla"}));
+}
+
+TEST_F(ProgramSettingsTest, WhatIsSavedLoadsBack) {
+  WriteProfile(kAllKeys);
+  engine.FileFilter = "*.t";
+  engine.CurrentUser = Sjis("東西");
+  engine.TargetCount = 77;
+  engine.RandomOrder = 0;
+  engine.CustomCount = "100";
+  engine.CustomRandom = 0;
+  engine.MarkCourse(Course::Qorin);
+  SaveSettings(engine);
+  PracticeEngine next(fakes.Ports());
+  fakes.menu.checked.clear();
+  ASSERT_EQ(LoadSettings(next, dir.path().string(), ""), SettingsLoad::Loaded);
+  EXPECT_EQ(next.FileFilter, "*.t");
+  EXPECT_EQ(next.CurrentUser, Sjis("東西"));
+  EXPECT_EQ(next.TargetCount, 77);
+  EXPECT_EQ(next.RandomOrder, 0);
+  EXPECT_EQ(next.CustomCount, "100");
+  EXPECT_EQ(next.CustomRandom, 0);
+  EXPECT_EQ(Marked(), std::vector<int>{command::kCourse3});
+}
+
+}  // namespace
+}  // namespace tamoro::testing

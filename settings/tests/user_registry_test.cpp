@@ -1,0 +1,331 @@
+#include "settings/user_registry.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+
+#include "engine/cp932.h"
+#include "settings/tests/profile_fixture.h"
+
+namespace tamoro::testing {
+namespace {
+
+class FakeInput : public LineInputDialog {
+ public:
+  struct Asked {
+    std::string caption, prompt;
+    std::size_t size;
+  };
+  std::vector<Asked> asked;
+  std::deque<std::optional<std::string>> answers;  // nullopt: Cancel
+
+  std::optional<std::string> Ask(const std::string& caption, const std::string& prompt,
+                                 std::size_t size) override {
+    asked.push_back({caption, prompt, size});
+    std::optional<std::string> answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+};
+
+class FakeList : public UserListBox {
+ public:
+  std::vector<std::string> items;
+  int selection = -1;
+  void Add(const std::string& text) override { items.push_back(text); }
+  int Selection() const override { return selection; }
+  std::string Text(int position) const override { return items.at(position); }
+  void Remove(int position) override {
+    items.erase(items.begin() + position);
+    selection = -1;
+  }
+};
+
+// Opens the dialog on a fresh list, lets the test act on it, and ends with
+// the answer it gives (1 for OK, which has already asked CanClose).
+class FakeRunner : public UserSelectDialogRunner {
+ public:
+  std::function<int(UserSelection&, FakeList&)> act;
+  int Run(UserSelection& selection) override {
+    FakeList list;
+    selection.FillUserList(list);
+    return act(selection, list);
+  }
+};
+
+std::string Users(std::vector<std::string> names) {
+  std::string lines = "usercount=" + std::to_string(names.size() + 1) + "\r\n";
+  names.resize(kMaxUsers);
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    lines += "user" + std::to_string(k + 1) + "=" + names[k] + "\r\n";
+  }
+  return lines;
+}
+
+const std::string kNoChallenge = "No Challenge";
+
+class UserRegistryTest : public ProfileTest {
+ protected:
+  std::string RecordFile(const std::string& name) { return *engine.RecordFileName(name); }
+  bool HasRecordFile(const std::string& name) { return std::filesystem::exists(RecordFile(name)); }
+  std::vector<std::string> Warnings() const {
+    std::vector<std::string> texts;
+    for (const auto& shown : fakes.messages.shown) texts.push_back(shown.text);
+    return texts;
+  }
+  void Register(const std::string& name) {
+    input.answers.push_back(name);
+    CMNewUser(engine, input);
+  }
+
+  FakeInput input;
+};
+
+TEST_F(UserRegistryTest, RegistersAndSelectsANewUser) {
+  WriteProfile(Users({}));
+  engine.PracticePath = "/home/a/Vexla";
+  engine.StatsTable[5][1] = 9;
+  const std::string yamada = Sjis("山田");
+  Register(yamada);
+  ASSERT_EQ(input.asked.size(), 1u);
+  EXPECT_EQ(input.asked[0].caption, Sjis("新規登録"));
+  EXPECT_EQ(input.asked[0].prompt, Sjis("新規の使用者名を入力してください。"));
+  EXPECT_EQ(input.asked[0].size, 50u);
+  EXPECT_EQ(Profile(), Users({yamada}));
+  EXPECT_EQ(engine.CurrentUser, yamada);
+  EXPECT_EQ(TempDir::Read(RecordFile(yamada)), std::string(2040, '\0'));
+  EXPECT_EQ(engine.StatsTable[5][1], 0u);
+  EXPECT_EQ(fakes.display.caption, "Tamoro-/home/a/Vexla [" + yamada + "]");
+  EXPECT_EQ(fakes.display.miss, kNoChallenge);
+  EXPECT_EQ(fakes.display.time, kNoChallenge);
+  EXPECT_EQ(fakes.display.message, Sjis("スペースキーでタイプ開始です。"));
+  EXPECT_TRUE(Warnings().empty());
+}
+
+TEST_F(UserRegistryTest, TakesTheTenthUserAndRefusesTheEleventh) {
+  std::vector<std::string> nine = {"u1", "u2", "u3", "u4", "u5", "u6", "u7", "u8", "u9"};
+  WriteProfile(Users(nine));
+  Register("u10");
+  nine.push_back("u10");
+  EXPECT_EQ(Profile(), Users(nine));
+  CMNewUser(engine, input);
+  EXPECT_EQ(input.asked.size(), 1u);  // no dialog the second time
+  EXPECT_EQ(Warnings(), std::vector<std::string>{
+                            Sjis("登録者が１０人を越えています。誰かを削除してください。")});
+  EXPECT_EQ(Profile(), Users(nine));
+}
+
+TEST_F(UserRegistryTest, RefusesNamesThatCannotBeRegistered) {
+  const std::string taken = Sjis("その名前はすでに登録されています。");
+  const std::string forbidden = Sjis("使用者名に「/」や制御文字は使えません。");
+  const std::string sameFile =
+      Sjis("名前の最初の４文字が登録済みの使用者と同じです。別の名前にしてください。");
+  struct Case {
+    std::string name;
+    std::string warning;
+  } cases[] = {
+      {"bob", taken},
+      {"", taken},
+      {"a/b", forbidden},
+      {"a\tb", forbidden},
+      {"ab\x7f", forbidden},
+      {"bobcats", sameFile},  // "bobc", like bobcat
+      {Sjis("東西南北中"), sameFile},
+  };
+  const std::string profile = Users({"bob", "bobcat", Sjis("東西南北")});
+  for (const Case& c : cases) {
+    WriteProfile(profile);
+    fakes.messages.shown.clear();
+    engine.CurrentUser = "bob";
+    Register(c.name);
+    EXPECT_EQ(Warnings(), std::vector<std::string>{c.warning}) << c.name;
+    EXPECT_EQ(Profile(), profile) << c.name;
+    EXPECT_EQ(engine.CurrentUser, "bob");
+  }
+  EXPECT_FALSE(HasRecordFile("bobc"));
+}
+
+TEST_F(UserRegistryTest, TakesNamesThatOnlyLookAlike) {
+  WriteProfile(Users({"bobcat"}));
+  Register("Bobcat");  // record files keep the case of the name
+  Register("bob");
+  EXPECT_EQ(Profile(), Users({"bobcat", "Bobcat", "bob"}));
+  EXPECT_TRUE(Warnings().empty());
+}
+
+TEST_F(UserRegistryTest, CancelAndAnUnreadableUserCountChangeNothing) {
+  WriteProfile(Users({"a"}));
+  input.answers.push_back(std::nullopt);
+  CMNewUser(engine, input);
+  EXPECT_TRUE(Warnings().empty());
+  WriteProfile(CrLfLines({"user1=", "user2="}));  // no usercount line
+  Register("b");
+  EXPECT_EQ(Warnings(),
+            std::vector<std::string>{Sjis("ZANPEL.INIファイルから使用者情報が読み込めません。")});
+  EXPECT_EQ(Profile(), CrLfLines({"user1=", "user2="}));
+  EXPECT_EQ(engine.CurrentUser, "");
+  EXPECT_EQ(fakes.display.caption, "Tamoro");
+}
+
+TEST_F(UserRegistryTest, ReadsAnOverlongUserCountAsFourDigits) {
+  WriteProfile(CrLfLines({"usercount=123456", "user1="}));
+  CMNewUser(engine, input);
+  EXPECT_TRUE(input.asked.empty());
+  EXPECT_EQ(Warnings().size(), 1u);
+}
+
+TEST_F(UserRegistryTest, FillsTheListInKeyOrder) {
+  struct Case {
+    std::string profile;
+    std::vector<std::string> items;
+  } cases[] = {
+      {Users({"a", "b", "c"}), {"a", "b", "c"}},
+      {Users({}), {}},
+      {CrLfLines({"usercount=4", "user1=a", "user2=", "user3=c"}), {"a", "", "c"}},
+      {CrLfLines({"usercount=2", "user1=" + std::string(60, 'n')}), {std::string(49, 'n')}},
+  };
+  for (const Case& c : cases) {
+    WriteProfile(c.profile);
+    FakeList list;
+    UserSelection(engine).FillUserList(list);
+    EXPECT_EQ(list.items, c.items) << c.profile;
+  }
+}
+
+TEST_F(UserRegistryTest, OkStoresTheOldUserAndLoadsTheChosenOne) {
+  WriteProfile(Users({"a", "b"}));
+  engine.CurrentUser = "b";
+  engine.StatsTable[0][0] = 3;
+  engine.WriteRecordFile();
+  engine.CurrentUser = "a";
+  engine.StatsTable[0][0] = 7;
+  FakeList list;
+  UserSelection selection(engine);
+  selection.FillUserList(list);
+  list.selection = 1;
+  EXPECT_TRUE(selection.CanClose(list));
+  EXPECT_EQ(engine.CurrentUser, "b");
+  EXPECT_EQ(engine.StatsTable[0][0], 3u);
+  EXPECT_EQ(TempDir::Read(RecordFile("a"))[0], 7);
+  list.selection = -1;  // OK without a selection keeps the user
+  EXPECT_TRUE(selection.CanClose(list));
+  EXPECT_EQ(engine.CurrentUser, "b");
+}
+
+TEST_F(UserRegistryTest, SelectUserResetsTheWindowOnlyWhenTheUserChanged) {
+  WriteProfile(Users({"a", "b"}));
+  engine.CurrentUser = "a";
+  FakeRunner dialog;
+  auto choose = [&](int position, int answer) {
+    dialog.act = [=](UserSelection& selection, FakeList& list) {
+      list.selection = position;
+      if (answer == 1) selection.CanClose(list);
+      return answer;
+    };
+    CMSelectUser(engine, dialog);
+  };
+  choose(1, 2);  // Cancel
+  EXPECT_EQ(engine.CurrentUser, "a");
+  choose(0, 1);  // the current user again
+  EXPECT_EQ(fakes.display.caption, "Tamoro");
+  EXPECT_TRUE(HasRecordFile("a"));  // stored and read again all the same
+  choose(1, 1);
+  EXPECT_EQ(engine.CurrentUser, "b");
+  EXPECT_EQ(fakes.display.caption, "Tamoro- [b]");
+  EXPECT_EQ(fakes.display.miss, kNoChallenge);
+  EXPECT_EQ(fakes.display.time, kNoChallenge);
+  EXPECT_EQ(fakes.display.message, Sjis("スペースキーでタイプ開始です。"));
+}
+
+class DeleteUserTest : public UserRegistryTest {
+ protected:
+  void SetUp() override {
+    WriteProfile(Users({"a", "b", "c"}));
+    for (const char* name : {"a", "b", "c"}) dir.Write(std::string(name) + ".ZNP", "");
+    selection.FillUserList(list);
+  }
+  void Delete(int position, MessageAnswer answer = MessageAnswer::Ok) {
+    list.selection = position;
+    dialogMessages.answers.push_back(answer);
+    selection.DeleteUser(list, dialogMessages);
+  }
+
+  UserSelection selection{engine};
+  FakeList list;
+  FakeMessages dialogMessages;
+};
+
+TEST_F(DeleteUserTest, RemovesTheUserAndClosesTheGap) {
+  engine.CurrentUser = "a";
+  Delete(1);
+  ASSERT_EQ(dialogMessages.shown.size(), 1u);
+  EXPECT_EQ(dialogMessages.shown[0].text, "b" + Sjis("を削除します。"));
+  EXPECT_EQ(dialogMessages.shown[0].buttons, MessageButtons::OkCancel);
+  EXPECT_EQ(list.items, (std::vector<std::string>{"a", "c"}));
+  EXPECT_EQ(Profile(), Users({"a", "c"}));
+  EXPECT_FALSE(HasRecordFile("b"));
+  EXPECT_TRUE(HasRecordFile("a") && HasRecordFile("c"));
+  EXPECT_EQ(engine.CurrentUser, "a");
+  EXPECT_TRUE(fakes.messages.shown.empty());  // every box is the dialog's own
+}
+
+TEST_F(DeleteUserTest, CancelOrNoSelectionKeepsEverything) {
+  const std::string before = Profile();
+  Delete(-1);
+  Delete(2, MessageAnswer::Cancel);
+  ASSERT_EQ(dialogMessages.shown.size(), 2u);
+  EXPECT_EQ(dialogMessages.shown[0].text, Sjis("登録削除する人を選択してください。"));
+  EXPECT_EQ(dialogMessages.shown[0].buttons, MessageButtons::Ok);
+  EXPECT_EQ(list.items.size(), 3u);
+  EXPECT_EQ(Profile(), before);
+  EXPECT_TRUE(HasRecordFile("c"));
+}
+
+TEST_F(DeleteUserTest, DeletingTheCurrentUserLeavesNoUser) {
+  engine.CurrentUser = "c";
+  FakeRunner dialog;
+  auto deleteThen = [&](int answer) {
+    dialog.act = [&, answer](UserSelection& opened, FakeList& opened_list) {
+      opened_list.selection = static_cast<int>(opened_list.items.size()) - 1;
+      dialogMessages.answers.push_back(MessageAnswer::Ok);
+      opened.DeleteUser(opened_list, dialogMessages);
+      if (answer == 1) opened.CanClose(opened_list);  // OK with nothing selected
+      return answer;
+    };
+    CMSelectUser(engine, dialog);
+  };
+  deleteThen(2);  // Cancel: the caption still names the deleted user
+  EXPECT_EQ(engine.CurrentUser, "");
+  EXPECT_EQ(fakes.display.caption, "Tamoro");
+  engine.CurrentUser = "b";
+  deleteThen(1);
+  EXPECT_EQ(engine.CurrentUser, "");
+  EXPECT_EQ(fakes.display.caption, "Tamoro- [" + Sjis("未登録") + "]");
+  EXPECT_EQ(fakes.display.miss, kNoChallenge);
+  EXPECT_EQ(Profile(), Users({"a"}));
+}
+
+TEST_F(DeleteUserTest, KeepsARecordFileAnotherUserStillUses) {
+  // Names sharing their first four characters, registered before that was refused.
+  WriteProfile(Users({"abcd1", "abcd2"}));
+  dir.Write("abcd.ZNP", "figures");
+  list.items = {"abcd1", "abcd2"};
+  Delete(0);
+  EXPECT_EQ(Profile(), Users({"abcd2"}));
+  EXPECT_TRUE(HasRecordFile("abcd"));
+  Delete(0);
+  EXPECT_FALSE(HasRecordFile("abcd"));
+}
+
+TEST_F(UserRegistryTest, CompactUsersClosesGapsInOrder) {
+  WriteProfile(CrLfLines({"usercount=9", "user1=", "user2=x", "user3=", "user4=y",
+                          "user5=" + std::string(60, 'z'),
+                          "user6=", "user7=", "user8=", "user9=", "user10=w"}));
+  CompactUsers(engine.ProfilePath);
+  EXPECT_EQ(Profile(), Users({"x", "y", std::string(49, 'z'), "w"}));
+}
+
+}  // namespace
+}  // namespace tamoro::testing
