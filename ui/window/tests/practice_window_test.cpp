@@ -1,0 +1,403 @@
+// The real main window, driven with key events and menu commands in a
+// temporary start directory; the files it leaves are read back byte for byte.
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+
+#include "engine/commands.h"
+#include "ui/dialogs/template_dialog.h"
+#include "ui/pictures/artwork.h"
+#include "ui/qt_text.h"
+#include "ui/window/practice_window.h"
+#include "ui/window/tests/window_fixture.h"
+#include "ui/window/typing_app.h"
+
+using namespace tamoro;
+using namespace tamoro::testing;
+
+namespace {
+
+// 40 practice characters in two lines: katakana ｱ at 10, "&" at 30.
+const QByteArray kPracticeText = "ABCDEFGHIJ\xb1LMNOPQRST\r\nUVWXYZabcd&fghijklmn\r\n";
+const QByteArray kTypedText = "ABCDEFGHIJ\xb1LMNOPQRSTUVWXYZabcd&fghijklmn";
+
+QList<QByteArray> Profile(const QByteArray& practicePath, const QByteArray& user,
+                          const QByteArray& course) {
+  return {"endsave=check",    "kakutyousi=*.txt",
+          "lastuser=" + user, "lastfile=" + practicePath,
+          "lastcount=40",     "lastrandom=uncheck",
+          "setlastcount=40",  "setlastrandom=uncheck",
+          "course=" + course, "usercount=2",
+          "user1=taro",       "user2=",
+          "user3=",           "user4=",
+          "user5=",           "user6=",
+          "user7=",           "user8=",
+          "user9=",           "user10="};
+}
+
+// A record file of 170 rows of three little-endian 32-bit cells.
+class Record {
+ public:
+  Record() : bytes_(2040, '\0') {}
+  explicit Record(const QByteArray& bytes) : bytes_(bytes) {}
+  std::uint32_t Cell(int row, int column) const {
+    std::uint32_t value = 0;
+    for (int b = 3; b >= 0; --b) value = value << 8 | std::uint8_t(bytes_[Offset(row, column) + b]);
+    return value;
+  }
+  void Add(int row, int column, std::uint32_t amount) {
+    std::uint32_t value = Cell(row, column) + amount;
+    for (int b = 0; b < 4; ++b) bytes_[Offset(row, column) + b] = char(value >> (8 * b) & 0xff);
+  }
+  const QByteArray& Bytes() const { return bytes_; }
+
+  static int CharRow(std::uint8_t code) {
+    return code >= 33 && code <= 126 ? code - 33 : code >= 161 && code <= 223 ? code - 67 : 157;
+  }
+
+ private:
+  static int Offset(int row, int column) { return 12 * row + 4 * column; }
+  QByteArray bytes_;
+};
+
+// What a repaint shows: white, the cursor while a challenge runs, the mark
+// of the last key and the balloon.
+QImage Repainted(qreal ratio, std::optional<int> cursorX, bool lastKeyOk) {
+  QPixmap canvas(layout::kClientSize * ratio);
+  canvas.setDevicePixelRatio(ratio);
+  canvas.fill(Qt::white);
+  QPainter painter(&canvas);
+  if (cursorX) painter.drawPixmap(QPoint(*cursorX, 60), Picture("ICON_1", ratio));
+  painter.drawPixmap(QPoint(50, 140), Picture(lastKeyOk ? "BITMAP_OK" : "BITMAP_NO", ratio));
+  painter.drawPixmap(QPoint(155, 120), Picture("BITMAP_FIKI", ratio));
+  return canvas.toImage();
+}
+
+QImage MarkArea(const TPracticeWindow& window) {
+  TPracticeWindow& w = const_cast<TPracticeWindow&>(window);
+  const qreal ratio = w.Client().Canvas().devicePixelRatio();
+  return w.Client().Canvas().toImage().copy(
+      QRect(QPoint(50, 140) * ratio, QSize(100, 100) * ratio));
+}
+
+QImage PictureImage(const char* name, qreal ratio) { return Picture(name, ratio).toImage(); }
+
+// The menu bar as lines: "popup <text>", "<command> <text>" or "-".
+QStringList MenuLines(QMenuBar& bar) {
+  QStringList lines;
+  for (QAction* popup : bar.actions()) {
+    lines << "popup " + popup->text();
+    for (QAction* item : popup->menu()->actions()) {
+      lines << (item->isSeparator() ? QString("-")
+                                    : QString::number(item->data().toInt()) + " " + item->text());
+    }
+  }
+  return lines;
+}
+
+bool FileExists(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file) std::fclose(file);
+  return file != nullptr;
+}
+
+}  // namespace
+
+class PracticeWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void layoutMenuAndTimer();
+  void wholeTextOrderChallengeThenClose();
+  void restoreRepaintsMidChallenge();
+  void promptWithoutUser();
+  void missingProfileEndsWritingNothing();
+  void usersThroughTheDialogs();
+
+ private:
+  // Writes the profile and the practice file and builds the window on them.
+  void Start(const QByteArray& user, const QByteArray& course);
+  void TypeCharacter(char code);
+
+  std::unique_ptr<StartDirectory> dir_;
+  std::unique_ptr<TPracticeWindow> window_;
+  QByteArray practicePath_;
+};
+
+void PracticeWindowTest::init() {
+  dir_ = std::make_unique<StartDirectory>();
+  practicePath_ = dir_->Path("text40").toLocal8Bit();
+  dir_->Write("text40", kPracticeText);
+}
+
+void PracticeWindowTest::cleanup() {
+  window_.reset();
+  dir_.reset();
+}
+
+void PracticeWindowTest::Start(const QByteArray& user, const QByteArray& course) {
+  dir_->Write("ZANPEL.INI", ProfileText(Profile(practicePath_, user, course), "\n"));
+  window_ = std::make_unique<TPracticeWindow>("Tamoro");
+  QVERIFY(window_->SetupWindow());
+  window_->show();
+  QApplication::setActiveWindow(window_.get());
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+// A key press of one practice character, sent to the focused widget.
+void PracticeWindowTest::TypeCharacter(char code) {
+  if (code == '\xb1') {
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString("ｱ"),
+                        Qt::NoModifier);
+  } else {
+    QTest::keyClick(QApplication::focusWidget(), code);
+  }
+}
+
+void PracticeWindowTest::layoutMenuAndTimer() {
+  Start("taro", "custom");
+  TPracticeWindow& window = *window_;
+  QCOMPARE(window.Client().size(), layout::kClientSize);
+  QCOMPARE(window.minimumSize(), window.maximumSize());
+  QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+  QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+  QCOMPARE(window.windowTitle(), "Tamoro-" + QString::fromLocal8Bit(practicePath_) + " [taro]");
+
+  struct Place {
+    TStatic* control;
+    QRect rect;
+    QString text;
+  };
+  ClientArea& client = window.Client();
+  const Place places[] = {
+      {&client.Cell(0), {30, 30, 20, 25}, "A"},
+      {&client.Cell(19), {410, 30, 20, 25}, ""},
+      {&client.TimeValue(), {370, 310, 100, 25}, "No Challenge"},
+      {&client.MissValue(), {80, 310, 100, 25}, "No Challenge"},
+      {&client.MessageText(), {195, 135, 230, 100}, "スペースキーでタイプ開始です。"},
+  };
+  for (const Place& place : places) {
+    QCOMPARE(place.control->geometry(), place.rect);
+    QVERIFY(client.rect().contains(place.rect));
+    QCOMPARE(place.control->parentWidget(), &client);
+    if (place.control != &client.Cell(0)) QCOMPARE(place.control->RawText(), place.text);
+  }
+  QStringList labels;
+  for (auto* label : client.findChildren<TStatic*>()) {
+    if (label->RawText().endsWith(':'))
+      labels << label->RawText() + QString(" %1,%2").arg(label->x()).arg(label->y());
+  }
+  QCOMPARE(labels, QStringList({"TIME: 320,310", "MISS: 30,310"}));
+
+  QCOMPARE(MenuLines(*window.menuBar()),
+           QStringList({"popup ファイル(&F)", "24330 練習ファイル開く(&O)", "303 使用者選択(&U)",
+                        "302 新規登録(&N)", "-", "24340 終了(&E)", "popup コース(&O)",
+                        "305 Vexlaコース(&V)", "306 Lidraコース(&L)", "307 Qorinコース(&Q)",
+                        "308 カスタムコース(&C)", "-", "301 カスタム設定(&R)", "popup その他(&S)",
+                        "309 成績(&R)", "310 設定(&C)", "311 キーボード表示(&K)", "-",
+                        "312 Tamoroについて(&A)"}));
+  for (int course : {305, 306, 307, 308}) {
+    QCOMPARE(window.MenuAction(course)->isChecked(), course == 308);
+  }
+  // Choosing the marked course again leaves its mark, though Qt flips it first.
+  window.MenuAction(308)->trigger();
+  QVERIFY(window.MenuAction(308)->isChecked());
+  QCOMPARE(window.engine.CurrentCourse(), Course::Custom);
+
+  QVERIFY(window.Timer1().isActive());
+  QCOMPARE(window.Timer1().interval(), 100);
+  QCOMPARE(window.Timer1().timerType(), Qt::PreciseTimer);
+}
+
+// Space starts; every character is typed with three timer events before it;
+// a Tab, an input-method "あ" (two bytes) and an "&" are misses, a key with no
+// code page 932 form is dropped. Then the window closes through Exit.
+void PracticeWindowTest::wholeTextOrderChallengeThenClose() {
+  Record before;
+  before.Add(0, 0, 7);
+  before.Add(158, 0, 0xdeadbeef);  // a reserved row is carried through
+  dir_->Write("taro.ZNP", before.Bytes());
+  Start("taro", "custom");
+  TPracticeWindow& window = *window_;
+  ClientArea& client = window.Client();
+  QCOMPARE(QApplication::focusWidget(), &client);
+  const qreal ratio = client.Canvas().devicePixelRatio();
+
+  QTest::keyClick(&client, Qt::Key_Space);
+  QCOMPARE(window.engine.Running, 1);
+  QCOMPARE(window.engine.CursorX, 20);
+  for (int cell = 0; cell < 20; ++cell) {
+    QCOMPARE(client.Cell(cell).RawText(), FromCp932(kTypedText.mid(cell, 1).toStdString()));
+  }
+
+  Record expected = before;
+  for (int i = 0; i < 40; ++i) {
+    const char code = kTypedText[i];
+    if (i == 1) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), &client);                // Tab moved no focus
+      QCOMPARE(MarkArea(window), PictureImage("BITMAP_NO", ratio));  // drawn at once
+      expected.Add(Record::CharRow(code), 1, 1);
+    }
+    if (i == 5) QTest::sendKeyEvent(QTest::Click, &client, Qt::Key_Eacute, QString("é"), {});
+    if (i == 10) {
+      QInputMethodEvent commit;
+      commit.setCommitString("あ");
+      QApplication::sendEvent(QApplication::focusWidget(), &commit);
+      expected.Add(Record::CharRow(code), 1, 2);
+    }
+    if (i == 20) {
+      QCOMPARE(window.engine.CursorX, 20);
+      QCOMPARE(client.Cell(10).RawText(), QString("&&"));
+      QTest::keyClick(&client, '&');
+      QCOMPARE(client.MessageText().RawText(), QString("[ && ] じゃないですよ。"));
+      QCOMPARE(StaticTextShown(client.MessageText().RawText()), QString("[ & ] じゃないですよ。"));
+      expected.Add(Record::CharRow(code), 1, 1);
+    }
+    for (int tick = 0; tick < 3; ++tick) window.engine.WMTimer();
+    TypeCharacter(code);
+    expected.Add(Record::CharRow(code), 0, 1);
+    expected.Add(Record::CharRow(code), 2, 3);
+    if (i < 39 && i != 19) QCOMPARE(window.engine.CursorX, 20 + 20 * ((i + 1) % 20));
+    if (i == 1) QCOMPARE(MarkArea(window), PictureImage("BITMAP_OK", ratio));
+  }
+  QCOMPARE(window.engine.Running, 0);
+  QCOMPARE(client.TimeValue().RawText(), QString("12.0秒"));
+  QCOMPARE(client.MissValue().RawText(), QString("4/40"));
+  QCOMPARE(client.MessageText().RawText(), QString("急いてはことをし損じる"));  // tip 120 mod 11
+
+  QSignalSpy quit(&window, &TPracticeWindow::QuitRequested);
+  window.Command(command::kExit);
+  QCOMPARE(quit.count(), 1);
+  QCOMPARE(quit.at(0).at(0).toInt(), 0);
+  QVERIFY(!window.Timer1().isActive());
+  QCOMPARE(dir_->Read("taro.ZNP"), expected.Bytes());
+  QCOMPARE(dir_->Read("ZANPEL.INI"), ProfileText(Profile(practicePath_, "taro", "custom"), "\r\n"));
+}
+
+// Minimising and restoring during a challenge repaints the cursor at
+// CursorX, the mark of the last key and the balloon; the texts stay.
+void PracticeWindowTest::restoreRepaintsMidChallenge() {
+  Start("taro", "custom");
+  TPracticeWindow& window = *window_;
+  ClientArea& client = window.Client();
+  QTest::keyClick(&client, Qt::Key_Space);
+  for (int i = 0; i < 21; ++i) TypeCharacter(kTypedText[i]);
+  QTest::keyClick(&client, 'x');  // a miss: the mark shows the cross
+  const QString time = client.TimeValue().RawText();
+  const QString message = client.MessageText().RawText();
+
+  window.showMinimized();
+  window.showNormal();
+  const qreal ratio = client.Canvas().devicePixelRatio();
+  QCOMPARE(client.Canvas().toImage(), Repainted(ratio, 40, false));
+  QCOMPARE(client.Cell(0).RawText(), QString("U"));
+  QCOMPARE(client.TimeValue().RawText(), time);
+  QCOMPARE(client.MessageText().RawText(), message);
+
+  for (int i = 21; i < 40; ++i) TypeCharacter(kTypedText[i]);
+  window.Paint();  // after the finish: no cursor, the circle
+  QCOMPARE(client.Canvas().toImage(), Repainted(ratio, std::nullopt, true));
+}
+
+void PracticeWindowTest::promptWithoutUser() {
+  Start("", "");
+  TPracticeWindow& window = *window_;
+  QCOMPARE(window.Client().MessageText().RawText(), QString("使用者を登録してください。"));
+  for (int course : {305, 306, 307, 308}) QVERIFY(!window.MenuAction(course)->isChecked());
+  QTest::keyClick(&window.Client(), Qt::Key_Space);
+  QCOMPARE(window.engine.Running, 0);  // no user: space does nothing
+}
+
+// Without ZANPEL.INI in the start directory or on PATH the message shows and
+// set-up fails before the window is shown; no file is written.
+void PracticeWindowTest::missingProfileEndsWritingNothing() {
+  QTemporaryDir emptyPath;
+  const QByteArray savedPath = qgetenv("PATH");
+  qputenv("PATH", emptyPath.path().toLocal8Bit());
+  QString shown;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QString caption;
+  AnswerNextModal("QMessageBox", [&](QWidget* modal) {
+    auto* box = static_cast<QMessageBox*>(modal);
+    shown = box->text();
+    icon = box->icon();
+    caption = box->windowTitle();
+    box->button(QMessageBox::Ok)->click();
+  });
+  TPracticeWindow window("Tamoro");
+  const bool setUp = window.SetupWindow();
+  qputenv("PATH", savedPath);
+  QVERIFY(!setUp);
+  QVERIFY(!window.isVisible());
+  QCOMPARE(shown, QString("ZANPEL.INIが見つかりません。"));
+  QCOMPARE(icon, QMessageBox::Warning);
+  QCOMPARE(caption, QString("Tamoro"));
+  QCOMPARE(dir_->Entries(), QStringList({"text40"}));
+}
+
+// Register 山田, select taro again, then delete 山田 (confirming with OK in
+// the message box, whose buttons carry Qt's Japanese texts).
+void PracticeWindowTest::usersThroughTheDialogs() {
+  Start("taro", "custom");
+  TPracticeWindow& window = *window_;
+  AnswerNextModal("tamoro::TDialog", [](QWidget* modal) {
+    auto* dialog = static_cast<TDialog*>(modal);
+    dialog->ControlAs<QLineEdit>(4090)->setText("山田");
+    dialog->accept();
+  });
+  window.Command(command::kNewUser);
+  const std::string yamadaRecord = window.engine.StartDir + "/" + Sjis("山田") + ".ZNP";
+  QCOMPARE(window.engine.CurrentUser, Sjis("山田"));
+  QVERIFY(FileExists(yamadaRecord));
+  QCOMPARE(window.windowTitle(), "Tamoro-" + QString::fromLocal8Bit(practicePath_) + " [山田]");
+  QVERIFY(dir_->Read("ZANPEL.INI")
+              .contains("usercount=3\r\nuser1=taro\r\nuser2=" + Bytes("山田") + "\r\n"));
+
+  AnswerNextModal("tamoro::TDialog", [](QWidget* modal) {
+    auto* dialog = static_cast<TDialog*>(modal);
+    dialog->ControlAs<QListWidget>(501)->setCurrentRow(0);
+    dialog->accept();
+  });
+  window.Command(command::kSelectUser);
+  QCOMPARE(window.engine.CurrentUser, std::string("taro"));
+  QCOMPARE(window.windowTitle(), "Tamoro-" + QString::fromLocal8Bit(practicePath_) + " [taro]");
+
+  QString cancelText;
+  AnswerNextModal("tamoro::TDialog", [&cancelText](QWidget* modal) {
+    auto* dialog = static_cast<TDialog*>(modal);
+    dialog->ControlAs<QListWidget>(501)->setCurrentRow(1);
+    AnswerNextModal("QMessageBox", [&cancelText](QWidget* confirm) {
+      auto* box = static_cast<QMessageBox*>(confirm);
+      cancelText = box->button(QMessageBox::Cancel)->text();
+      box->button(QMessageBox::Ok)->click();
+    });
+    dialog->ControlAs<QPushButton>(502)->click();
+    dialog->reject();
+  });
+  window.Command(command::kSelectUser);
+  QCOMPARE(cancelText, QString("キャンセル"));
+  QVERIFY(!FileExists(yamadaRecord));
+  QVERIFY(dir_->Read("ZANPEL.INI").contains("usercount=2\r\nuser1=taro\r\nuser2=\r\n"));
+  QCOMPARE(window.engine.CurrentUser, std::string("taro"));
+}
+
+// The application object supplies Qt's Japanese button texts and the font.
+int main(int argc, char** argv) {
+  TTypingApp app(argc, argv);
+  PracticeWindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "practice_window_test.moc"

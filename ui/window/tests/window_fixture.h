@@ -1,0 +1,74 @@
+// A start directory for the main window's tests: a temporary directory made
+// the working directory, with a profile file, practice files and record
+// files written byte for byte, and a way to answer the next modal dialog or
+// message box the program opens.
+#pragma once
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+
+#include "engine/cp932.h"
+
+namespace tamoro::testing {
+
+// A UTF-8 literal as the code page 932 bytes the program keeps.
+inline QByteArray Bytes(const char* utf8) { return QByteArray::fromStdString(Sjis(utf8)); }
+
+class StartDirectory {
+ public:
+  StartDirectory() : previous_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
+  ~StartDirectory() { QDir::setCurrent(previous_); }
+
+  QString Path(const QString& name = {}) const {
+    return name.isEmpty() ? dir_.path() : dir_.filePath(name);
+  }
+
+  void Write(const QString& name, const QByteArray& bytes) const {
+    QFile file(Path(name));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+  }
+
+  QByteArray Read(const QString& name) const {
+    QFile file(Path(name));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+  }
+
+  QStringList Entries() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden); }
+
+ private:
+  QTemporaryDir dir_;
+  QString previous_;
+};
+
+// Profile lines joined with `lineEnd`, each line ending with it.
+inline QByteArray ProfileText(const QList<QByteArray>& lines, const QByteArray& lineEnd) {
+  QByteArray text;
+  for (const QByteArray& line : lines) text += line + lineEnd;
+  return text;
+}
+
+// Runs `answer` on the next modal widget of class `className` to open (a
+// dialog or a message box), from inside its own event loop.
+inline void AnswerNextModal(const char* className, std::function<void(QWidget*)> answer) {
+  auto* poll = new QTimer(qApp);
+  poll->setInterval(5);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, className] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->inherits(className)) return;
+    poll->stop();
+    poll->deleteLater();
+    answer(modal);
+  });
+  poll->start();
+}
+
+}  // namespace tamoro::testing
