@@ -1,0 +1,158 @@
+// The `tamoro` program itself as a child process: the close signals, the
+// missing profile and the single copy. Each child runs on the offscreen
+// platform in its own start directory with its own lock directory; only
+// those children are signalled.
+#include <QProcess>
+#include <QTest>
+
+#include <csignal>
+
+#include "ui/window/tests/window_fixture.h"
+
+using namespace tamoro::testing;
+
+namespace {
+
+constexpr int kWaitMilliseconds = 20000;
+
+// True once the process has a handler for `signal`, i.e. it has passed the
+// single-copy test and set up its close path.
+bool Catches(qint64 pid, int signal) {
+  QFile status(QString("/proc/%1/status").arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) return false;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (!line.startsWith("SigCgt:")) continue;
+    const quint64 mask = line.mid(7).trimmed().toULongLong(nullptr, 16);
+    return mask & (quint64{1} << (signal - 1));
+  }
+  return false;
+}
+
+class Program {
+ public:
+  Program(const StartDirectory& dir, const QString& lockDir) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_RUNTIME_DIR", lockDir);
+    env.insert("PATH", emptyPath_.path());  // no profile anywhere but the start directory
+    process_.setProcessEnvironment(env);
+    process_.setWorkingDirectory(dir.Path());
+    process_.start(TAMORO_PROGRAM, {});
+  }
+  ~Program() {
+    if (process_.state() != QProcess::NotRunning) {
+      Signal(SIGKILL);
+      process_.waitForFinished(kWaitMilliseconds);
+    }
+  }
+
+  bool WaitUntilCatching(int signal) {
+    if (!process_.waitForStarted(kWaitMilliseconds)) return false;
+    return QTest::qWaitFor([&] { return Catches(process_.processId(), signal); },
+                           kWaitMilliseconds);
+  }
+  void Signal(int signal) { ::kill(static_cast<pid_t>(process_.processId()), signal); }
+  bool WaitForExit() { return process_.waitForFinished(kWaitMilliseconds); }
+  bool EndedNormallyWithZero() const {
+    return process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
+  }
+
+ private:
+  QTemporaryDir emptyPath_;
+  QProcess process_;
+};
+
+QList<QByteArray> Profile(const QByteArray& practicePath) {
+  QList<QByteArray> lines = {
+      "endsave=check", "kakutyousi=*.*",   "lastuser=taro",   "lastfile=" + practicePath,
+      "lastcount=40",  "lastrandom=check", "setlastcount=20", "setlastrandom=check",
+      "course=vexla",  "usercount=2",      "user1=taro"};
+  for (int user = 2; user <= 10; ++user) lines << "user" + QByteArray::number(user) + "=";
+  return lines;
+}
+
+}  // namespace
+
+class ProgramTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void closeSignalWritesBothFiles_data();
+  void closeSignalWritesBothFiles();
+  void missingProfileWritesNothing();
+  void secondCopyEndsAtOnce();
+};
+
+void ProgramTest::closeSignalWritesBothFiles_data() {
+  QTest::addColumn<int>("signal");
+  QTest::addColumn<int>("settleMilliseconds");  // 0: the signal may come during start-up
+  QTest::newRow("SIGTERM at once") << SIGTERM << 0;
+  QTest::newRow("SIGTERM") << SIGTERM << 500;
+  QTest::newRow("SIGHUP") << SIGHUP << 500;
+  QTest::newRow("SIGINT") << SIGINT << 500;
+}
+
+// The profile is rewritten with CR LF line ends and the record file, which
+// held a single row, comes back as all 170.
+void ProgramTest::closeSignalWritesBothFiles() {
+  QFETCH(int, signal);
+  QFETCH(int, settleMilliseconds);
+  StartDirectory dir;
+  QTemporaryDir lockDir;
+  const QByteArray practicePath = dir.Path("Vexla").toLocal8Bit();
+  dir.Write("Vexla", "asdfjkl;\n");
+  dir.Write("ZANPEL.INI", ProfileText(Profile(practicePath), "\n"));
+  const QByteArray firstRow("\x01\0\0\0\x02\0\0\0\x03\0\0\0", 12);
+  dir.Write("taro.ZNP", firstRow);
+
+  Program program(dir, lockDir.path());
+  QVERIFY(program.WaitUntilCatching(signal));
+  QTest::qWait(settleMilliseconds);
+  program.Signal(signal);
+  QVERIFY(program.WaitForExit());
+  QVERIFY(program.EndedNormallyWithZero());
+  QCOMPARE(dir.Read("ZANPEL.INI"), ProfileText(Profile(practicePath), "\r\n"));
+  QCOMPARE(dir.Read("taro.ZNP"), firstRow + QByteArray(2040 - 12, '\0'));
+}
+
+// The message about the missing profile is up; a signal ends the program
+// with 0 and nothing is written.
+void ProgramTest::missingProfileWritesNothing() {
+  StartDirectory dir;
+  QTemporaryDir lockDir;
+  Program program(dir, lockDir.path());
+  QVERIFY(program.WaitUntilCatching(SIGTERM));
+  program.Signal(SIGTERM);
+  QVERIFY(program.WaitForExit());
+  QVERIFY(program.EndedNormallyWithZero());
+  QCOMPARE(dir.Entries(), QStringList());
+}
+
+// A second copy ends at once, before any message (in a directory without a
+// profile it would otherwise wait on one). A copy that was killed does not
+// hold the next one back.
+void ProgramTest::secondCopyEndsAtOnce() {
+  QTemporaryDir lockDir;
+  StartDirectory firstDir;
+  firstDir.Write("ZANPEL.INI", ProfileText(Profile(""), "\n"));
+  auto first = std::make_unique<Program>(firstDir, lockDir.path());
+  QVERIFY(first->WaitUntilCatching(SIGTERM));
+
+  StartDirectory secondDir;
+  Program second(secondDir, lockDir.path());
+  QVERIFY(second.WaitForExit());
+  QVERIFY(second.EndedNormallyWithZero());
+  QCOMPARE(secondDir.Entries(), QStringList());
+
+  first->Signal(SIGKILL);
+  QVERIFY(first->WaitForExit());
+  first.reset();
+  Program third(secondDir, lockDir.path());
+  QVERIFY(third.WaitUntilCatching(SIGTERM));
+  third.Signal(SIGTERM);
+  QVERIFY(third.WaitForExit());
+  QVERIFY(third.EndedNormallyWithZero());
+}
+
+QTEST_GUILESS_MAIN(ProgramTest)
+#include "program_test.moc"
