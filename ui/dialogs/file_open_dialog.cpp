@@ -8,12 +8,7 @@
 
 namespace tamoro {
 
-namespace {
-
-// A DOS-style pattern as a name filter of this file system: "*.*" means
-// every file, and letters match in either case, as on the system the
-// patterns were written for ("*.TXT" lists a.txt).
-QString NameFilterOf(const QString& pattern) {
+QString DosPatternFilter(const QString& pattern) {
   if (pattern == QStringLiteral("*.*")) return QStringLiteral("*");
   QString filter;
   for (QChar c : pattern) {
@@ -22,8 +17,6 @@ QString NameFilterOf(const QString& pattern) {
   }
   return filter;
 }
-
-}  // namespace
 
 QtPracticeFileChooser::QtPracticeFileChooser(QWidget* owner)
     : owner_(owner), lastDirectory_(QDir::currentPath()) {}
@@ -34,7 +27,7 @@ std::optional<std::string> QtPracticeFileChooser::ChooseFile(const std::string& 
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setNameFilter(QStringLiteral("%1 (%2)").arg(shown, NameFilterOf(shown)));
+  dialog.setNameFilter(QStringLiteral("%1 (%2)").arg(shown, DosPatternFilter(shown)));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   QFileInfo chosen(dialog.selectedFiles().first());
   lastDirectory_ = chosen.absolutePath();

@@ -12,6 +12,11 @@ class QWidget;
 
 namespace tamoro {
 
+// A DOS-style pattern as a name filter of this file system: "*.*" means
+// every file, and letters match in either case, as on the system the
+// patterns were written for ("*.TXT" lists a.txt).
+QString DosPatternFilter(const QString& pattern);
+
 // Shows a modal file chooser over `owner`, listing the files that match the
 // pattern (as a DOS-style pattern: "*.*" lists every file, letters match in
 // either case). Returns the chosen file's full path with its case kept, or
