@@ -127,7 +127,7 @@ class PracticeWindowTest : public QObject {
 
  private:
   // Writes the profile and the practice file and builds the window on them.
-  void Start(const QByteArray& user, const QByteArray& course);
+  void Start(const QByteArray& user, const QByteArray& course, bool withText = true);
   void TypeCharacter(char code);
 
   std::unique_ptr<StartDirectory> dir_;
@@ -146,8 +146,9 @@ void PracticeWindowTest::cleanup() {
   dir_.reset();
 }
 
-void PracticeWindowTest::Start(const QByteArray& user, const QByteArray& course) {
-  dir_->Write("ZANPEL.INI", ProfileText(Profile(practicePath_, user, course), "\n"));
+void PracticeWindowTest::Start(const QByteArray& user, const QByteArray& course, bool withText) {
+  const QByteArray lastFile = withText ? practicePath_ : QByteArray();
+  dir_->Write("ZANPEL.INI", ProfileText(Profile(lastFile, user, course), "\n"));
   window_ = std::make_unique<TPracticeWindow>("Tamoro");
   QVERIFY(window_->SetupWindow());
   window_->show();
@@ -214,6 +215,24 @@ void PracticeWindowTest::layoutMenuAndTimer() {
   window.MenuAction(308)->trigger();
   QVERIFY(window.MenuAction(308)->isChecked());
   QCOMPARE(window.engine.CurrentCourse(), Course::Custom);
+
+  // Every text of the window and its menu has its glyphs in the Japanese font.
+  const QFontMetrics metrics(client.font());
+  QCOMPARE(QFontInfo(client.font()).family(), QString("IPAGothic"));
+  QStringList texts = MenuLines(*window.menuBar());
+  texts << "TIME:"
+        << "MISS:"
+        << "No Challenge"
+        << "スペースキーでタイプ開始です。"
+        << "使用者を登録してください。"
+        << "その調子！！"
+        << "[ & ] じゃないですよ。"
+        << "12.3秒";
+  for (const QString& text : texts) {
+    for (char32_t character : text.toUcs4()) {
+      if (character != U' ') QVERIFY2(metrics.inFontUcs4(character), qPrintable(text));
+    }
+  }
 
   QVERIFY(window.Timer1().isActive());
   QCOMPARE(window.Timer1().interval(), 100);
@@ -312,8 +331,9 @@ void PracticeWindowTest::restoreRepaintsMidChallenge() {
 }
 
 void PracticeWindowTest::promptWithoutUser() {
-  Start("", "");
+  Start("", "", false);
   TPracticeWindow& window = *window_;
+  QCOMPARE(window.windowTitle(), QString("Tamoro"));  // no file loaded: no title update
   QCOMPARE(window.Client().MessageText().RawText(), QString("使用者を登録してください。"));
   for (int course : {305, 306, 307, 308}) QVERIFY(!window.MenuAction(course)->isChecked());
   QTest::keyClick(&window.Client(), Qt::Key_Space);
@@ -352,12 +372,16 @@ void PracticeWindowTest::missingProfileEndsWritingNothing() {
 void PracticeWindowTest::usersThroughTheDialogs() {
   Start("taro", "custom");
   TPracticeWindow& window = *window_;
-  AnswerNextModal("tamoro::TDialog", [](QWidget* modal) {
+  bool tickedInDialog = false;
+  AnswerNextModal("tamoro::TDialog", [&window, &tickedInDialog](QWidget* modal) {
+    const std::uint16_t ticks = window.engine.Ticks;
+    tickedInDialog = QTest::qWaitFor([&] { return window.engine.Ticks != ticks; }, 5000);
     auto* dialog = static_cast<TDialog*>(modal);
     dialog->ControlAs<QLineEdit>(4090)->setText("山田");
     dialog->accept();
   });
   window.Command(command::kNewUser);
+  QVERIFY(tickedInDialog);  // timer 1 goes on while a dialog runs its own loop
   const std::string yamadaRecord = window.engine.StartDir + "/" + Sjis("山田") + ".ZNP";
   QCOMPARE(window.engine.CurrentUser, Sjis("山田"));
   QVERIFY(FileExists(yamadaRecord));
