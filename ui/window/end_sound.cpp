@@ -26,8 +26,13 @@ constexpr sf_count_t kChunkFrames = 4096;
 
 Pcm OpenPlayback(const SF_INFO& info) {
   snd_pcm_t* pcm = nullptr;
-  if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) return nullptr;
+  // Opened without blocking, so a device held by another program fails at
+  // once instead of holding the window up; then written to blocking.
+  if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
+    return nullptr;
+  }
   Pcm opened(pcm);
+  if (snd_pcm_nonblock(pcm, 0) < 0) return nullptr;
   if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED,
                          static_cast<unsigned>(info.channels),
                          static_cast<unsigned>(info.samplerate), 1, kLatencyMicroseconds) < 0) {

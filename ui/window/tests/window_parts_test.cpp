@@ -2,6 +2,7 @@
 // format, the single-copy lock and the end sound.
 #include <QTest>
 
+#include <alsa/asoundlib.h>
 #include <sndfile.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,6 +39,7 @@ class WindowPartsTest : public QObject {
   void lockPath_data();
   void lockPath();
   void lockHeldUntilHolderEnds();
+  void endSoundPlaysEveryFrame();
   void endSoundQuietWithoutDevice();
 };
 
@@ -220,15 +222,17 @@ void WindowPartsTest::lockHeldUntilHolderEnds() {
 
 namespace {
 
-void WriteTone(const QString& path) {
+// A mono 16-bit tone of `frames` frames: sample i is i.
+void WriteTone(const QString& path, int frames) {
   SF_INFO info{};
   info.samplerate = 8000;
   info.channels = 1;
   info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
   SNDFILE* file = sf_open(path.toLocal8Bit().constData(), SFM_WRITE, &info);
   QVERIFY(file);
-  std::vector<short> samples(800, 1000);
-  sf_write_short(file, samples.data(), static_cast<sf_count_t>(samples.size()));
+  std::vector<short> samples(static_cast<std::size_t>(frames));
+  for (int i = 0; i < frames; ++i) samples[static_cast<std::size_t>(i)] = static_cast<short>(i);
+  sf_write_short(file, samples.data(), frames);
   sf_close(file);
 }
 
@@ -251,11 +255,41 @@ QByteArray StandardErrorOf(const QString& file, Action action) {
 
 }  // namespace
 
+// Through an ALSA device that writes what it plays into a file, every frame
+// of the sound arrives before the call returns (more frames than one chunk).
+void WindowPartsTest::endSoundPlaysEveryFrame() {
+  QTemporaryDir home;
+  const QString played = home.filePath("played.raw");
+  QFile config(home.filePath(".asoundrc"));
+  QVERIFY(config.open(QIODevice::WriteOnly));
+  config.write("pcm.!default { type file slave.pcm \"null\" format \"raw\" file \"" +
+               played.toLocal8Bit() + "\" }\n");
+  config.close();
+  constexpr int kFrames = 10000;
+  WriteTone(home.filePath("chara.wav"), kFrames);
+
+  const QByteArray savedHome = qgetenv("HOME");
+  qputenv("HOME", home.path().toLocal8Bit());
+  snd_config_update_free_global();
+  AlsaEndSound sound;
+  sound.SetDirectory(home.path().toStdString());
+  sound.PlayAndWait("chara.wav");
+  qputenv("HOME", savedHome);
+  snd_config_update_free_global();
+
+  QFile output(played);
+  QVERIFY(output.open(QIODevice::ReadOnly));
+  const QByteArray bytes = output.readAll();
+  QCOMPARE(bytes.size(), kFrames * 2);
+  const auto* samples = reinterpret_cast<const short*>(bytes.constData());
+  QCOMPARE(samples[kFrames - 1], short{kFrames - 1});
+}
+
 // With no file, and with a file but (in the test machines) no device, the
 // sound returns and writes nothing to standard error.
 void WindowPartsTest::endSoundQuietWithoutDevice() {
   QTemporaryDir dir;
-  WriteTone(dir.filePath("chara.wav"));
+  WriteTone(dir.filePath("chara.wav"), 800);
   AlsaEndSound sound;
   sound.SetDirectory(dir.path().toStdString());
   const QByteArray said = StandardErrorOf(dir.filePath("stderr.txt"), [&sound] {
