@@ -34,6 +34,17 @@ void RemoveRecordFile(const PracticeEngine& engine, const std::string& name) {
   ::unlink(file->c_str());
 }
 
+// The number of the key for the next user: usercount, one more than the
+// users registered. When that does not lead to an empty key of user1 ..
+// user10 (a hand-edited profile, or a registration cut off between its two
+// rewrites) the list is compacted first, so that no registered name is
+// overwritten.
+int NextUserNumber(const std::string& profilePath, int count) {
+  if (count >= 1 && count <= kMaxUsers && ReadUserName(count, profilePath).empty()) return count;
+  CompactUsers(profilePath);
+  return DecimalValue(ReadUserCount(profilePath).value_or(""));
+}
+
 }  // namespace
 
 void CMNewUser(PracticeEngine& engine, LineInputDialog& input) {
@@ -57,10 +68,14 @@ void CMNewUser(PracticeEngine& engine, LineInputDialog& input) {
     Warn(engine, *problem);
     return;
   }
+  int next = NextUserNumber(engine.ProfilePath, DecimalValue(*count));
+  if (next < 1 || next > kMaxUsers) {
+    Warn(engine, kFull);
+    return;
+  }
   engine.CurrentUser = name;
-  // usercount is one more than the users registered: the next free key.
-  PutProfileValue("user" + *count, engine.CurrentUser, engine.ProfilePath);
-  PutProfileValue("usercount", DecimalText(DecimalValue(*count) + 1), engine.ProfilePath);
+  PutProfileValue(UserKey(next), engine.CurrentUser, engine.ProfilePath);
+  PutProfileValue("usercount", DecimalText(next + 1), engine.ProfilePath);
   engine.CreateRecordFile(engine.Ports().messages);
   ShowUserChanged(engine);
 }

@@ -169,6 +169,25 @@ TEST_F(UserRegistryTest, CancelAndAnUnreadableUserCountChangeNothing) {
   EXPECT_EQ(fakes.display.caption, "Tamoro");
 }
 
+TEST_F(UserRegistryTest, NeverOverwritesARegisteredName) {
+  struct Case {
+    const char* name;
+    std::string profile;
+  } cases[] = {
+      // A registration cut off after its name was stored: usercount still names user2.
+      {"countBehind", CrLfLines({"usercount=2", "user1=a", "user2=b", "user3=", "user4="})},
+      {"countZero", CrLfLines({"usercount=0", "user1=a", "user2=b", "user3=", "user4="})},
+      {"gap", CrLfLines({"usercount=3", "user1=", "user2=a", "user3=b", "user4="})},
+  };
+  for (const Case& c : cases) {
+    WriteProfile(c.profile);
+    Register("c");
+    EXPECT_EQ(Profile(), CrLfLines({"usercount=4", "user1=a", "user2=b", "user3=c", "user4="}))
+        << c.name;
+  }
+  EXPECT_TRUE(Warnings().empty());
+}
+
 TEST_F(UserRegistryTest, ReadsAnOverlongUserCountAsFourDigits) {
   WriteProfile(CrLfLines({"usercount=123456", "user1="}));
   CMNewUser(engine, input);
