@@ -141,6 +141,14 @@ void TPracticeWindow::showEvent(QShowEvent* event) {
   Paint();
 }
 
+// A move to a screen of another pixel density repaints the client area at
+// the new density.
+bool TPracticeWindow::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  if (event->type() == QEvent::ScreenChangeInternal && isVisible()) Paint();
+  return handled;
+}
+
 // Coming back from the task bar repaints the client area as a real repaint
 // would.
 void TPracticeWindow::changeEvent(QEvent* event) {

@@ -54,6 +54,7 @@ class TPracticeWindow : public QMainWindow {
   void QuitRequested(int exitCode);
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
