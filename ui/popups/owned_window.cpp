@@ -1,5 +1,7 @@
 #include "ui/popups/owned_window.h"
 
+#include <QTimer>
+
 #include "ui/dialogs/dialog_font.h"
 
 namespace tamoro {
@@ -20,10 +22,14 @@ TPopupWindow::TPopupWindow(QWidget* mainWindow, const QString& title) : QWidget(
   move(kPopupFramePosition);
 }
 
+// The show event comes before the window is mapped, too early for the
+// window system to activate it: the activation follows once the show is done.
 void TPopupWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  raise();
-  activateWindow();
+  QTimer::singleShot(0, this, [this] {
+    raise();
+    activateWindow();
+  });
 }
 
 }  // namespace tamoro
