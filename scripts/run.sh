@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts Tamoro.
+# Sets up, builds and installs Tamoro into build/install, then starts it the
+# way a user does: through the `tamoro` launcher, in the directory this script
+# was started from (see README.md for how the start directory is chosen).
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-cmake -S . -B build -G Ninja >/dev/null
-cmake --build build -j "$(nproc)"
-echo "The program itself is not built yet." >&2
+repo=$(cd "$(dirname "$0")/.." && pwd)
+bash "$repo/scripts/setup.sh"
+cmake -S "$repo" -B "$repo/build" -G Ninja >/dev/null
+cmake --build "$repo/build" -j "$(nproc)"
+cmake --install "$repo/build" --prefix "$repo/build/install" >/dev/null
+exec "$repo/build/install/bin/tamoro"

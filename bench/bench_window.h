@@ -1,0 +1,36 @@
+// The main window as the program starts it, for benchmarks: set up in a
+// temporary start directory holding the data files and a profile with a
+// registered user ("bench") and the Vexla course, shown on the screen.
+#pragma once
+
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <memory>
+
+#include "ui/window/practice_window.h"
+
+namespace tamoro {
+
+class BenchWindow {
+ public:
+  BenchWindow();  // needs the QApplication
+  ~BenchWindow();
+
+  TPracticeWindow& Window() { return *window_; }
+  PracticeEngine& Engine() { return window_->engine; }
+
+  // Delivers a key press typing `code` (ASCII) to the window, as the
+  // keyboard does.
+  void Type(std::uint8_t code);
+
+  // Starts a challenge that does not end while a benchmark runs (a target
+  // far above what it types), so the end sound never plays.
+  void StartEndlessChallenge();
+
+ private:
+  QTemporaryDir startDir_;
+  std::unique_ptr<TPracticeWindow> window_;
+};
+
+}  // namespace tamoro

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Start-up time (exec to the first mapped main window, median of 10 runs) and
+# resident memory 2 s after start of the installed `tamoro` command, under a
+# private Xvfb, in a prepared start directory with a user and the Vexla
+# course; a bare X client (xmessage) is measured the same way for reference.
+# Usage: bench/start_and_memory.sh [BUILD_DIR, default build]
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$repo/build}" && pwd)
+cmake --build "$build" --target tamoro start_bench >/dev/null
+cmake --install "$build" --prefix "$build/install" >/dev/null
+
+work=$(mktemp -d)
+trap 'rm -rf -- "$work"' EXIT
+start=$work/start
+mkdir -- "$start" "$work/runtime"
+cp -- "$build/install/share/tamoro/"* "$start/"
+sed -i -e "s|^lastfile=|lastfile=$start/Vexla|" -e 's|^course=|course=vexla|' \
+  -e 's|^lastuser=|lastuser=bench|' -e 's|^user1=|user1=bench|' -e 's|^usercount=1|usercount=2|' \
+  "$start/ZANPEL.INI"
+# Its own runtime directory, so a copy the user has running does not hold
+# the single-copy lock.
+export XDG_RUNTIME_DIR=$work/runtime
+chmod 700 "$XDG_RUNTIME_DIR"
+
+bench=$build/bench/start_bench
+"$repo/bench/with_xvfb.sh" sh -c '
+  echo "tamoro command:"; "$1" 10 "$2" "$3"
+  echo "program alone:"; "$1" 10 "$2" "$4"
+  echo "bare X client (xmessage):"; "$1" 10 "$2" env LC_ALL=C xmessage -timeout 10 Tamoro
+' sh "$bench" "$start" "$build/install/bin/tamoro" "$build/install/libexec/tamoro/tamoro"
