@@ -1,0 +1,64 @@
+#!/bin/sh
+# Installs the build into a temporary prefix and starts the installed
+# `tamoro` command there as a new user would, on the offscreen platform: the
+# program must start from the launcher's place, in the prepared data
+# directory, and end with exit code 0 when asked to close (SIGTERM).
+#
+# Usage: install_test.sh CMAKE BUILD_DIR BINDIR PROGRAM_DIR DATA_DIR
+# (the last three relative to the install prefix)
+set -eu
+cmake=$1 build=$2 bindir=$3 programdir=$4 datadir=$5
+
+tmp=$(mktemp -d)
+pid=
+end() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid"; fi
+  rm -rf -- "$tmp"
+}
+trap end EXIT
+prefix="$tmp/pre fix"
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+
+status=0
+fail() {
+  echo "FAIL: $*" >&2
+  status=1
+}
+for f in "$bindir/tamoro" "$programdir/tamoro"; do
+  [ -x "$prefix/$f" ] || fail "$f is not installed as a program"
+done
+for f in share/applications/tamoro.desktop share/icons/hicolor/scalable/apps/tamoro.svg \
+  "$datadir/ZANPEL.INI" "$datadir/Vexla" "$datadir/Lidra" "$datadir/Qorin" "$datadir/kana.txt" \
+  "$datadir/chara.wav"; do
+  [ -s "$prefix/$f" ] || fail "$f is not installed"
+done
+
+home="$tmp/new user"
+mkdir -p -- "$home" "$tmp/runtime" "$tmp/elsewhere"
+chmod 700 "$tmp/runtime"
+cd "$tmp/elsewhere"
+env -u XDG_DATA_HOME HOME="$home" XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=offscreen \
+  "$prefix/$bindir/tamoro" >"$tmp/output" 2>&1 &
+pid=$!
+
+# Ready once the program catches SIGTERM (bit 15 of SigCgt): before that a
+# SIGTERM would only kill it.
+ready=no
+for _ in $(seq 400); do
+  caught=$(awk '/^SigCgt:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
+  if [ -n "$caught" ] && [ $((0x$caught & 0x4000)) -ne 0 ]; then
+    ready=yes
+    break
+  fi
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.05
+done
+[ "$ready" = yes ] || fail "the installed program did not start"
+kill -TERM "$pid" 2>/dev/null || true
+rc=0
+wait "$pid" || rc=$?
+pid=
+[ "$rc" = 0 ] || fail "the installed program ended with $rc"
+[ -s "$home/.local/share/tamoro/ZANPEL.INI" ] || fail "no data directory prepared"
+[ "$status" = 0 ] || cat -- "$tmp/output" >&2
+exit $status
