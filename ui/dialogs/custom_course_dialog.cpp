@@ -8,32 +8,15 @@
 
 namespace tamoro {
 
-namespace {
-
-constexpr int kCountEdit = 201;
-constexpr int kRandomBox = 202;
-
-}  // namespace
-
 TCustomCourseDialog::TCustomCourseDialog(QWidget* parent, CustomCourseTransfer& transfer)
-    : TDialog(parent, QStringLiteral("DIALOG_1")), transfer_(transfer) {}
-
-void TCustomCourseDialog::SetupWindow() {
-  SetCheck(kRandomBox, transfer_.RandomFlag);
-  SetEditText(kCountEdit, transfer_.CountText, CustomCourseTransfer::kCountBytes);
-}
+    : TCheckEditDialog(parent, QStringLiteral("DIALOG_1"), {202, 201, 3}, transfer) {}
 
 bool TCustomCourseDialog::CanClose() {
-  std::int16_t count = DecimalValue(EditText(kCountEdit));
+  std::int16_t count = DecimalValue(EditText(controls_.edit));
   if (count > 0 && count <= 100) return true;
   static const std::string message = Sjis("読み込み文字数は1から100を入力してください。");
   QtMessageBoxes(this).Show(message, MessageIcon::Information);
   return false;
-}
-
-void TCustomCourseDialog::TransferFromControls() {
-  transfer_.RandomFlag = Check(kRandomBox);
-  transfer_.CountText = EditText(kCountEdit);
 }
 
 void CMCustomSettingsDialog(QWidget* owner, PracticeEngine& engine) {
@@ -41,8 +24,8 @@ void CMCustomSettingsDialog(QWidget* owner, PracticeEngine& engine) {
                                 engine.CustomCount};
   TCustomCourseDialog dialog(owner, transfer);
   if (dialog.Execute() != 1) return;
-  engine.CustomRandom = static_cast<std::int16_t>(transfer.RandomFlag);
-  engine.CustomCount = transfer.CountText;
+  engine.CustomRandom = static_cast<std::int16_t>(transfer.Flag);
+  engine.CustomCount = transfer.Text;
   ApplyCustomCourseSettings(engine);
 }
 

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPushButton>
 
 #include "engine/cp932.h"
@@ -51,8 +52,12 @@ TDialog::TDialog(QWidget* parent, const QString& templateName) : QDialog(parent)
   setWindowTitle(dialogTemplate.caption);
   QRect frame = DialogUnitsToPixels(dialogTemplate.rect, BaseUnitsOf(fontMetrics()));
   setFixedSize(frame.size());
-  // The template's position is relative to the owner's client area.
-  move(parent ? parent->mapToGlobal(frame.topLeft()) : frame.topLeft());
+  // The template's position is relative to the owner's client area, which
+  // in a main window lies below its menu bar.
+  auto* mainWindow = qobject_cast<QMainWindow*>(parent);
+  QWidget* client =
+      mainWindow && mainWindow->centralWidget() ? mainWindow->centralWidget() : parent;
+  move(client ? client->mapToGlobal(frame.topLeft()) : frame.topLeft());
   CreateControls(dialogTemplate);
 }
 

@@ -12,7 +12,7 @@ QSize ClientSizeOf(QSize outer, bool withMenu) {
 }
 
 TPopupWindow::TPopupWindow(QWidget* mainWindow, const QString& title) : QWidget(mainWindow) {
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
   setAttribute(Qt::WA_DeleteOnClose);
