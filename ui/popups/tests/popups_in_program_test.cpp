@@ -1,0 +1,89 @@
+// The pop-ups opened from the program's own menu commands: each command
+// opens one more window, a new one is active and keeps the typed keys from
+// the challenge, which gets them again once the main window is active.
+#include <QtTest>
+
+#include "engine/commands.h"
+#include "ui/popups/keyboard_window.h"
+#include "ui/popups/records_window.h"
+#include "ui/window/practice_window.h"
+#include "ui/window/tests/window_fixture.h"
+
+namespace tamoro {
+
+namespace {
+
+using testing::ProfileText;
+using testing::StartDirectory;
+
+QList<QByteArray> Profile(const QByteArray& practicePath) {
+  QList<QByteArray> lines = {
+      "endsave=check", "kakutyousi=*.*",     "lastuser=taro",   "lastfile=" + practicePath,
+      "lastcount=40",  "lastrandom=uncheck", "setlastcount=40", "setlastrandom=uncheck",
+      "course=custom", "usercount=2",        "user1=taro"};
+  for (int k = 2; k <= 10; ++k) lines << "user" + QByteArray::number(k) + "=";
+  return lines;
+}
+
+void PressSpace() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); }
+
+}  // namespace
+
+class PopupsInProgramTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<StartDirectory>();
+    dir_->Write("text", "abcdefghijklmnopqrstuvwxyz");
+    dir_->Write("ZANPEL.INI", ProfileText(Profile(dir_->Path("text").toLocal8Bit()), "\n"));
+    window_ = std::make_unique<TPracticeWindow>("Tamoro");
+    QVERIFY(window_->SetupWindow());
+    window_->show();
+    QApplication::setActiveWindow(window_.get());
+    QTRY_COMPARE(QApplication::activeWindow(), window_.get());
+  }
+
+  void cleanup() {
+    window_.reset();
+    dir_.reset();
+  }
+
+  void KeysInANewPopupDoNotReachTheChallenge_data() {
+    QTest::addColumn<int>("command");
+    QTest::newRow("records") << command::kRecords;
+    QTest::newRow("keyboard") << command::kKeyboard;
+  }
+  void KeysInANewPopupDoNotReachTheChallenge() {
+    QFETCH(int, command);
+    window_->Command(command);
+    QWidget* popup = QApplication::activeWindow();
+    QTRY_VERIFY((popup = QApplication::activeWindow()) != window_.get() && popup);
+    QCOMPARE(popup->parentWidget(), window_.get());
+    PressSpace();
+    QCOMPARE(window_->engine.Running, std::int16_t{0});
+
+    QApplication::setActiveWindow(window_.get());
+    QTRY_COMPARE(QApplication::activeWindow(), window_.get());
+    PressSpace();
+    QCOMPARE(window_->engine.Running, std::int16_t{1});
+  }
+
+  void EveryCommandOpensOneMore() {
+    for (int i = 0; i < 2; ++i) {
+      window_->Command(command::kRecords);
+      window_->Command(command::kKeyboard);
+    }
+    QCOMPARE(window_->findChildren<TRecordsWindow*>().size(), 2);
+    QCOMPARE(window_->findChildren<TKeyboardWindow*>().size(), 2);
+  }
+
+ private:
+  std::unique_ptr<StartDirectory> dir_;
+  std::unique_ptr<TPracticeWindow> window_;
+};
+
+}  // namespace tamoro
+
+QTEST_MAIN(tamoro::PopupsInProgramTest)
+#include "popups_in_program_test.moc"
