@@ -8,4 +8,8 @@ bash "$repo/scripts/setup.sh"
 cmake -S "$repo" -B "$repo/build" -G Ninja >/dev/null
 cmake --build "$repo/build" -j "$(nproc)"
 cmake --install "$repo/build" --prefix "$repo/build/install" >/dev/null
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
+  echo "Built and installed in build/install; start build/install/bin/tamoro from a desktop session." >&2
+  exit 1
+fi
 exec "$repo/build/install/bin/tamoro"
