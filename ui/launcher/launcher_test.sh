@@ -104,7 +104,8 @@ expect_started_in "$tmp/own dir"
 [ "$(ls -- "$tmp/own dir")" = ZANPEL.INI ] || fail "files added to the current directory"
 
 # An absolute XDG_DATA_HOME is used; a relative one is ignored. Started
-# through a link elsewhere, the launcher still finds the program and data.
+# through a link elsewhere or by a relative path, the launcher still finds
+# the program and the data files.
 mkdir -- "$tmp/links"
 ln -s -- "$prefix/$bindir/tamoro" "$tmp/links/tamoro"
 run "$tmp/elsewhere" "$tmp/links/tamoro" HOME="$home" XDG_DATA_HOME="$tmp/xdg data"
@@ -113,5 +114,9 @@ expect_course_files "$tmp/xdg data/tamoro"
 run "$tmp/elsewhere" "$prefix/$bindir/tamoro" HOME="$home" XDG_DATA_HOME=relative/data
 expect_started_in "$home/.local/share/tamoro"
 [ ! -e "$tmp/elsewhere/relative" ] || fail "relative XDG_DATA_HOME used"
+rm -r -- "$home/.local"
+run "$tmp/elsewhere" "../pre fix/$bindir/tamoro" HOME="$home"
+expect_started_in "$home/.local/share/tamoro"
+expect_course_files "$home/.local/share/tamoro"
 
 exit $status
