@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "engine/atomic_file.h"
 #include "engine/cp932.h"
+#include "engine/file_replacement.h"
 #include "engine/practice_engine.h"
 
 namespace tamoro {
@@ -28,6 +28,12 @@ std::size_t CharacterWidth(std::string_view name, std::size_t at) {
   if (!IsLeadByte(static_cast<unsigned char>(name[at]))) return 1;
   if (at + 1 == name.size()) return 0;
   return name[at + 1] != '\0' ? 2 : 1;
+}
+
+// Replaces the file whole; a failure leaves the previous file as it was.
+bool StoreRecord(const std::string& path, const RecordBytes& bytes) {
+  const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return ReplaceFileContent(path, path + ".new", content);
 }
 
 }  // namespace
@@ -79,8 +85,7 @@ void PracticeEngine::WriteRecordFile() {
   if (CurrentUser.empty()) return;
   const std::optional<std::string> path = RecordFileName(CurrentUser);
   if (!path) return;
-  const RecordBytes bytes = EncodeRecord(StatsTable);
-  ReplaceFileContents(*path, bytes.data(), bytes.size());
+  StoreRecord(*path, EncodeRecord(StatsTable));
 }
 
 void PracticeEngine::ReadRecordFile() {
@@ -99,7 +104,7 @@ void PracticeEngine::ReadRecordFile() {
 void PracticeEngine::CreateRecordFile(MessageBoxes& owner) {
   const std::optional<std::string> path = RecordFileName(CurrentUser);
   const RecordBytes zeros{};
-  if (!path || !ReplaceFileContents(*path, zeros.data(), zeros.size())) {
+  if (!path || !StoreRecord(*path, zeros)) {
     owner.Show(Sjis("データファイルを作成出来ませんでした。"));
     return;
   }

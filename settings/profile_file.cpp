@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "settings/file_replacement.h"
+#include "engine/file_replacement.h"
 #include "settings/profile_scan.h"
 #include "settings/text_mode_file.h"
 

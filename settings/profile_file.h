@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/file_calls.h"
+#include "engine/file_calls.h"
 
 namespace tamoro {
 

@@ -1,4 +1,4 @@
-#include "settings/file_calls.h"
+#include "engine/file_calls.h"
 
 #include <fcntl.h>
 #include <unistd.h>

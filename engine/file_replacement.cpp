@@ -1,10 +1,11 @@
-#include "settings/file_replacement.h"
+#include "engine/file_replacement.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
 namespace tamoro {
 namespace {
@@ -28,13 +29,14 @@ void SyncDirectory(const std::string& path) {
   ::close(fd);
 }
 
-// Writes, syncs and closes the new file; false when any step fails.
-bool WriteTemporary(const std::string& temporaryPath, mode_t mode, std::string_view content,
-                    FileCalls& calls) {
-  int fd = calls.CreateExclusive(temporaryPath.c_str(), mode);
+// Writes, syncs and closes the new file; false when any step fails. A file
+// that replaces another takes its mode; a new one gets 0666 less the umask.
+bool WriteTemporary(const std::string& temporaryPath, std::optional<mode_t> oldMode,
+                    std::string_view content, FileCalls& calls) {
+  int fd = calls.CreateExclusive(temporaryPath.c_str(), 0666);
   if (fd < 0) return false;
-  // The creation mode went through the umask; give the file the old mode.
-  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, content, calls) && calls.Sync(fd) == 0;
+  bool ok = (!oldMode || ::fchmod(fd, *oldMode) == 0) && WriteAll(fd, content, calls) &&
+            calls.Sync(fd) == 0;
   if (calls.Close(fd) != 0) ok = false;
   if (!ok) ::unlink(temporaryPath.c_str());
   return ok;
@@ -50,10 +52,15 @@ std::string DirectoryPart(const std::string& path) {
 bool ReplaceFileContent(const std::string& path, const std::string& temporaryPath,
                         std::string_view content, FileCalls& calls) {
   struct stat old {};
-  if (::stat(path.c_str(), &old) != 0) return false;
+  std::optional<mode_t> oldMode;
+  if (::stat(path.c_str(), &old) == 0) {
+    oldMode = old.st_mode & 07777;
+  } else if (errno != ENOENT) {
+    return false;
+  }
   // A temporary file left by an interrupted rewrite is stale: start afresh.
   if (::unlink(temporaryPath.c_str()) != 0 && errno != ENOENT) return false;
-  if (!WriteTemporary(temporaryPath, old.st_mode & 07777, content, calls)) return false;
+  if (!WriteTemporary(temporaryPath, oldMode, content, calls)) return false;
   if (calls.Rename(temporaryPath.c_str(), path.c_str()) != 0) {
     ::unlink(temporaryPath.c_str());
     return false;
