@@ -5,7 +5,7 @@
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 bash "$repo/scripts/setup.sh"
-cmake -S "$repo" -B "$repo/build" -G Ninja >/dev/null
+cmake -S "$repo" -B "$repo/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMORO_WERROR=ON >/dev/null
 cmake --build "$repo/build" -j "$(nproc)"
 cmake --install "$repo/build" --prefix "$repo/build/install" >/dev/null
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
