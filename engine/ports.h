@@ -14,17 +14,18 @@ namespace tamoro {
 class PracticeDisplay {
  public:
   virtual ~PracticeDisplay() = default;
-  virtual void SetCellText(int cell, const std::string& text) = 0;  // cell 0..19 (control 100 + cell)
-  virtual void SetTimeText(const std::string& text) = 0;            // control 120
-  virtual void SetMissText(const std::string& text) = 0;            // control 123
-  virtual void SetMessageText(const std::string& text) = 0;         // control 124, in the balloon
+  virtual void SetCellText(int cell,
+                           const std::string& text) = 0;     // cell 0..19 (control 100 + cell)
+  virtual void SetTimeText(const std::string& text) = 0;     // control 120
+  virtual void SetMissText(const std::string& text) = 0;     // control 123
+  virtual void SetMessageText(const std::string& text) = 0;  // control 124, in the balloon
   // The main window's caption: `before` and `after` are code page 932 text,
   // `path` is a file-system path, shown in the file-system encoding.
   virtual void SetCaption(const std::string& before, const std::string& path,
                           const std::string& after) = 0;
-  virtual void DrawCursor(int x) = 0;   // ICON_1 with its top-left corner at (x, 60), drawn at once
-  virtual void DrawEraser(int x) = 0;   // ICON_2 at (x, 60), drawn at once over the cursor
-  virtual void DrawMark(bool ok) = 0;   // BITMAP_OK or BITMAP_NO at (50, 140), drawn at once
+  virtual void DrawCursor(int x) = 0;  // ICON_1 with its top-left corner at (x, 60), drawn at once
+  virtual void DrawEraser(int x) = 0;  // ICON_2 at (x, 60), drawn at once over the cursor
+  virtual void DrawMark(bool ok) = 0;  // BITMAP_OK or BITMAP_NO at (50, 140), drawn at once
 };
 
 // The end-of-challenge sound. Returns once the sound has ended, or at once

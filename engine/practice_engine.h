@@ -38,8 +38,8 @@ class PracticeEngine : public PracticeWindowMembers, public ProgramWideValues {
   void CMCourse3();
   void CMCustomCourse();
   void CMOpenPractice();
-  Course CurrentCourse() const;      // from the check marks of 305..308
-  void MarkCourse(Course course);    // checks that course's item only (None clears all four)
+  Course CurrentCourse() const;    // from the check marks of 305..308
+  void MarkCourse(Course course);  // checks that course's item only (None clears all four)
 
   // Statistics table and record file of CurrentUser.
   void ClearStatsTable();

@@ -6,9 +6,7 @@
 
 namespace tamoro {
 
-QString FromCp932(const std::string& cp932) {
-  return QString::fromStdString(Utf8FromCp932(cp932));
-}
+QString FromCp932(const std::string& cp932) { return QString::fromStdString(Utf8FromCp932(cp932)); }
 
 std::optional<std::string> ToCp932(const QString& text) {
   return TryCp932FromUtf8(text.toStdString());

@@ -17,7 +17,7 @@ TEST(Cp932, ConvertsProgramTextsBothWays) {
 
 TEST(Cp932, RefusesTextWithoutCp932Form) {
   EXPECT_FALSE(TryCp932FromUtf8("\xF0\x9F\x98\x80").has_value());  // an emoji
-  EXPECT_FALSE(TryCp932FromUtf8("\xFF").has_value());               // not UTF-8
+  EXPECT_FALSE(TryCp932FromUtf8("\xFF").has_value());              // not UTF-8
 }
 
 TEST(Cp932, BoundedCopyNeverSplitsACharacter) {
@@ -31,7 +31,7 @@ TEST(Decimal, ReadsLikeASixteenBitAtoi) {
   struct Case {
     const char* text;
     std::int16_t value;
-  } cases[] = {{"20", 20}, {"  -7x", -7}, {"+3", 3}, {"", 0}, {"x5", 0},
+  } cases[] = {{"20", 20},       {"  -7x", -7},     {"+3", 3},    {"", 0},   {"x5", 0},
                {"32767", 32767}, {"32768", -32768}, {"65536", 0}, {"1e2", 1}};
   for (const Case& c : cases) EXPECT_EQ(DecimalValue(c.text), c.value) << c.text;
 }
