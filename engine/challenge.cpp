@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 
 #include "engine/cp932.h"
 #include "engine/decimal.h"
@@ -19,6 +19,18 @@ bool Ready(const PracticeEngine& e) { return e.TextLoaded != 0 && !e.CurrentUser
 // runs; the read is clamped so that a stray value can never leave the line.
 std::uint8_t Expected(const PracticeEngine& e) {
   return e.LineText[std::clamp<int>(e.LinePos, 0, kLineCells - 1)][0];
+}
+
+// The time in seconds as "%4.1f" gives it in the C locale: one decimal,
+// right-aligned in at least four characters. The decimal mark is always a
+// point, also when the program runs under a locale whose mark is a comma.
+std::string SecondsText(std::uint16_t ticks) {
+  char digits[16];
+  const std::to_chars_result end =
+      std::to_chars(digits, digits + sizeof digits, ticks * 0.1, std::chars_format::fixed, 1);
+  std::string text(digits, end.ptr);
+  if (text.size() < 4) text.insert(0, 4 - text.size(), ' ');
+  return text;
 }
 
 void DrawCursorAt(PracticeEngine& e, int x) {
@@ -104,9 +116,7 @@ void PracticeEngine::WMTimer() {
   static const std::string kSeconds = Sjis("秒");
   Ticks = static_cast<std::uint16_t>(Ticks + 1);
   if (Running != 1) return;
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%4.1f", Ticks * 0.1);
-  Ports().display.SetTimeText(digits + kSeconds);
+  Ports().display.SetTimeText(SecondsText(Ticks) + kSeconds);
 }
 
 void PracticeEngine::DrawMark(std::int16_t ok) { Ports().display.DrawMark(ok != 0); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 #include "engine/commands.h"
 #include "engine/cp932.h"
 #include "engine/tests/engine_fixture.h"
@@ -280,6 +282,28 @@ TEST(TimerText, FormatsTenthsOfASecond) {
     engine.WMTimer();
     EXPECT_EQ(fakes.display.time, c.shown) << c.ticksBefore;
   }
+}
+
+// The program takes its locale from the environment, where the decimal mark
+// may be a comma; the time keeps its point.
+TEST(TimerText, KeepsThePointUnderACommaLocale) {
+  const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+  const char* comma = nullptr;
+  for (const char* name :
+       {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "ru_RU.UTF-8"}) {
+    if (std::setlocale(LC_NUMERIC, name) != nullptr) {
+      comma = name;
+      break;
+    }
+  }
+  if (comma == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  FakePorts fakes;
+  PracticeEngine engine(fakes.Ports());
+  engine.Running = 1;
+  engine.Ticks = 122;
+  engine.WMTimer();
+  std::setlocale(LC_NUMERIC, previous.c_str());
+  EXPECT_EQ(fakes.display.time, Sjis("12.3秒")) << comma;
 }
 
 TEST(TimerText, CountsTicksButShowsNothingWhileIdle) {
