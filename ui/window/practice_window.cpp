@@ -49,6 +49,10 @@ TPracticeWindow::TPracticeWindow(const QString& caption)
   setCentralWidget(client_);
   BuildMenu();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // A layout first activated while the window is being shown resizes an
+  // already created window, and the position then places the client area
+  // instead of the frame: the layout takes its size here, before the move.
+  layout()->activate();
   move(layout::kFramePosition);
   setFocusProxy(client_);
   client_->setFocus();
