@@ -15,6 +15,7 @@ constexpr QSize kOuterSize{585, 295};
 TKeyboardWindow::TKeyboardWindow(QWidget* mainWindow)
     : TPopupWindow(mainWindow, QStringLiteral("キーボード")) {
   setFixedSize(ClientSizeOf(kOuterSize, false));
+  PlaceFrame();
 }
 
 // The chart unscaled from the client's top-left corner, cut where the client

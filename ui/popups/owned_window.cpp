@@ -1,5 +1,6 @@
 #include "ui/popups/owned_window.h"
 
+#include <QLayout>
 #include <QTimer>
 
 #include "ui/dialogs/dialog_font.h"
@@ -19,6 +20,10 @@ TPopupWindow::TPopupWindow(QWidget* mainWindow, const QString& title) : QWidget(
   setFocusPolicy(Qt::StrongFocus);
   setFont(DialogFont());
   setWindowTitle(title);
+}
+
+void TPopupWindow::PlaceFrame() {
+  if (layout()) layout()->activate();
   move(kPopupFramePosition);
 }
 

@@ -29,6 +29,12 @@ class TPopupWindow : public QWidget {
   TPopupWindow(QWidget* mainWindow, const QString& title);
 
  protected:
+  // Puts the frame at its fixed position. Called once the window's size and
+  // layout are set: a layout first activated while the window is being shown
+  // resizes an already created window, and the position would then place
+  // the client area instead of the frame.
+  void PlaceFrame();
+
   void showEvent(QShowEvent* event) override;
 };
 

@@ -89,6 +89,7 @@ TRecordsWindow::TRecordsWindow(QWidget* mainWindow, const PracticeEngine& engine
   layout->setMenuBar(bar);
   layout->addWidget(canvas_);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  PlaceFrame();
   SetupWindow();
 }
 
