@@ -16,10 +16,13 @@ bool StorableValue(std::string_view value) {
          value.find_first_of(std::string_view("\n\r\x1a", 3)) == std::string_view::npos;
 }
 
+// Keys and values are zero-terminated texts: a NUL byte in a line ends them.
+std::string_view UpToNul(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
+
 // Whether `line` is a line of `key`. A key cut off by the end of the file
 // has no "=" and so no value to read or replace.
 bool IsLineOf(const ProfileLine& line, std::string_view key) {
-  return line.keyEnded && line.key == key;
+  return line.keyEnded && UpToNul(line.key) == key;
 }
 
 // The rewritten text, or nullopt when a line breaks the key limit.
@@ -55,7 +58,7 @@ bool GetProfileValue(std::string& destination, std::string_view key, const std::
     ProfileScanner::Step step = scanner.Next(line);
     if (step != ProfileScanner::Step::Line) break;
     if (IsLineOf(line, key)) {
-      destination.assign(line.value);
+      destination.assign(UpToNul(line.value));
       return !destination.empty();
     }
     if (scanner.AtEnd()) break;

@@ -9,6 +9,7 @@
 namespace tamoro {
 namespace {
 
+using namespace std::string_literals;
 using testing::TempDir;
 using testing::TemporaryLeft;
 
@@ -73,6 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
                       GetCase{"value4096", "a=" + Bytes(4096) + "\n", "a", false, ""},
                       GetCase{"value4096Before", "a=" + Bytes(4096) + "\nb=1\n", "b", false, ""},
                       GetCase{"value4096After", "b=1\na=" + Bytes(4096) + "\n", "b", true, "1"},
+                      GetCase{"nulEndsValue", "a=1\0x\n"s, "a", true, "1"},
+                      GetCase{"nulOnlyValue", "a=\0x\n"s, "a", false, ""},
+                      GetCase{"nulEndsKey", "a\0b=1\n"s, "a", true, "1"},
                       GetCase{"shiftJisValue", "user1=\x8e\x52\x93\x63\n", "user1", true,
                               "\x8e\x52\x93\x63"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -127,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         PutCase{"key18", k18 + "=1\na=1\n", "a", "z", 1, k18 + "=1\r\na=z\r\n"},
         PutCase{"key19AfterTheKey", "a=1\n" + k19 + "=2\n", "a", "z", 0, "a=1\n" + k19 + "=2\n"},
         PutCase{"key19WithoutEquals", "a=1\n" + k19, "a", "z", 0, "a=1\n" + k19},
+        PutCase{"nulEndsKey", "a\0b=1\n"s, "a", "z", 1, "a\0b=z\r\n"s},
         PutCase{"value4095", "a=1\n", "a", Bytes(4095), 1, "a=" + Bytes(4095) + "\r\n"},
         PutCase{"refusesValue4096", "a=1\n", "a", Bytes(4096), 0, "a=1\n"},
         PutCase{"refusesLineFeed", "a=1\n", "a", "x\ny=2", 0, "a=1\n"},
