@@ -14,7 +14,7 @@ constexpr QSize kOuterSize{585, 295};
 
 TKeyboardWindow::TKeyboardWindow(QWidget* mainWindow)
     : TPopupWindow(mainWindow, QStringLiteral("キーボード")) {
-  setFixedSize(ClientSizeOf(kOuterSize, false));
+  setFixedSize(ClientSizeOf(kOuterSize, 0));
   PlaceFrame();
 }
 

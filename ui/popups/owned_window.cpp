@@ -7,8 +7,8 @@
 
 namespace tamoro {
 
-QSize ClientSizeOf(QSize outer, bool withMenu) {
-  int height = outer.height() - 2 * kThinBorder - kCaptionHeight - (withMenu ? kMenuBarHeight : 0);
+QSize ClientSizeOf(QSize outer, int menuBarHeight) {
+  int height = outer.height() - 2 * kThinBorder - kCaptionHeight - menuBarHeight;
   return QSize(outer.width() - 2 * kThinBorder, height);
 }
 

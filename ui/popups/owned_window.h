@@ -16,11 +16,11 @@ namespace tamoro {
 
 inline constexpr int kThinBorder = 1;
 inline constexpr int kCaptionHeight = 19;
-inline constexpr int kMenuBarHeight = 19;
 inline constexpr QPoint kPopupFramePosition{100, 300};
 
-// The client size inside an outer frame of `outer`, with or without a menu bar.
-QSize ClientSizeOf(QSize outer, bool withMenu);
+// The client size inside an outer frame of `outer` under a menu bar
+// `menuBarHeight` pixels high (0 for a window without a menu).
+QSize ClientSizeOf(QSize outer, int menuBarHeight);
 
 class TPopupWindow : public QWidget {
   Q_OBJECT

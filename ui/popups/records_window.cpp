@@ -11,6 +11,7 @@
 #include "ui/pictures/artwork.h"
 #include "ui/popups/records_layout.h"
 #include "ui/qt_text.h"
+#include "ui/window/menu_resource.h"
 
 namespace tamoro {
 
@@ -70,19 +71,16 @@ class TRecordsWindow::Canvas : public QWidget {
 TRecordsWindow::TRecordsWindow(QWidget* mainWindow, const PracticeEngine& engine)
     : TPopupWindow(mainWindow, QStringLiteral("成績")), canvas_(new Canvas(this, engine)) {
   auto* bar = new QMenuBar(this);
-  QMenu* kinds = bar->addMenu(QStringLiteral("成績の種類(&S)"));
-  bestTime_ =
-      kinds->addAction(QStringLiteral("ベストタイム(&T)"), this, &TRecordsWindow::CMBestTime);
-  missRate_ =
-      kinds->addAction(QStringLiteral("ミスタイプ率(&M)"), this, &TRecordsWindow::CMMissRate);
-  bar->addAction(QStringLiteral("再表示(&R)"), this, &TRecordsWindow::CMRedraw);
-  bestTime_->setData(command::kBestTime);
-  missRate_->setData(command::kMissRate);
-  bar->actions().last()->setData(command::kRedraw);
+  std::map<int, QAction*> items = BuildMenuBar(*bar, LoadMenu(QStringLiteral("MENU_2")));
+  bestTime_ = items.at(command::kBestTime);
+  missRate_ = items.at(command::kMissRate);
+  connect(bestTime_, &QAction::triggered, this, &TRecordsWindow::CMBestTime);
+  connect(missRate_, &QAction::triggered, this, &TRecordsWindow::CMMissRate);
+  connect(items.at(command::kRedraw), &QAction::triggered, this, &TRecordsWindow::CMRedraw);
   bestTime_->setCheckable(true);
   missRate_->setCheckable(true);
 
-  canvas_->setFixedSize(ClientSizeOf(kOuterSize, true));
+  canvas_->setFixedSize(ClientSizeOf(kOuterSize, bar->sizeHint().height()));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

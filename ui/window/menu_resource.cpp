@@ -1,5 +1,6 @@
 #include "ui/window/menu_resource.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QMenu>
 
@@ -17,11 +18,20 @@ std::optional<MenuEntry> ParseLine(const QString& line) {
   }
   if (kind == u"separator" && fields.size() == 1) return MenuEntry{};
   bool isNumber = false;
-  if (kind == u"item" && fields.size() == 3) {
+  const bool barItem = kind == u"baritem";
+  if ((kind == u"item" || barItem) && fields.size() == 3) {
     int command = fields[1].toInt(&isNumber);
-    if (isNumber) return MenuEntry{MenuEntry::Kind::Item, command, fields[2]};
+    auto itemKind = barItem ? MenuEntry::Kind::BarItem : MenuEntry::Kind::Item;
+    if (isNumber) return MenuEntry{itemKind, command, fields[2]};
   }
   return std::nullopt;
+}
+
+QAction* AddItem(QWidget& owner, const MenuEntry& entry) {
+  auto* action = new QAction(entry.text, &owner);
+  action->setData(entry.command);
+  owner.addAction(action);
+  return action;
 }
 
 }  // namespace
@@ -44,16 +54,17 @@ std::vector<MenuEntry> LoadMenu(const QString& name) {
 
 std::map<int, QAction*> BuildMenuBar(QMenuBar& bar, const std::vector<MenuEntry>& entries) {
   std::map<int, QAction*> actions;
+  bar.setFont(QApplication::font(&bar));
   QMenu* menu = nullptr;
   for (const MenuEntry& entry : entries) {
     if (entry.kind == MenuEntry::Kind::Popup) {
       menu = bar.addMenu(entry.text);
+    } else if (entry.kind == MenuEntry::Kind::BarItem) {
+      actions[entry.command] = AddItem(bar, entry);
     } else if (menu && entry.kind == MenuEntry::Kind::Separator) {
       menu->addSeparator();
     } else if (menu) {
-      QAction* action = menu->addAction(entry.text);
-      action->setData(entry.command);
-      actions[entry.command] = action;
+      actions[entry.command] = AddItem(*menu, entry);
     }
   }
   return actions;

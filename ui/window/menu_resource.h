@@ -13,9 +13,9 @@
 namespace tamoro {
 
 struct MenuEntry {
-  enum class Kind { Popup, Item, Separator };
+  enum class Kind { Popup, Item, Separator, BarItem };
   Kind kind = Kind::Separator;
-  int command = 0;  // items only
+  int command = 0;  // items and bar items only
   QString text;     // popups and items, with "&" mnemonics
 };
 
@@ -27,7 +27,9 @@ std::vector<MenuEntry> ParseMenu(const QString& menuText);
 std::vector<MenuEntry> LoadMenu(const QString& name);
 
 // Fills `bar` with the entries and answers each item's action by command
-// number. An item before any popup is passed over.
+// number. An item before any popup is passed over; a bar item stands on the
+// bar after what came before it. Every bar built here has the application's
+// font.
 std::map<int, QAction*> BuildMenuBar(QMenuBar& bar, const std::vector<MenuEntry>& entries);
 
 }  // namespace tamoro

@@ -112,8 +112,23 @@ class PopupsTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.pos(), QPoint(100, 300));
-    QCOMPARE(CanvasOf(window)->size(), QSize(478, 210));
-    QVERIFY(window.findChild<QMenuBar*>());
+    // The outer 480 x 250 less the thin border and the caption.
+    QCOMPARE(window.size(), QSize(478, 229));
+    auto* bar = window.findChild<QMenuBar*>();
+    QVERIFY(bar);
+    QMenuBar plainBar;
+    // The font of the main window's menu bar, not the one of the window's texts.
+    QCOMPARE(QFontInfo(bar->font()).pixelSize(), QFontInfo(plainBar.font()).pixelSize());
+    QStringList lines;
+    for (QAction* action : bar->actions()) {
+      lines << QString::number(action->data().toInt()) + " " + action->text();
+      if (action->menu()) {
+        for (QAction* item : action->menu()->actions())
+          lines << "  " + QString::number(item->data().toInt()) + " " + item->text();
+      }
+    }
+    QCOMPARE(lines, QStringList({"0 成績の種類(&S)", "  901 ベストタイム(&T)",
+                                 "  902 ミスタイプ率(&M)", "903 再表示(&R)"}));
   }
 
   void DrawsTheBestTimeView() {
@@ -185,7 +200,7 @@ class PopupsTest : public QObject {
     QCOMPARE(second->windowTitle(), QStringLiteral("キーボード"));
     QCOMPARE(first->pos(), QPoint(100, 300));
     QCOMPARE(second->pos(), QPoint(100, 300));
-    QCOMPARE(second->size(), QSize(583, 274));
+    QCOMPARE(second->size(), QSize(583, 274));  // the outer 585 x 295 less border and caption
     QVERIFY(first->isVisible());
     QVERIFY(second->findChildren<QMenuBar*>().isEmpty());
     QImage image = second->grab().toImage();

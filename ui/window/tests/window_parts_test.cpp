@@ -162,6 +162,12 @@ void WindowPartsTest::menuTextFormat() {
   QCOMPARE(entries[2].kind, MenuEntry::Kind::Separator);
   QCOMPARE(entries[3].command, 9);
   QCOMPARE(entries[3].text, QString("Nine"));
+
+  const auto bar = ParseMenu("popup\tA\nbaritem\t3\tOn the bar(&B)\nbaritem\t4\n");
+  QCOMPARE(bar.size(), std::size_t{2});
+  QCOMPARE(bar[1].kind, MenuEntry::Kind::BarItem);
+  QCOMPARE(bar[1].command, 3);
+  QCOMPARE(bar[1].text, QString("On the bar(&B)"));
 }
 
 void WindowPartsTest::lockPath_data() {
