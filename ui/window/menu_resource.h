@@ -29,7 +29,7 @@ std::vector<MenuEntry> LoadMenu(const QString& name);
 // Fills `bar` with the entries and answers each item's action by command
 // number. An item before any popup is passed over; a bar item stands on the
 // bar after what came before it. Every bar built here has the application's
-// font.
+// font, and an unchecked item of its menus shows no mark at all.
 std::map<int, QAction*> BuildMenuBar(QMenuBar& bar, const std::vector<MenuEntry>& entries);
 
 }  // namespace tamoro

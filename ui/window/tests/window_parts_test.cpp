@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -36,6 +38,7 @@ class WindowPartsTest : public QObject {
   void inputMethodBytes_data();
   void inputMethodBytes();
   void menuTextFormat();
+  void uncheckedItemShowsNoMark();
   void lockPath_data();
   void lockPath();
   void lockHeldUntilHolderEnds();
@@ -168,6 +171,23 @@ void WindowPartsTest::menuTextFormat() {
   QCOMPARE(bar[1].kind, MenuEntry::Kind::BarItem);
   QCOMPARE(bar[1].command, 3);
   QCOMPARE(bar[1].text, QString("On the bar(&B)"));
+}
+
+// A checkable item without its mark looks like a plain item; with the mark it
+// does not. The items compared stand between others, clear of the frame.
+void WindowPartsTest::uncheckedItemShowsNoMark() {
+  QMenuBar bar;
+  auto items = BuildMenuBar(
+      bar, ParseMenu("popup\tM\nitem\t1\tSame\nitem\t2\tSame\nitem\t3\tSame\nitem\t4\tSame\n"));
+  items.at(3)->setCheckable(true);
+  QMenu* menu = bar.actions().first()->menu();
+  menu->adjustSize();
+  auto itemImage = [menu](QAction* item) {
+    return menu->grab().toImage().copy(menu->actionGeometry(item));
+  };
+  QCOMPARE(itemImage(items.at(3)), itemImage(items.at(2)));
+  items.at(3)->setChecked(true);
+  QVERIFY(itemImage(items.at(3)) != itemImage(items.at(2)));
 }
 
 void WindowPartsTest::lockPath_data() {
