@@ -1,9 +1,11 @@
 #include "ui/window/end_sound.h"
 
 #include <alsa/asoundlib.h>
+#include <dlfcn.h>
 #include <sndfile.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tamoro {
@@ -12,11 +14,61 @@ namespace {
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
+// The functions of libsndfile and libasound the sound uses. Both libraries
+// are loaded at the first sound, not at start: libsndfile brings its codec
+// libraries along, and the window does not need any of them to come up.
+struct SoundLibrary {
+  decltype(&::sf_open) sf_open;
+  decltype(&::sf_readf_short) sf_readf_short;
+  decltype(&::sf_close) sf_close;
+  decltype(&::snd_pcm_open) snd_pcm_open;
+  decltype(&::snd_pcm_nonblock) snd_pcm_nonblock;
+  decltype(&::snd_pcm_set_params) snd_pcm_set_params;
+  decltype(&::snd_pcm_writei) snd_pcm_writei;
+  decltype(&::snd_pcm_recover) snd_pcm_recover;
+  decltype(&::snd_pcm_drain) snd_pcm_drain;
+  decltype(&::snd_pcm_close) snd_pcm_close;
+};
+
+template <typename Function>
+bool Find(void* library, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(dlsym(library, name));
+  return function != nullptr;
+}
+
+// Loads both libraries and looks their functions up; nullopt when either is
+// missing, and then the program plays no sound. The libraries stay loaded.
+std::optional<SoundLibrary> LoadSoundLibrary() {
+  void* sndfile = dlopen("libsndfile.so.1", RTLD_NOW | RTLD_LOCAL);
+  void* asound = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (!sndfile || !asound) return std::nullopt;
+  SoundLibrary f{};
+  decltype(&::snd_lib_error_set_handler) setErrorHandler = nullptr;
+  const bool found =
+      Find(sndfile, "sf_open", f.sf_open) && Find(sndfile, "sf_readf_short", f.sf_readf_short) &&
+      Find(sndfile, "sf_close", f.sf_close) && Find(asound, "snd_pcm_open", f.snd_pcm_open) &&
+      Find(asound, "snd_pcm_nonblock", f.snd_pcm_nonblock) &&
+      Find(asound, "snd_pcm_set_params", f.snd_pcm_set_params) &&
+      Find(asound, "snd_pcm_writei", f.snd_pcm_writei) &&
+      Find(asound, "snd_pcm_recover", f.snd_pcm_recover) &&
+      Find(asound, "snd_pcm_drain", f.snd_pcm_drain) &&
+      Find(asound, "snd_pcm_close", f.snd_pcm_close) &&
+      Find(asound, "snd_lib_error_set_handler", setErrorHandler);
+  if (!found) return std::nullopt;
+  setErrorHandler(IgnoreAlsaError);
+  return f;
+}
+
+const SoundLibrary* Library() {
+  static const std::optional<SoundLibrary> library = LoadSoundLibrary();
+  return library ? &*library : nullptr;
+}
+
 struct SoundFileCloser {
-  void operator()(SNDFILE* file) const { sf_close(file); }
+  void operator()(SNDFILE* file) const { Library()->sf_close(file); }
 };
 struct PcmCloser {
-  void operator()(snd_pcm_t* pcm) const { snd_pcm_close(pcm); }
+  void operator()(snd_pcm_t* pcm) const { Library()->snd_pcm_close(pcm); }
 };
 using SoundFile = std::unique_ptr<SNDFILE, SoundFileCloser>;
 using Pcm = std::unique_ptr<snd_pcm_t, PcmCloser>;
@@ -24,18 +76,18 @@ using Pcm = std::unique_ptr<snd_pcm_t, PcmCloser>;
 constexpr unsigned kLatencyMicroseconds = 100000;
 constexpr sf_count_t kChunkFrames = 4096;
 
-Pcm OpenPlayback(const SF_INFO& info) {
+Pcm OpenPlayback(const SoundLibrary& f, const SF_INFO& info) {
   snd_pcm_t* pcm = nullptr;
   // Opened without blocking, so a device held by another program fails at
   // once instead of holding the window up; then written to blocking.
-  if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
+  if (f.snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
     return nullptr;
   }
   Pcm opened(pcm);
-  if (snd_pcm_nonblock(pcm, 0) < 0) return nullptr;
-  if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED,
-                         static_cast<unsigned>(info.channels),
-                         static_cast<unsigned>(info.samplerate), 1, kLatencyMicroseconds) < 0) {
+  if (f.snd_pcm_nonblock(pcm, 0) < 0) return nullptr;
+  if (f.snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED,
+                           static_cast<unsigned>(info.channels),
+                           static_cast<unsigned>(info.samplerate), 1, kLatencyMicroseconds) < 0) {
     return nullptr;
   }
   return opened;
@@ -43,12 +95,13 @@ Pcm OpenPlayback(const SF_INFO& info) {
 
 // Writes all `frames` frames, recovering from an underrun or an interrupted
 // call; false when the device gives up.
-bool WriteFrames(snd_pcm_t* pcm, const short* samples, sf_count_t frames, int channels) {
+bool WriteFrames(const SoundLibrary& f, snd_pcm_t* pcm, const short* samples, sf_count_t frames,
+                 int channels) {
   while (frames > 0) {
     snd_pcm_sframes_t written =
-        snd_pcm_writei(pcm, samples, static_cast<snd_pcm_uframes_t>(frames));
+        f.snd_pcm_writei(pcm, samples, static_cast<snd_pcm_uframes_t>(frames));
     if (written < 0) {
-      if (snd_pcm_recover(pcm, static_cast<int>(written), 1) < 0) return false;
+      if (f.snd_pcm_recover(pcm, static_cast<int>(written), 1) < 0) return false;
       continue;
     }
     samples += written * channels;
@@ -57,30 +110,30 @@ bool WriteFrames(snd_pcm_t* pcm, const short* samples, sf_count_t frames, int ch
   return true;
 }
 
-void Play(SNDFILE* file, const SF_INFO& info) {
-  Pcm pcm = OpenPlayback(info);
+void Play(const SoundLibrary& f, SNDFILE* file, const SF_INFO& info) {
+  Pcm pcm = OpenPlayback(f, info);
   if (!pcm) return;
   std::vector<short> chunk(static_cast<std::size_t>(kChunkFrames * info.channels));
   sf_count_t frames;
-  while ((frames = sf_readf_short(file, chunk.data(), kChunkFrames)) > 0) {
-    if (!WriteFrames(pcm.get(), chunk.data(), frames, info.channels)) return;
+  while ((frames = f.sf_readf_short(file, chunk.data(), kChunkFrames)) > 0) {
+    if (!WriteFrames(f, pcm.get(), chunk.data(), frames, info.channels)) return;
   }
-  snd_pcm_drain(pcm.get());
+  f.snd_pcm_drain(pcm.get());
 }
 
 }  // namespace
 
-AlsaEndSound::AlsaEndSound() { snd_lib_error_set_handler(IgnoreAlsaError); }
-
 void AlsaEndSound::PlayAndWait(const std::string& fileName) {
+  const SoundLibrary* f = Library();
+  if (!f) return;
   std::string path = fileName;
   if (!fileName.starts_with('/') && !directory_.empty()) {
     path = directory_ + (directory_.ends_with('/') ? "" : "/") + fileName;
   }
   SF_INFO info{};
-  SoundFile file(sf_open(path.c_str(), SFM_READ, &info));
+  SoundFile file(f->sf_open(path.c_str(), SFM_READ, &info));
   if (!file || info.channels <= 0 || info.samplerate <= 0) return;
-  Play(file.get(), info);
+  Play(*f, file.get(), info);
 }
 
 }  // namespace tamoro

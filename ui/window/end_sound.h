@@ -3,7 +3,8 @@
 // The call blocks until the sound has ended: no event loop runs meanwhile,
 // so keys, commands and a close typed during the sound are handled after it,
 // in order. Without the file or without a sound device it returns at once
-// and says nothing (ALSA's own error printing is silenced).
+// and says nothing (ALSA's own error printing is silenced). The sound
+// libraries are loaded at the first call.
 #pragma once
 
 #include <string>
@@ -14,8 +15,6 @@ namespace tamoro {
 
 class AlsaEndSound : public EndSound {
  public:
-  AlsaEndSound();
-
   // The directory a file name without one is looked for in.
   void SetDirectory(const std::string& directory) { directory_ = directory; }
 
