@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QListView>
+#include <QScrollBar>
 
 #include "ui/qt_text.h"
 
@@ -28,6 +30,14 @@ std::optional<std::string> QtPracticeFileChooser::ChooseFile(const std::string& 
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setNameFilter(QStringLiteral("%1 (%2)").arg(shown, DosPatternFilter(shown)));
+  // Names only, as a list of file names: the detail columns of sizes, types
+  // and dates would show cut in the dialog's width.
+  dialog.setViewMode(QFileDialog::List);
+  // The list of places as wide as its longest name.
+  if (auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"))) {
+    places->setMinimumWidth(places->sizeHintForColumn(0) + 2 * places->frameWidth() +
+                            places->verticalScrollBar()->sizeHint().width());
+  }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   QFileInfo chosen(dialog.selectedFiles().first());
   lastDirectory_ = chosen.absolutePath();

@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QListView>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include "ui/dialogs/file_open_dialog.h"
@@ -83,6 +86,32 @@ class FileOpenDialogTest : public QObject {
     });
     QCOMPARE(chooser.ChooseFile("*.*"), std::nullopt);
     QCOMPARE(startedIn, QDir(dir.path()).absolutePath());
+  }
+
+  // File names only, and the places beside them with their names whole, in
+  // the program's Japanese texts and font.
+  void ShowsNamesWithoutCutTexts() {
+    QTranslator japanese;
+    QVERIFY(japanese.load(QStringLiteral("qtbase_ja"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCoreApplication::installTranslator(&japanese);
+    const QFont oldFont = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("IPAGothic")));
+    QFileDialog::ViewMode mode = QFileDialog::Detail;
+    int placesWidth = 0, longestPlace = 0;
+    AnswerNextModal<QFileDialog>([&](QFileDialog* d) {
+      mode = d->viewMode();
+      auto* places = d->findChild<QListView*>(QStringLiteral("sidebar"));
+      QVERIFY(places);
+      placesWidth = places->viewport()->width();
+      longestPlace = places->sizeHintForColumn(0);
+      d->reject();
+    });
+    QtPracticeFileChooser(nullptr).ChooseFile("*.*");
+    QApplication::setFont(oldFont);
+    QCoreApplication::removeTranslator(&japanese);
+    QCOMPARE(mode, QFileDialog::List);
+    QVERIFY(placesWidth >= longestPlace);
   }
 };
 
