@@ -1,10 +1,13 @@
 // Tamoro, a touch-typing trainer: one copy per user, one main window.
+#include "ui/window/font_config_loader.h"
 #include "ui/window/single_copy.h"
 #include "ui/window/typing_app.h"
 
 int main(int argc, char** argv) {
   tamoro::SingleCopyLock lock;
   if (!lock.Acquire()) return 0;
+  tamoro::FontConfigLoader fonts;  // meanwhile the application connects to the display
   tamoro::TTypingApp app(argc, argv);
+  fonts.Wait();
   return app.Run();
 }
