@@ -23,6 +23,9 @@ struct GetCase {
   std::string value;  // what the destination holds afterwards
 };
 
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const GetCase& c, std::ostream* os) { *os << c.name; }
+
 class GetProfileValueTest : public ::testing::TestWithParam<GetCase> {};
 
 TEST_P(GetProfileValueTest, ReadsTheFirstLineOfTheKey) {
@@ -98,6 +101,9 @@ struct PutCase {
   int result;
   std::string after;  // the file's bytes afterwards
 };
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const PutCase& c, std::ostream* os) { *os << c.name; }
 
 class PutProfileValueTest : public ::testing::TestWithParam<PutCase> {};
 

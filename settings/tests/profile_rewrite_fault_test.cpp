@@ -70,6 +70,9 @@ struct FaultCase {
   int error;
 };
 
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
 class InjectedFaultTest : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(InjectedFaultTest, LeavesTheProfileAsItWas) {
