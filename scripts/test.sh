@@ -2,7 +2,8 @@
 # Sets up, builds and runs every test of Tamoro:
 #   1. the whole project (engine, settings, the Qt program) with warnings as
 #      errors, all tests through CTest, the Qt tests on the offscreen platform;
-#   2. the Qt-free libraries again under AddressSanitizer and
+#   2. the format of every C++ file against .clang-format;
+#   3. the Qt-free libraries again under AddressSanitizer and
 #      UndefinedBehaviorSanitizer, failing on any report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,6 +15,8 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMORO_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
