@@ -3,6 +3,9 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QSessionManager>
+#include <QTimer>
+
+#include <malloc.h>
 
 #include "ui/window/close_signals.h"
 #include "ui/window/practice_window.h"
@@ -50,6 +53,10 @@ int TTypingApp::Run() {
     return 0;
   }
   mainWindow_->show();
+  // What the start freed (the pictures' renderings, the parse of the font
+  // configuration, the display's replies) goes back to the system once the
+  // event loop runs.
+  QTimer::singleShot(0, this, [] { malloc_trim(0); });
   return exec();
 }
 
