@@ -50,7 +50,6 @@ QString StaticTextShown(const QString& text) {
 }
 
 TStatic::TStatic(QWidget* parent) : QLabel(parent) {
-  setTextFormat(Qt::RichText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setWordWrap(true);
   setTextInteractionFlags(Qt::NoTextInteraction);
@@ -61,9 +60,13 @@ TStatic::TStatic(QWidget* parent) : QLabel(parent) {
 
 void TStatic::SetText(const std::string& cp932) { SetQtText(FromCp932(cp932)); }
 
+// Text without an ampersand needs no markup: plain text shows it the same
+// way and spares each label a text document of its own.
 void TStatic::SetQtText(const QString& text) {
   raw_ = text;
-  setText(StaticTextMarkup(text));
+  const bool plain = !text.contains(u'&');
+  setTextFormat(plain ? Qt::PlainText : Qt::RichText);
+  setText(plain ? text : StaticTextMarkup(text));
 }
 
 }  // namespace tamoro

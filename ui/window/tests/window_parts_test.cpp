@@ -89,7 +89,11 @@ void WindowPartsTest::ampersandRule() {
   label.SetQtText(raw);
   QCOMPARE(label.RawText(), raw);
   QTextDocument document;
-  document.setHtml(label.text());
+  if (label.textFormat() == Qt::PlainText) {
+    document.setPlainText(label.text());
+  } else {
+    document.setHtml(label.text());
+  }
   QCOMPARE(document.toPlainText(), shown);
   QString found;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
