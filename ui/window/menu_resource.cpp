@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
-#include <QProxyStyle>
-#include <QStyleOptionMenuItem>
 
 #include <optional>
 
@@ -27,30 +25,6 @@ std::optional<MenuEntry> ParseLine(const QString& line) {
     if (isNumber) return MenuEntry{itemKind, command, fields[2]};
   }
   return std::nullopt;
-}
-
-// A checkable item draws its mark only while checked: an unchecked one looks
-// like any other item, as a menu without check boxes shows it.
-class UncheckedItemsUnmarked : public QProxyStyle {
- public:
-  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                   const QWidget* widget) const override {
-    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-    if (element == CE_MenuItem && item && !item->checked &&
-        item->checkType != QStyleOptionMenuItem::NotCheckable) {
-      QStyleOptionMenuItem unmarked(*item);
-      unmarked.checkType = QStyleOptionMenuItem::NotCheckable;
-      QProxyStyle::drawControl(element, &unmarked, painter, widget);
-      return;
-    }
-    QProxyStyle::drawControl(element, option, painter, widget);
-  }
-};
-
-// One style for every menu of the program, kept for the program's life.
-QStyle* MenuStyle() {
-  static QStyle* const style = new UncheckedItemsUnmarked;
-  return style;
 }
 
 QAction* AddItem(QWidget& owner, const MenuEntry& entry) {
@@ -85,7 +59,6 @@ std::map<int, QAction*> BuildMenuBar(QMenuBar& bar, const std::vector<MenuEntry>
   for (const MenuEntry& entry : entries) {
     if (entry.kind == MenuEntry::Kind::Popup) {
       menu = bar.addMenu(entry.text);
-      menu->setStyle(MenuStyle());
     } else if (entry.kind == MenuEntry::Kind::BarItem) {
       actions[entry.command] = AddItem(bar, entry);
     } else if (menu && entry.kind == MenuEntry::Kind::Separator) {

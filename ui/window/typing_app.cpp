@@ -9,6 +9,7 @@
 
 #include "ui/window/close_signals.h"
 #include "ui/window/practice_window.h"
+#include "ui/window/program_style.h"
 
 namespace tamoro {
 
@@ -20,6 +21,7 @@ constexpr const char* kFontFamily = "IPAGothic";
 }  // namespace
 
 TTypingApp::TTypingApp(int& argc, char** argv) : QApplication(argc, argv) {
+  setStyle(new ProgramStyle);
   setApplicationName(QStringLiteral("Tamoro"));
   setQuitOnLastWindowClosed(false);
   if (qtTranslator_.load(QStringLiteral("qtbase_ja"),

@@ -22,6 +22,7 @@
 #include "ui/window/end_sound.h"
 #include "ui/window/key_input.h"
 #include "ui/window/menu_resource.h"
+#include "ui/window/program_style.h"
 #include "ui/window/single_copy.h"
 #include "ui/window/static_text.h"
 
@@ -180,6 +181,7 @@ void WindowPartsTest::menuTextFormat() {
 // A checkable item without its mark looks like a plain item; with the mark it
 // does not. The items compared stand between others, clear of the frame.
 void WindowPartsTest::uncheckedItemShowsNoMark() {
+  QApplication::setStyle(new ProgramStyle);
   QMenuBar bar;
   auto items = BuildMenuBar(
       bar, ParseMenu("popup\tM\nitem\t1\tSame\nitem\t2\tSame\nitem\t3\tSame\nitem\t4\tSame\n"));
