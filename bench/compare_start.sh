@@ -11,21 +11,7 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 before=$(cd "$1" && pwd)
 after=$(cd "$2" && pwd)
 pairs=${3:-30}
-for build in "$before" "$after"; do
-  cmake --build "$build" --target tamoro start_bench >/dev/null
-  cmake --install "$build" --prefix "$build/install" >/dev/null
-done
-
-work=$(mktemp -d)
-trap 'rm -rf -- "$work"' EXIT
-start=$work/start
-mkdir -- "$start" "$work/runtime"
-cp -- "$after/install/share/tamoro/"* "$start/"
-sed -i -e "s|^lastfile=|lastfile=$start/Vexla|" -e 's|^course=|course=vexla|' \
-  -e 's|^lastuser=|lastuser=bench|' -e 's|^user1=|user1=bench|' -e 's|^usercount=1|usercount=2|' \
-  "$start/ZANPEL.INI"
-export XDG_RUNTIME_DIR=$work/runtime
-chmod 700 "$XDG_RUNTIME_DIR"
+. "$repo/bench/prepare_start.sh" "$after" "$before"
 
 "$repo/bench/with_xvfb.sh" sh -c '
   bench=$1 start=$2 pairs=$3 before=$4 after=$5

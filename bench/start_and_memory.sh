@@ -7,21 +7,7 @@
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
-cmake --build "$build" --target tamoro start_bench >/dev/null
-cmake --install "$build" --prefix "$build/install" >/dev/null
-
-work=$(mktemp -d)
-trap 'rm -rf -- "$work"' EXIT
-start=$work/start
-mkdir -- "$start" "$work/runtime"
-cp -- "$build/install/share/tamoro/"* "$start/"
-sed -i -e "s|^lastfile=|lastfile=$start/Vexla|" -e 's|^course=|course=vexla|' \
-  -e 's|^lastuser=|lastuser=bench|' -e 's|^user1=|user1=bench|' -e 's|^usercount=1|usercount=2|' \
-  "$start/ZANPEL.INI"
-# Its own runtime directory, so a copy the user has running does not hold
-# the single-copy lock.
-export XDG_RUNTIME_DIR=$work/runtime
-chmod 700 "$XDG_RUNTIME_DIR"
+. "$repo/bench/prepare_start.sh" "$build"
 
 bench=$build/bench/start_bench
 "$repo/bench/with_xvfb.sh" sh -c '
