@@ -73,15 +73,35 @@ int PutProfileValue(std::string_view key, std::string_view value, const std::str
 
 int PutProfileValue(std::string_view key, std::string_view value, const std::string& path,
                     FileCalls& calls) {
-  if (!StorableValue(value)) return 0;
+  ProfileEditsResult result =
+      PutProfileValues({ProfileEdit{std::string(key), std::string(value)}}, path, calls);
+  return result.replaced.front();
+}
+
+ProfileEditsResult PutProfileValues(const ProfileEdits& edits, const std::string& path,
+                                    FileCalls& calls) {
+  ProfileEditsResult result;
+  result.replaced.assign(edits.size(), 0);
   std::optional<std::string> text = ReadTextModeFile(path);
-  if (!text) return 0;
-  int replaced = 0;
-  std::optional<std::string> out = Rewritten(*text, key, value, replaced);
-  if (!out) return 0;
+  if (!text) return result;
+  std::vector<int> replaced(edits.size(), 0);
+  bool anyStored = false;
+  for (std::size_t i = 0; i < edits.size(); ++i) {
+    const ProfileEdit& edit = edits[i];
+    if (StorableValue(edit.value)) {
+      std::optional<std::string> out = Rewritten(*text, edit.key, edit.value, replaced[i]);
+      if (!out) return result;
+      *text = std::move(*out);
+      anyStored = true;
+    }
+    if (edit.lineRequired && replaced[i] == 0) return result;
+  }
+  if (!anyStored) return result;
   std::string temporaryPath = DirectoryPart(path) + kTemporaryName;
-  if (!ReplaceFileContent(path, temporaryPath, WithCrLfLineEnds(*out), calls)) return 0;
-  return replaced;
+  if (!ReplaceFileContent(path, temporaryPath, WithCrLfLineEnds(*text), calls)) return result;
+  result.written = true;
+  result.replaced = std::move(replaced);
+  return result;
 }
 
 }  // namespace tamoro

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/file_calls.h"
 
@@ -35,5 +36,32 @@ int PutProfileValue(std::string_view key, std::string_view value, const std::str
 // that fail).
 int PutProfileValue(std::string_view key, std::string_view value, const std::string& path,
                     FileCalls& calls);
+
+// One key=value change of a whole save.
+struct ProfileEdit {
+  std::string key;
+  std::string value;
+  // When no line holds the key (or the value cannot be stored), the whole
+  // save writes nothing: for values that must not silently go missing, such
+  // as a registered name.
+  bool lineRequired = false;
+};
+
+// The changes of one operation (the close, a registration, a deletion), in
+// the order PutProfileValue calls would make them.
+using ProfileEdits = std::vector<ProfileEdit>;
+
+struct ProfileEditsResult {
+  bool written = false;       // true: the file holds every edit; false: it is as it was
+  std::vector<int> replaced;  // per edit, PutProfileValue's answer (all 0 unless written)
+};
+
+// Applies `edits` in order, each as PutProfileValue does, and replaces the
+// file once: the same bytes the sequence of PutProfileValue calls gives, but
+// a failure or a kill leaves the old file or the new, never a mix. Nothing is
+// written when no edit can be stored, when a line breaks the key limit or
+// when an edit with lineRequired has no line.
+ProfileEditsResult PutProfileValues(const ProfileEdits& edits, const std::string& path,
+                                    FileCalls& calls = SystemFileCalls());
 
 }  // namespace tamoro

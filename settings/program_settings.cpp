@@ -92,14 +92,22 @@ SettingsLoad LoadSettings(PracticeEngine& engine, const std::string& currentDir,
   return SettingsLoad::Loaded;
 }
 
-// Each key is one rewrite of the profile; a key the file has no line for is
+// The keys of one close, in table order; a key the file has no line for is
 // silently not stored.
-void SaveSettings(PracticeEngine& engine) {
+ProfileEdits SettingsEdits(const PracticeEngine& engine) {
+  ProfileEdits edits;
   for (const SettingKey& row : SettingKeys()) {
     if (!row.alwaysWritten && engine.SaveOnExit != 1) continue;
     std::optional<std::string> value = StoredValue(engine, row);
-    if (value) PutProfileValue(row.key, *value, engine.ProfilePath);
+    if (value) edits.push_back({row.key, *value});
   }
+  return edits;
+}
+
+// One replacement of the profile for all keys, so that a kill during the
+// save leaves the old settings or the new, never some of each.
+void SaveSettings(PracticeEngine& engine) {
+  PutProfileValues(SettingsEdits(engine), engine.ProfilePath);
 }
 
 }  // namespace tamoro

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/practice_engine.h"
+#include "settings/profile_file.h"
 
 namespace tamoro {
 
@@ -24,7 +25,10 @@ enum class SettingsLoad { Loaded, ProfileMissing };
 SettingsLoad LoadSettings(PracticeEngine& engine, const std::string& currentDir,
                           std::string_view pathVariable);
 
-// Writes endsave, and every other setting when SaveOnExit is 1.
+// The edits of a close: endsave, and every other setting when SaveOnExit is 1.
+ProfileEdits SettingsEdits(const PracticeEngine& engine);
+
+// Writes SettingsEdits to the profile in one replacement.
 void SaveSettings(PracticeEngine& engine);
 
 }  // namespace tamoro

@@ -10,12 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <functional>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "settings/profile_file.h"
 #include "settings/tests/profile_fixture.h"
@@ -201,6 +203,29 @@ TEST(ProfileRewrite, LeavesAProfileOnAFullFileSystem) {
   EXPECT_EQ(result, 0);
 }
 
+// A child runs `save` in a loop until it is killed at a random moment; each
+// time the profile must be one of `versions`, whole.
+void KillWhileSaving(const std::string& path, const std::function<void(int)>& save,
+                     const std::vector<std::string>& versions) {
+  std::mt19937 random(std::random_device{}());
+  std::uniform_int_distribution<int> delayMs(0, 20);
+  for (int round = 0; round < 8; ++round) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::alarm(5);  // never outlives a test that stopped waiting for it
+      for (int i = 0;; ++i) save(i);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    ASSERT_TRUE(std::filesystem::is_regular_file(path)) << "round " << round;
+    std::string now = TempDir::Read(path);
+    EXPECT_NE(std::find(versions.begin(), versions.end(), now), versions.end())
+        << "round " << round << ": " << now.size() << " bytes";
+  }
+}
+
 // A child rewrites the profile in a loop between two large values until it
 // is killed; whenever that happens the profile holds one complete version.
 TEST(ProfileRewrite, SurvivesAWriterKilledAtRandomMoments) {
@@ -209,27 +234,31 @@ TEST(ProfileRewrite, SurvivesAWriterKilledAtRandomMoments) {
     return "endsave=check\r\nlastfile=" + std::string(4000, c) + "\r\nuser1=a\r\n";
   };
   std::string path = dir.Write("ZANPEL.INI", image('o'));
-  std::mt19937 random(std::random_device{}());
-  std::uniform_int_distribution<int> delayMs(0, 20);
-  for (int round = 0; round < 8; ++round) {
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::alarm(5);  // never outlives a test that stopped waiting for it
-      for (;;) {
-        PutProfileValue("lastfile", std::string(4000, 'x'), path);
-        PutProfileValue("lastfile", std::string(4000, 'y'), path);
-      }
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
-    ASSERT_EQ(::kill(child, SIGKILL), 0);
-    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
-    ASSERT_TRUE(std::filesystem::is_regular_file(path)) << "round " << round;
-    std::string now = TempDir::Read(path);
-    EXPECT_TRUE(now == image('o') || now == image('x') || now == image('y'))
-        << "round " << round << ": " << now.size() << " bytes";
-  }
+  KillWhileSaving(
+      path, [&](int i) { PutProfileValue("lastfile", std::string(4000, i % 2 ? 'y' : 'x'), path); },
+      {image('o'), image('x'), image('y')});
   EXPECT_EQ(PutProfileValue("lastfile", "/home/a/Vexla", path), 1);
+  EXPECT_FALSE(TemporaryLeft(dir));
+}
+
+// The same for a save of several keys: never some keys old and some new.
+TEST(ProfileRewrite, SurvivesASaveOfSeveralKeysKilledAtRandomMoments) {
+  TempDir dir;
+  auto image = [](char c) {
+    return "endsave=check\r\nlastfile=" + std::string(4000, c) + "\r\nlastuser=" + c +
+           "\r\nuser1=" + std::string(2000, c) + "\r\n";
+  };
+  auto edits = [](char c) {
+    return ProfileEdits{{"lastfile", std::string(4000, c)},
+                        {"lastuser", std::string(1, c)},
+                        {"user1", std::string(2000, c)}};
+  };
+  std::string path = dir.Write("ZANPEL.INI", image('o'));
+  const ProfileEdits x = edits('x'), y = edits('y');
+  KillWhileSaving(path, [&](int i) { PutProfileValues(i % 2 ? y : x, path); },
+                  {image('o'), image('x'), image('y')});
+  EXPECT_TRUE(PutProfileValues(edits('z'), path).written);
+  EXPECT_EQ(TempDir::Read(path), image('z'));
   EXPECT_FALSE(TemporaryLeft(dir));
 }
 
