@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/cp932.h"
 #include "engine/decimal.h"
 #include "settings/profile_file.h"
@@ -34,23 +37,51 @@ void RemoveRecordFile(const PracticeEngine& engine, const std::string& name) {
   ::unlink(file->c_str());
 }
 
-// The number of the key for the next user: usercount, one more than the
-// users registered. When that does not lead to an empty key of user1 ..
-// user10 (a hand-edited profile, or a registration cut off between its two
-// rewrites) the list is compacted first, so that no registered name is
-// overwritten.
-int NextUserNumber(const std::string& profilePath, int count) {
-  if (count >= 1 && count <= kMaxUsers && ReadUserName(count, profilePath).empty()) return count;
-  CompactUsers(profilePath);
-  return DecimalValue(ReadUserCount(profilePath).value_or(""));
+// The edits that close the gaps in user1 .. user10, keeping their
+// order, and set usercount. A key that gets a name must have its line.
+ProfileEdits CompactionEdits(std::vector<std::string> names) {
+  std::erase(names, std::string());
+  ProfileEdits edits;
+  for (int k = 1; k <= kMaxUsers; ++k) {
+    const std::size_t index = static_cast<std::size_t>(k - 1);
+    const bool named = index < names.size();
+    edits.push_back({UserKey(k), named ? names[index] : "", named});
+  }
+  edits.push_back({"usercount", DecimalText(static_cast<long>(names.size()) + 1), true});
+  return edits;
+}
+
+// The edits that store `name` as the next user: under usercount, one more
+// than the users registered. When that does not lead to an empty key of
+// user1 .. user10 (a hand-edited profile, or a broken usercount) the list is
+// compacted first, in the same save, so that no registered name is
+// overwritten. nullopt when ten names are registered.
+std::optional<ProfileEdits> RegistrationEdits(const std::vector<std::string>& names, int count,
+                                              const std::string& name) {
+  ProfileEdits edits;
+  if (count < 1 || count > kMaxUsers || !names[static_cast<std::size_t>(count - 1)].empty()) {
+    edits = CompactionEdits(names);
+    count = static_cast<int>(names.size() - std::count(names.begin(), names.end(), "")) + 1;
+    if (count > kMaxUsers) return std::nullopt;
+  }
+  edits.push_back({UserKey(count), name, true});
+  edits.push_back({"usercount", DecimalText(count + 1), true});
+  return edits;
+}
+
+const std::string& NotStoredText() {
+  static const std::string text = Sjis("ZANPEL.INIファイルに使用者情報が書き込めません。");
+  return text;
 }
 
 }  // namespace
 
+// Usercount is one more than the users registered, 1 .. 11; 11 means ten
+// users. Any other value is broken and the names themselves are counted.
 void CMNewUser(PracticeEngine& engine, LineInputDialog& input) {
   static const std::string kFull = Sjis("登録者が１０人を越えています。誰かを削除してください。");
   static const std::string kUnreadable = Sjis("ZANPEL.INIファイルから使用者情報が読み込めません。");
-  if (DecimalValue(ReadUserCount(engine.ProfilePath).value_or("")) > kMaxUsers) {
+  if (DecimalValue(ReadUserCount(engine.ProfilePath).value_or("")) == kMaxUsers + 1) {
     Warn(engine, kFull);
     return;
   }
@@ -63,19 +94,21 @@ void CMNewUser(PracticeEngine& engine, LineInputDialog& input) {
     return;
   }
   std::string name = BoundedCopy(*typed, kMaxUserNameBytes);
-  if (std::optional<std::string> problem =
-          NewUserNameProblem(engine, name, ReadUserKeys(engine.ProfilePath))) {
+  std::vector<std::string> names = ReadUserKeys(engine.ProfilePath);
+  if (std::optional<std::string> problem = NewUserNameProblem(engine, name, names)) {
     Warn(engine, *problem);
     return;
   }
-  int next = NextUserNumber(engine.ProfilePath, DecimalValue(*count));
-  if (next < 1 || next > kMaxUsers) {
+  std::optional<ProfileEdits> edits = RegistrationEdits(names, DecimalValue(*count), name);
+  if (!edits) {
     Warn(engine, kFull);
     return;
   }
+  if (!PutProfileValues(*edits, engine.ProfilePath).written) {
+    Warn(engine, NotStoredText());
+    return;
+  }
   engine.CurrentUser = name;
-  PutProfileValue(UserKey(next), engine.CurrentUser, engine.ProfilePath);
-  PutProfileValue("usercount", DecimalText(next + 1), engine.ProfilePath);
   engine.CreateRecordFile(engine.Ports().messages);
   ShowUserChanged(engine);
 }
@@ -117,22 +150,21 @@ void UserSelection::DeleteUser(UserListBox& list, MessageBoxes& dialogMessages) 
       MessageAnswer::Ok) {
     return;
   }
+  std::vector<std::string> names = ReadUserKeys(engine_.ProfilePath);
+  names[static_cast<std::size_t>(position)].clear();
+  if (!PutProfileValues(CompactionEdits(names), engine_.ProfilePath).written) {
+    dialogMessages.Show(NotStoredText());
+    return;
+  }
   list.Remove(position);
-  PutProfileValue(UserKey(position + 1), "", engine_.ProfilePath);
-  CompactUsers(engine_.ProfilePath);
   RemoveRecordFile(engine_, name);
   if (name == engine_.CurrentUser) engine_.CurrentUser.clear();
 }
 
-// Moves the registered names up to close the gaps, keeping their order.
+// Moves the registered names up to close the gaps, keeping their order, in
+// one save.
 void CompactUsers(const std::string& profilePath) {
-  std::vector<std::string> names = ReadUserKeys(profilePath);
-  std::erase(names, std::string());
-  for (int k = 1; k <= kMaxUsers; ++k) {
-    const std::size_t index = static_cast<std::size_t>(k - 1);
-    PutProfileValue(UserKey(k), index < names.size() ? names[index] : "", profilePath);
-  }
-  PutProfileValue("usercount", DecimalText(static_cast<long>(names.size()) + 1), profilePath);
+  PutProfileValues(CompactionEdits(ReadUserKeys(profilePath)), profilePath);
 }
 
 }  // namespace tamoro

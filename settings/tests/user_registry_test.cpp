@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -188,11 +191,46 @@ TEST_F(UserRegistryTest, NeverOverwritesARegisteredName) {
   EXPECT_TRUE(Warnings().empty());
 }
 
-TEST_F(UserRegistryTest, ReadsAnOverlongUserCountAsFourDigits) {
-  WriteProfile(CrLfLines({"usercount=123456", "user1="}));
-  CMNewUser(engine, input);
-  EXPECT_TRUE(input.asked.empty());
-  EXPECT_EQ(Warnings().size(), 1u);
+// Usercount runs from 1 (no user) to 11 (ten users); any other value is as
+// broken as one that names a taken key: the names are counted instead.
+TEST_F(UserRegistryTest, CountsTheNamesWhenUserCountIsOutOfRange) {
+  for (const char* count : {"99999999999", "123456", "12", "-1"}) {
+    WriteProfile(CrLfLines({std::string("usercount=") + count, "user1=a", "user2="}));
+    Register("b");
+    EXPECT_EQ(Profile(), CrLfLines({"usercount=3", "user1=a", "user2=b"})) << count;
+    EXPECT_EQ(engine.CurrentUser, "b");
+  }
+  EXPECT_TRUE(Warnings().empty());
+  std::vector<std::string> ten = {"u1", "u2", "u3", "u4", "u5", "u6", "u7", "u8", "u9", "u10"};
+  WriteProfile("usercount=50\r\n" + Users(ten).substr(Users(ten).find("user1=")));
+  const std::string full = Profile();
+  Register("b");
+  EXPECT_EQ(Warnings(), std::vector<std::string>{
+                            Sjis("登録者が１０人を越えています。誰かを削除してください。")});
+  EXPECT_EQ(Profile(), full);
+}
+
+// A name goes only where a line is ready for it, and only when the whole
+// registration can be stored; otherwise nothing changes and the user is told.
+TEST_F(UserRegistryTest, NeverErasesAUserWhenTheNameCannotBeStored) {
+  const std::string kNotStored = Sjis("ZANPEL.INIファイルに使用者情報が書き込めません。");
+  const std::string noUser1 = CrLfLines({"usercount=2", "user2=bob", "user3="});
+  const std::string noUsercountLineFor = CrLfLines({"usercount=1", "user2="});
+  for (const std::string& profile : {noUser1, noUsercountLineFor}) {
+    WriteProfile(profile);
+    Register("carol");
+    EXPECT_EQ(Profile(), profile);
+    EXPECT_EQ(engine.CurrentUser, "");
+    EXPECT_FALSE(HasRecordFile("carol"));
+  }
+  // A rewrite that fails: tmp.$$$ is a directory.
+  WriteProfile(Users({"bob"}));
+  ASSERT_EQ(::mkdir(dir.File("tmp.$$$").c_str(), 0755), 0);
+  Register("carol");
+  EXPECT_EQ(Profile(), Users({"bob"}));
+  EXPECT_EQ(engine.CurrentUser, "");
+  EXPECT_FALSE(HasRecordFile("carol"));
+  EXPECT_EQ(Warnings(), std::vector<std::string>(3, kNotStored));
 }
 
 TEST_F(UserRegistryTest, FillsTheListInKeyOrder) {
@@ -324,6 +362,27 @@ TEST_F(DeleteUserTest, DeletingTheCurrentUserLeavesNoUser) {
   EXPECT_EQ(fakes.display.caption, "Tamoro- [" + Sjis("未登録") + "]");
   EXPECT_EQ(fakes.display.miss, kNoChallenge);
   EXPECT_EQ(Profile(), Users({"a"}));
+}
+
+TEST_F(DeleteUserTest, AFailedSaveKeepsTheUser) {
+  engine.CurrentUser = "b";
+  const std::string before = Profile();
+  ASSERT_EQ(::mkdir(dir.File("tmp.$$$").c_str(), 0755), 0);
+  Delete(1);
+  ASSERT_EQ(dialogMessages.shown.size(), 2u);
+  EXPECT_EQ(dialogMessages.shown[1].text, Sjis("ZANPEL.INIファイルに使用者情報が書き込めません。"));
+  EXPECT_EQ(list.items, (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(Profile(), before);
+  EXPECT_TRUE(HasRecordFile("b"));
+  EXPECT_EQ(engine.CurrentUser, "b");
+  // A name that would move to a key without a line: nothing changes either.
+  ::rmdir(dir.File("tmp.$$$").c_str());
+  const std::string noUser2 = CrLfLines({"usercount=4", "user1=a", "user3=c", "user4=d"});
+  WriteProfile(noUser2);
+  list.items = {"a", "", "c"};
+  Delete(0);
+  EXPECT_EQ(Profile(), noUser2);
+  EXPECT_TRUE(HasRecordFile("a"));
 }
 
 TEST_F(DeleteUserTest, KeepsARecordFileAnotherUserStillUses) {
