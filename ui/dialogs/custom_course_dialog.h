@@ -1,6 +1,7 @@
 // Command 301: the custom-course settings dialog ("カスタム設定", DIALOG_1).
 #pragma once
 
+#include "engine/ports.h"
 #include "ui/dialogs/check_edit_dialog.h"
 
 namespace tamoro {
@@ -14,14 +15,17 @@ using CustomCourseTransfer = CheckEditTransfer;
 // Accepts OK only for a count whose leading number lies in 1..100.
 class TCustomCourseDialog : public TCheckEditDialog {
  public:
-  TCustomCourseDialog(QWidget* parent, CustomCourseTransfer& transfer);
+  TCustomCourseDialog(QWidget* parent, CustomCourseTransfer& transfer, MessageBoxes& messages);
 
  protected:
   bool CanClose() override;
+
+ private:
+  MessageBoxes& messages_;
 };
 
 // Runs TCustomCourseDialog over `owner` on the engine's CustomRandom and
 // CustomCount, then applies the confirmed values to the course in force.
-void CMCustomSettingsDialog(QWidget* owner, PracticeEngine& engine);
+void CMCustomSettingsDialog(QWidget* owner, MessageBoxes& messages, PracticeEngine& engine);
 
 }  // namespace tamoro

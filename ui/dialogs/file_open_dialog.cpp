@@ -6,7 +6,7 @@
 #include <QListView>
 #include <QScrollBar>
 
-#include "ui/qt_text.h"
+#include "ui/widgets/qt_text.h"
 
 namespace tamoro {
 

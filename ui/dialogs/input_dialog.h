@@ -1,6 +1,7 @@
 // The one-line input dialog (template 32514) used to register a new user.
 #pragma once
 
+#include "engine/ports.h"
 #include "settings/user_registry.h"
 
 class QWidget;
@@ -12,12 +13,13 @@ namespace tamoro {
 // 932 form is refused with a message and the dialog stays open.
 class QtLineInputDialog : public LineInputDialog {
  public:
-  explicit QtLineInputDialog(QWidget* owner);
+  QtLineInputDialog(QWidget* owner, MessageBoxes& messages);
   std::optional<std::string> Ask(const std::string& caption, const std::string& prompt,
                                  std::size_t bufferSize) override;
 
  private:
   QWidget* owner_;
+  MessageBoxes& messages_;
 };
 
 }  // namespace tamoro

@@ -9,10 +9,10 @@
 
 #include "engine/cp932.h"
 #include "ui/dialogs/byte_limit_validator.h"
-#include "ui/dialogs/dialog_font.h"
 #include "ui/dialogs/dialog_units.h"
-#include "ui/qt_text.h"
-#include "ui/window/static_text.h"
+#include "ui/widgets/dialog_font.h"
+#include "ui/widgets/qt_text.h"
+#include "ui/widgets/static_text.h"
 
 namespace tamoro {
 

@@ -3,8 +3,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "ui/qt_text.h"
-#include "ui/window/message_boxes.h"
+#include "ui/widgets/qt_text.h"
 
 namespace tamoro {
 
@@ -46,9 +45,11 @@ class QtUserListBox : public UserListBox {
   QListWidget* list_;
 };
 
-TUserSelectDialog::TUserSelectDialog(QWidget* parent, UserSelection& selection)
+TUserSelectDialog::TUserSelectDialog(QWidget* parent, UserSelection& selection,
+                                     MessageBoxes& messages)
     : TDialog(parent, QStringLiteral("DIALOG_2")),
       selection_(selection),
+      messages_(messages),
       list_(std::make_unique<QtUserListBox>(ControlAs<QListWidget>(kUserList))) {
   connect(ControlAs<QListWidget>(kUserList), &QListWidget::itemDoubleClicked, this,
           &TUserSelectDialog::accept);
@@ -62,15 +63,13 @@ void TUserSelectDialog::SetupWindow() { selection_.FillUserList(*list_); }
 
 bool TUserSelectDialog::CanClose() { return selection_.CanClose(*list_); }
 
-void TUserSelectDialog::DeleteUser() {
-  QtMessageBoxes messages(this);
-  selection_.DeleteUser(*list_, messages);
-}
+void TUserSelectDialog::DeleteUser() { selection_.DeleteUser(*list_, messages_); }
 
-QtUserSelectDialogRunner::QtUserSelectDialogRunner(QWidget* owner) : owner_(owner) {}
+QtUserSelectDialogRunner::QtUserSelectDialogRunner(QWidget* owner, MessageBoxes& messages)
+    : owner_(owner), messages_(messages) {}
 
 int QtUserSelectDialogRunner::Run(UserSelection& selection) {
-  TUserSelectDialog dialog(owner_, selection);
+  TUserSelectDialog dialog(owner_, selection, messages_);
   return dialog.Execute();
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/ports.h"
 #include "settings/user_registry.h"
 #include "ui/dialogs/template_dialog.h"
 
@@ -15,7 +16,7 @@ class QtUserListBox;
 // an entry closes the dialog as OK does.
 class TUserSelectDialog : public TDialog {
  public:
-  TUserSelectDialog(QWidget* parent, UserSelection& selection);
+  TUserSelectDialog(QWidget* parent, UserSelection& selection, MessageBoxes& messages);
   ~TUserSelectDialog() override;
 
  protected:
@@ -26,16 +27,18 @@ class TUserSelectDialog : public TDialog {
   void DeleteUser();
 
   UserSelection& selection_;
+  MessageBoxes& messages_;
   std::unique_ptr<QtUserListBox> list_;
 };
 
 class QtUserSelectDialogRunner : public UserSelectDialogRunner {
  public:
-  explicit QtUserSelectDialogRunner(QWidget* owner);
+  QtUserSelectDialogRunner(QWidget* owner, MessageBoxes& messages);
   int Run(UserSelection& selection) override;
 
  private:
   QWidget* owner_;
+  MessageBoxes& messages_;
 };
 
 }  // namespace tamoro

@@ -3,7 +3,7 @@
 #include <QLayout>
 #include <QTimer>
 
-#include "ui/dialogs/dialog_font.h"
+#include "ui/widgets/dialog_font.h"
 
 namespace tamoro {
 

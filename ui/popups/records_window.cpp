@@ -10,8 +10,8 @@
 #include "engine/practice_engine.h"
 #include "ui/pictures/artwork.h"
 #include "ui/popups/records_layout.h"
-#include "ui/qt_text.h"
-#include "ui/window/menu_resource.h"
+#include "ui/widgets/menu_resource.h"
+#include "ui/widgets/qt_text.h"
 
 namespace tamoro {
 

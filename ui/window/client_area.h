@@ -14,7 +14,7 @@
 #include <array>
 #include <cstdint>
 
-#include "ui/window/static_text.h"
+#include "ui/widgets/static_text.h"
 #include "ui/window/window_layout.h"
 
 namespace tamoro {

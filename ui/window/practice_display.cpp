@@ -1,6 +1,6 @@
 #include "ui/window/practice_display.h"
 
-#include "ui/qt_text.h"
+#include "ui/widgets/qt_text.h"
 
 namespace tamoro {
 

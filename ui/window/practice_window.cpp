@@ -20,7 +20,7 @@
 #include "ui/pictures/artwork.h"
 #include "ui/popups/keyboard_window.h"
 #include "ui/popups/records_window.h"
-#include "ui/window/menu_resource.h"
+#include "ui/widgets/menu_resource.h"
 
 namespace tamoro {
 
@@ -82,12 +82,12 @@ void TPracticeWindow::BuildMenu() {
       {command::kOpenPractice, [this] { engine.CMOpenPractice(); }},
       {command::kSelectUser,
        [this] {
-         QtUserSelectDialogRunner dialog(this);
+         QtUserSelectDialogRunner dialog(this, messages_);
          CMSelectUser(engine, dialog);
        }},
       {command::kNewUser,
        [this] {
-         QtLineInputDialog input(this);
+         QtLineInputDialog input(this, messages_);
          CMNewUser(engine, input);
        }},
       {command::kExit, [this] { CMExit(); }},
@@ -95,7 +95,7 @@ void TPracticeWindow::BuildMenu() {
       {command::kCourse2, [this] { engine.CMCourse2(); }},
       {command::kCourse3, [this] { engine.CMCourse3(); }},
       {command::kCustomCourse, [this] { engine.CMCustomCourse(); }},
-      {command::kCustomSettings, [this] { CMCustomSettingsDialog(this, engine); }},
+      {command::kCustomSettings, [this] { CMCustomSettingsDialog(this, messages_, engine); }},
       {command::kRecords, [this] { CMRecords(); }},
       {command::kSettings, [this] { RunSettingsDialog(this, engine); }},
       {command::kKeyboard, [this] { CMKeyboard(); }},

@@ -14,11 +14,11 @@
 
 #include "engine/practice_engine.h"
 #include "ui/dialogs/file_open_dialog.h"
+#include "ui/widgets/message_boxes.h"
 #include "ui/window/calendar_clock.h"
 #include "ui/window/client_area.h"
 #include "ui/window/end_sound.h"
 #include "ui/window/menu_checks.h"
-#include "ui/window/message_boxes.h"
 #include "ui/window/practice_display.h"
 
 namespace tamoro {

@@ -11,8 +11,8 @@
 #include <QtTest>
 
 #include "ui/dialogs/file_open_dialog.h"
-#include "ui/dialogs/tests/modal_answer.h"
-#include "ui/qt_text.h"
+#include "ui/widgets/qt_text.h"
+#include "ui/widgets/tests/modal_answer.h"
 
 namespace tamoro {
 

@@ -5,16 +5,16 @@
 #include <QtTest>
 
 #include "engine/cp932.h"
+#include "engine/tests/fake_ports.h"
 #include "ui/dialogs/input_dialog.h"
 #include "ui/dialogs/template_dialog.h"
-#include "ui/dialogs/tests/modal_answer.h"
-#include "ui/window/static_text.h"
+#include "ui/widgets/static_text.h"
+#include "ui/widgets/tests/modal_answer.h"
 
 namespace tamoro {
 
 namespace {
 
-using testing::AnswerNextMessage;
 using testing::AnswerNextModal;
 using testing::CommitText;
 
@@ -27,6 +27,7 @@ class InputDialogTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void init() { messages_ = {}; }
   void cleanup() { QCOMPARE(testing::DropPendingAnswers(), 0); }
 
   void ShowsCaptionAndPromptOverAnEmptyEdit() {
@@ -37,7 +38,7 @@ class InputDialogTest : public QObject {
       text = d->ControlAs<QLineEdit>(4090)->text();
       d->reject();
     });
-    QtLineInputDialog dialog(nullptr);
+    QtLineInputDialog dialog(nullptr, messages_);
     QCOMPARE(dialog.Ask(kCaption, kPrompt, 50), std::nullopt);
     QCOMPARE(title, QStringLiteral("新規登録"));
     QCOMPARE(prompt, QStringLiteral("新規の使用者名を入力してください。"));
@@ -64,7 +65,7 @@ class InputDialogTest : public QObject {
       CommitText(d->Control(4090), typed);
       QTest::keyClick(d->Control(4090), Qt::Key_Return);
     });
-    QtLineInputDialog dialog(nullptr);
+    QtLineInputDialog dialog(nullptr, messages_);
     std::optional<std::string> name = dialog.Ask(kCaption, kPrompt, 50);
     QVERIFY(name);
     QCOMPARE(QString::fromStdString(Utf8FromCp932(*name)), kept);
@@ -72,23 +73,21 @@ class InputDialogTest : public QObject {
   }
 
   void RefusesANameWithoutCodePage932Form() {
-    std::shared_ptr<testing::ShownMessage> message;
     bool stayedOpen = false;
     AnswerNextModal<TDialog>([&](TDialog* d) {
       auto* edit = d->ControlAs<QLineEdit>(4090);
       CommitText(edit, QStringLiteral("김영"));
-      message = AnswerNextMessage();
       d->ControlAs<QPushButton>(1)->click();
       stayedOpen = d->isVisible();
       edit->clear();
       CommitText(edit, QStringLiteral("ｷﾑ"));
       d->ControlAs<QPushButton>(1)->click();
     });
-    QtLineInputDialog dialog(nullptr);
+    QtLineInputDialog dialog(nullptr, messages_);
     std::optional<std::string> name = dialog.Ask(kCaption, kPrompt, 50);
-    QVERIFY(message && message->shown);
-    QCOMPARE(message->icon, QMessageBox::Warning);
-    QVERIFY(!message->text.isEmpty());
+    QCOMPARE(messages_.shown.size(), 1u);
+    QCOMPARE(messages_.shown[0].icon, MessageIcon::Exclamation);
+    QVERIFY(!messages_.shown[0].text.empty());
     QVERIFY(stayedOpen);
     QCOMPARE(name, std::optional<std::string>(Sjis("ｷﾑ")));
   }
@@ -102,10 +101,13 @@ class InputDialogTest : public QObject {
         else
           d->ControlAs<QPushButton>(2)->click();
       });
-      QtLineInputDialog dialog(nullptr);
+      QtLineInputDialog dialog(nullptr, messages_);
       QCOMPARE(dialog.Ask(kCaption, kPrompt, 50), std::nullopt);
     }
   }
+
+ private:
+  testing::FakeMessages messages_;
 };
 
 }  // namespace tamoro

@@ -7,22 +7,22 @@
 #include <QtTest>
 
 #include "engine/commands.h"
+#include "engine/cp932.h"
 #include "engine/practice_engine.h"
 #include "engine/tests/fake_ports.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/custom_course_dialog.h"
 #include "ui/dialogs/settings_dialog.h"
-#include "ui/dialogs/tests/modal_answer.h"
-#include "ui/window/static_text.h"
+#include "ui/widgets/static_text.h"
+#include "ui/widgets/tests/modal_answer.h"
 
 namespace tamoro {
 
 namespace {
 
-using testing::AnswerNextMessage;
 using testing::AnswerNextModal;
 
-const QString kCountMessage = QStringLiteral("読み込み文字数は1から100を入力してください。");
+const std::string kCountMessage = Sjis("読み込み文字数は1から100を入力してください。");
 
 // Types `count` over the edit's selected text, sets the check box and presses OK.
 void Confirm(TDialog* dialog, int editId, int boxId, const QString& text, bool checked) {
@@ -57,7 +57,7 @@ class OptionDialogsTest : public QObject {
       checked = d->ControlAs<QCheckBox>(202)->isChecked();
       d->reject();
     });
-    CMCustomSettingsDialog(nullptr, *engine_);
+    CMCustomSettingsDialog(nullptr, ports_->messages, *engine_);
     QCOMPARE(shown, QStringLiteral("123"));
     QVERIFY(!checked);
     QCOMPARE(engine_->CustomCount, std::string("12345"));
@@ -81,7 +81,7 @@ class OptionDialogsTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(QString, stored);
     AnswerNextModal<TDialog>([typed](TDialog* d) { Confirm(d, 201, 202, typed, false); });
-    CMCustomSettingsDialog(nullptr, *engine_);
+    CMCustomSettingsDialog(nullptr, ports_->messages, *engine_);
     QCOMPARE(QString::fromStdString(engine_->CustomCount), stored);
     QCOMPARE(engine_->CustomRandom, std::int16_t{0});
   }
@@ -96,18 +96,16 @@ class OptionDialogsTest : public QObject {
   }
   void CustomCourseRefusesOtherCounts() {
     QFETCH(QString, typed);
-    std::shared_ptr<testing::ShownMessage> message;
     bool stayedOpen = false;
     AnswerNextModal<TDialog>([&](TDialog* d) {
-      message = AnswerNextMessage();
       Confirm(d, 201, 202, typed, false);
       stayedOpen = d->isVisible();
       d->ControlAs<QPushButton>(2)->click();
     });
-    CMCustomSettingsDialog(nullptr, *engine_);
-    QVERIFY(message && message->shown);
-    QCOMPARE(message->text, kCountMessage);
-    QCOMPARE(message->icon, QMessageBox::Information);
+    CMCustomSettingsDialog(nullptr, ports_->messages, *engine_);
+    QCOMPARE(ports_->messages.shown.size(), 1u);
+    QCOMPARE(ports_->messages.shown[0].text, kCountMessage);
+    QCOMPARE(ports_->messages.shown[0].icon, MessageIcon::Information);
     QVERIFY(stayedOpen);
     QCOMPARE(engine_->CustomCount, std::string("20"));
     QCOMPARE(engine_->CustomRandom, std::int16_t{1});
@@ -146,7 +144,7 @@ class OptionDialogsTest : public QObject {
     engine_->RandomOrder = static_cast<std::int16_t>(randomOrder);
     engine_->CustomRandom = randomBox ? 0 : 1;
     AnswerNextModal<TDialog>([&](TDialog* d) { Confirm(d, 201, 202, typed, randomBox); });
-    CMCustomSettingsDialog(nullptr, *engine_);
+    CMCustomSettingsDialog(nullptr, ports_->messages, *engine_);
     QCOMPARE(QString::fromStdString(engine_->CustomCount), count);
     QCOMPARE(int(engine_->TargetCount), target);
     QCOMPARE(int(engine_->RandomOrder), newRandomOrder);
@@ -171,7 +169,7 @@ class OptionDialogsTest : public QObject {
       if (how == "escape") QTest::keyClick(edit, Qt::Key_Escape);
       if (how == "close") d->close();
     });
-    CMCustomSettingsDialog(nullptr, *engine_);
+    CMCustomSettingsDialog(nullptr, ports_->messages, *engine_);
     QCOMPARE(engine_->CustomCount, std::string("20"));
     QCOMPARE(engine_->CustomRandom, std::int16_t{1});
     QCOMPARE(engine_->TargetCount, std::int16_t{40});

@@ -5,13 +5,13 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "ui/dialogs/dialog_font.h"
 #include "ui/dialogs/dialog_template.h"
 #include "ui/dialogs/dialog_units.h"
 #include "ui/dialogs/template_dialog.h"
-#include "ui/dialogs/tests/modal_answer.h"
-#include "ui/qt_text.h"
-#include "ui/window/static_text.h"
+#include "ui/widgets/dialog_font.h"
+#include "ui/widgets/qt_text.h"
+#include "ui/widgets/static_text.h"
+#include "ui/widgets/tests/modal_answer.h"
 
 namespace tamoro {
 

@@ -6,17 +6,17 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "engine/cp932.h"
 #include "engine/practice_engine.h"
 #include "engine/tests/fake_ports.h"
 #include "settings/profile_file.h"
-#include "ui/dialogs/tests/modal_answer.h"
 #include "ui/dialogs/user_select_dialog.h"
+#include "ui/widgets/tests/modal_answer.h"
 
 namespace tamoro {
 
 namespace {
 
-using testing::AnswerNextMessage;
 using testing::AnswerNextModal;
 
 QListWidget* ListOf(TDialog* dialog) { return dialog->ControlAs<QListWidget>(501); }
@@ -87,20 +87,21 @@ class UserSelectDialogTest : public QObject {
   }
 
   void DeleteAsksAndRemovesTheUser() {
-    std::shared_ptr<testing::ShownMessage> question;
+    std::vector<testing::FakeMessages::Shown>& shown = ports_->messages.shown;
     QStringList after;
     AnswerNextModal<TDialog>([&](TDialog* d) {
       Select(d, 1);
-      question = AnswerNextMessage(QMessageBox::Ok);
+      ports_->messages.answers = {MessageAnswer::Ok};
       QVERIFY(QTest::qWaitForWindowActive(d));
       QTest::keyClick(ListOf(d), Qt::Key_D, Qt::AltModifier);  // the button's mnemonic
-      QTRY_VERIFY(question->shown);  // a mnemonic presses its button a moment later
+      QTRY_COMPARE(shown.size(), 1u);  // a mnemonic presses its button a moment later
       after = Entries(d);
       d->ControlAs<QPushButton>(2)->click();
     });
     QCOMPARE(Run(), 2);
-    QVERIFY(question && question->shown);
-    QCOMPARE(question->text, QStringLiteral("bobを削除します。"));
+    QCOMPARE(shown.size(), 1u);
+    QCOMPARE(shown[0].text, Sjis("bobを削除します。"));
+    QCOMPARE(shown[0].buttons, MessageButtons::OkCancel);
     QCOMPARE(after, QStringList({"a", "c"}));
     QCOMPARE(Profile("user2"), std::string("c"));
     QCOMPARE(Profile("usercount"), std::string("3"));
@@ -108,20 +109,20 @@ class UserSelectDialogTest : public QObject {
   }
 
   void DeleteCancelledOrWithoutSelectionChangesNothing() {
-    std::shared_ptr<testing::ShownMessage> warning, question;
+    const std::vector<testing::FakeMessages::Shown>& shown = ports_->messages.shown;
     QStringList after;
     AnswerNextModal<TDialog>([&](TDialog* d) {
-      warning = AnswerNextMessage();
       d->ControlAs<QPushButton>(502)->click();
       Select(d, 0);
-      question = AnswerNextMessage(QMessageBox::Cancel);
+      ports_->messages.answers = {MessageAnswer::Cancel};
       d->ControlAs<QPushButton>(502)->click();
       after = Entries(d);
       QTest::keyClick(d, Qt::Key_Escape);
     });
     QCOMPARE(Run(), 2);
-    QCOMPARE(warning->text, QStringLiteral("登録削除する人を選択してください。"));
-    QCOMPARE(question->text, QStringLiteral("aを削除します。"));
+    QCOMPARE(shown.size(), 2u);
+    QCOMPARE(shown[0].text, Sjis("登録削除する人を選択してください。"));
+    QCOMPARE(shown[1].text, Sjis("aを削除します。"));
     QCOMPARE(after, QStringList({"a", "bob", "c"}));
     QCOMPARE(Profile("usercount"), std::string("4"));
   }
@@ -130,7 +131,7 @@ class UserSelectDialogTest : public QObject {
   void DeletingTheCurrentUserThenOk() {
     AnswerNextModal<TDialog>([&](TDialog* d) {
       Select(d, 0);
-      AnswerNextMessage(QMessageBox::Ok);
+      ports_->messages.answers = {MessageAnswer::Ok};
       d->ControlAs<QPushButton>(502)->click();
       d->ControlAs<QPushButton>(1)->click();
     });
@@ -141,7 +142,7 @@ class UserSelectDialogTest : public QObject {
  private:
   int Run() {
     UserSelection selection(*engine_);
-    QtUserSelectDialogRunner runner(nullptr);
+    QtUserSelectDialogRunner runner(nullptr, ports_->messages);
     return runner.Run(selection);
   }
 

@@ -16,7 +16,7 @@
 #include "engine/commands.h"
 #include "ui/dialogs/template_dialog.h"
 #include "ui/pictures/artwork.h"
-#include "ui/qt_text.h"
+#include "ui/widgets/qt_text.h"
 #include "ui/window/practice_window.h"
 #include "ui/window/tests/window_fixture.h"
 #include "ui/window/typing_app.h"
@@ -349,8 +349,7 @@ void PracticeWindowTest::missingProfileEndsWritingNothing() {
   QString shown;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QString caption;
-  AnswerNextModal("QMessageBox", [&](QWidget* modal) {
-    auto* box = static_cast<QMessageBox*>(modal);
+  AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
     shown = box->text();
     icon = box->icon();
     caption = box->windowTitle();
@@ -373,10 +372,9 @@ void PracticeWindowTest::usersThroughTheDialogs() {
   Start("taro", "custom");
   TPracticeWindow& window = *window_;
   bool tickedInDialog = false;
-  AnswerNextModal("tamoro::TDialog", [&window, &tickedInDialog](QWidget* modal) {
+  AnswerNextModal<TDialog>([&window, &tickedInDialog](TDialog* dialog) {
     const std::uint16_t ticks = window.engine.Ticks;
     tickedInDialog = QTest::qWaitFor([&] { return window.engine.Ticks != ticks; }, 5000);
-    auto* dialog = static_cast<TDialog*>(modal);
     dialog->ControlAs<QLineEdit>(4090)->setText("山田");
     dialog->accept();
   });
@@ -389,8 +387,7 @@ void PracticeWindowTest::usersThroughTheDialogs() {
   QVERIFY(dir_->Read("ZANPEL.INI")
               .contains("usercount=3\r\nuser1=taro\r\nuser2=" + Bytes("山田") + "\r\n"));
 
-  AnswerNextModal("tamoro::TDialog", [](QWidget* modal) {
-    auto* dialog = static_cast<TDialog*>(modal);
+  AnswerNextModal<TDialog>([](TDialog* dialog) {
     dialog->ControlAs<QListWidget>(501)->setCurrentRow(0);
     dialog->accept();
   });
@@ -399,11 +396,9 @@ void PracticeWindowTest::usersThroughTheDialogs() {
   QCOMPARE(window.windowTitle(), "Tamoro-" + QString::fromLocal8Bit(practicePath_) + " [taro]");
 
   QString cancelText;
-  AnswerNextModal("tamoro::TDialog", [&cancelText](QWidget* modal) {
-    auto* dialog = static_cast<TDialog*>(modal);
+  AnswerNextModal<TDialog>([&cancelText](TDialog* dialog) {
     dialog->ControlAs<QListWidget>(501)->setCurrentRow(1);
-    AnswerNextModal("QMessageBox", [&cancelText](QWidget* confirm) {
-      auto* box = static_cast<QMessageBox*>(confirm);
+    AnswerNextModal<QMessageBox>([&cancelText](QMessageBox* box) {
       cancelText = box->button(QMessageBox::Cancel)->text();
       box->button(QMessageBox::Ok)->click();
     });

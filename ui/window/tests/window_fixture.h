@@ -1,7 +1,7 @@
 // A start directory for the main window's tests: a temporary directory made
 // the working directory, with a profile file, practice files and record
-// files written byte for byte, and a way to answer the next modal dialog or
-// message box the program opens.
+// files written byte for byte; ui/widgets/tests/modal_answer.h answers the
+// next modal dialog or message box the program opens.
 #pragma once
 
 #include <QApplication>
@@ -9,12 +9,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
 #include <string>
 
 #include "engine/cp932.h"
+#include "ui/widgets/tests/modal_answer.h"
 
 namespace tamoro::testing {
 
@@ -54,21 +53,6 @@ inline QByteArray ProfileText(const QList<QByteArray>& lines, const QByteArray& 
   QByteArray text;
   for (const QByteArray& line : lines) text += line + lineEnd;
   return text;
-}
-
-// Runs `answer` on the next modal widget of class `className` to open (a
-// dialog or a message box), from inside its own event loop.
-inline void AnswerNextModal(const char* className, std::function<void(QWidget*)> answer) {
-  auto* poll = new QTimer(qApp);
-  poll->setInterval(5);
-  QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, className] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->inherits(className)) return;
-    poll->stop();
-    poll->deleteLater();
-    answer(modal);
-  });
-  poll->start();
 }
 
 }  // namespace tamoro::testing

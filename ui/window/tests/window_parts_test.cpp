@@ -19,12 +19,12 @@
 #include <csignal>
 #include <vector>
 
+#include "ui/widgets/menu_resource.h"
+#include "ui/widgets/static_text.h"
 #include "ui/window/end_sound.h"
 #include "ui/window/key_input.h"
-#include "ui/window/menu_resource.h"
 #include "ui/window/program_style.h"
 #include "ui/window/single_copy.h"
-#include "ui/window/static_text.h"
 
 using namespace tamoro;
 

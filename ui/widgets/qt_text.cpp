@@ -1,4 +1,4 @@
-#include "ui/qt_text.h"
+#include "ui/widgets/qt_text.h"
 
 #include <QFile>
 

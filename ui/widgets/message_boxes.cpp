@@ -1,10 +1,21 @@
-#include "ui/window/message_boxes.h"
+#include "ui/widgets/message_boxes.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
-#include "ui/qt_text.h"
+#include "ui/widgets/qt_text.h"
 
 namespace tamoro {
+
+namespace {
+
+// The dialog running modally above the owner, when there is one.
+QWidget* BoxParent(QWidget* owner) {
+  QWidget* modal = QApplication::activeModalWidget();
+  return modal ? modal : owner;
+}
+
+}  // namespace
 
 QtMessageBoxes::QtMessageBoxes(QWidget* owner) : owner_(owner) {}
 
@@ -14,7 +25,7 @@ MessageAnswer QtMessageBoxes::Show(const std::string& text, MessageIcon icon,
       icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::Warning,
       QStringLiteral("Tamoro"), FromCp932(text),
       buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
-      owner_);
+      BoxParent(owner_));
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Ok);
   if (buttons == MessageButtons::OkCancel) box.setEscapeButton(QMessageBox::Cancel);

@@ -1,4 +1,4 @@
-#include "ui/window/menu_resource.h"
+#include "ui/widgets/menu_resource.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,9 @@
 // The program's message boxes: caption "Tamoro", the exclamation icon (or
 // the information icon where a message only informs), and OK or OK/Cancel.
 // The button texts come from Qt's own Japanese translation, which the
-// application loads at start-up.
+// application loads at start-up. A box stands over the owner window, or over
+// the dialog running modally above it, so the dialogs share the owner's
+// instance.
 #pragma once
 
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "ui/dialogs/dialog_font.h"
+#include "ui/widgets/dialog_font.h"
 
 namespace tamoro {
 
