@@ -4,7 +4,7 @@
 # start directory of start_and_memory.sh, so that a busy machine slows both
 # alike. Prints, for each build, the median time from exec to the mapped
 # window with its quartiles and extremes, and the median resident memory 2 s
-# after start.
+# after the window was mapped; then the ratios after / before.
 # Usage: bench/compare_start.sh BEFORE_BUILD_DIR AFTER_BUILD_DIR [PAIRS, default 30]
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,24 +21,4 @@ pairs=${3:-30}
   done
 ' sh "$after/bench/start_bench" "$start" "$pairs" \
   "$before/install/libexec/tamoro/tamoro" "$after/install/libexec/tamoro/tamoro" |
-  awk '
-    { build = $1; sub(":", "", build); n[build]++
-      t[build, n[build]] = $4; r[build, n[build]] = $10 }
-    function sorted(a, b, k,   i, j, v) {
-      for (i = 1; i <= k; i++) v[i] = a[b, i]
-      for (i = 2; i <= k; i++) for (j = i; j > 1 && v[j - 1] + 0 > v[j] + 0; j--) {
-        x = v[j]; v[j] = v[j - 1]; v[j - 1] = x }
-      for (i = 1; i <= k; i++) s[i] = v[i]
-    }
-    function median(k) { return k % 2 ? s[(k + 1) / 2] : (s[k / 2] + s[k / 2 + 1]) / 2 }
-    END {
-      split("before after", order, " ")
-      for (o = 1; o <= 2; o++) {
-        build = order[o]; k = n[build]
-        sorted(t, build, k)
-        printf "%-7s %d runs: mapped after %.2f ms median (quartiles %.2f-%.2f, min %.2f, max %.2f)", \
-          build, k, median(k), s[int((k + 3) / 4)], s[int((3 * k + 3) / 4)], s[1], s[k]
-        sorted(r, build, k)
-        printf ", VmRSS %.1f MiB\n", median(k)
-      }
-    }'
+  awk -v labels="after before" -f "$repo/bench/run_summary.awk"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Start-up time (exec to the first mapped main window, median of 10 runs) and
-# resident memory 2 s after start of the installed `tamoro` command, under a
-# private Xvfb, in a prepared start directory with a user and the Vexla
-# course; a bare X client (xmessage) is measured the same way for reference.
+# resident memory 2 s after the window was mapped, of the installed `tamoro`
+# command, under a private Xvfb, in a prepared start directory with a user
+# and the Vexla course; a bare X client (xmessage) is measured the same way for reference.
 # Usage: bench/start_and_memory.sh [BUILD_DIR, default build]
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)

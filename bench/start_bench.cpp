@@ -1,7 +1,7 @@
 // Start-up of a program under an X server, run after run: the time from its
 // exec to the MapNotify of its first top-level window, and its resident
 // memory (VmRSS, and the anonymous part of it: the rest is mapped files,
-// mostly shared libraries) 2 s after the exec. Each run is ended with SIGTERM to the
+// mostly shared libraries) 2 s after that window was mapped. Each run is ended with SIGTERM to the
 // started pid and waited for before the next one starts.
 //
 // The top-level windows of a server without a window manager are children
@@ -56,9 +56,10 @@ void DrainEvents(xcb_connection_t* x) {
 }
 
 // Waits for a top-level window to be mapped; nullopt when the program ends
-// first or nothing is mapped within 10 s.
+// first or nothing is mapped within 60 s (a program's very first start may
+// build its data first).
 std::optional<Clock::time_point> WaitForMap(xcb_connection_t* x, xcb_window_t root, pid_t pid) {
-  const auto deadline = Clock::now() + std::chrono::seconds(10);
+  const auto deadline = Clock::now() + std::chrono::seconds(60);
   pollfd fd{xcb_get_file_descriptor(x), POLLIN, 0};
   while (Clock::now() < deadline) {
     while (xcb_generic_event_t* event = xcb_poll_for_event(x)) {
@@ -134,7 +135,7 @@ int main(int argc, char** argv) {
       Stop(pid);
       return 1;
     }
-    std::this_thread::sleep_until(start + std::chrono::seconds(2));
+    std::this_thread::sleep_until(*mapped + std::chrono::seconds(2));
     const double resident = StatusMiB(pid, "VmRSS");
     const double anonymous = StatusMiB(pid, "RssAnon");
     const bool clean = Stop(pid);
