@@ -2,6 +2,7 @@
 # Sets up, builds and runs every test of Tamoro:
 #   1. the whole project (engine, settings, the Qt program) with warnings as
 #      errors, all tests through CTest, the Qt tests on the offscreen platform;
+#      every test with a timeout;
 #   2. the format of every C++ file against .clang-format;
 #   3. the Qt-free libraries again under AddressSanitizer and
 #      UndefinedBehaviorSanitizer, failing on any report.
@@ -15,6 +16,7 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMORO_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+cmake -DBUILD_DIR=build -P scripts/check_test_timeouts.cmake
 
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
