@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libqt6svg6
-  libasound2-dev libsndfile1-dev libxcb1-dev libfontconfig-dev
+  libasound2-dev libsndfile1-dev libxcb1-dev libfontconfig-dev libxkbcommon-dev
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils

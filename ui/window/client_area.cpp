@@ -1,5 +1,7 @@
 #include "ui/window/client_area.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -79,9 +81,44 @@ bool ClientArea::event(QEvent* event) {
   return QWidget::event(event);
 }
 
+// Only a commit reaches the challenge; the text being composed shows below
+// the cursor hand until it is committed or given up.
 void ClientArea::inputMethodEvent(QInputMethodEvent* event) {
   Deliver(CharacterBytes(*event));
+  ShowPreedit(event->preeditString());
   event->accept();
+}
+
+void ClientArea::ShowPreedit(const QString& text) {
+  if (text.isEmpty()) {
+    if (preedit_) preedit_->hide();
+    return;
+  }
+  if (!preedit_) {
+    preedit_ = new QLabel(this);
+    preedit_->setObjectName(QStringLiteral("preedit"));
+    preedit_->setBackgroundRole(QPalette::Base);
+    preedit_->setTextFormat(Qt::PlainText);
+    preedit_->setAutoFillBackground(true);
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    preedit_->setFont(underlined);
+  }
+  preedit_->setText(text);
+  preedit_->adjustSize();
+  preedit_->move(PreeditRect().topLeft());
+  preedit_->show();
+  preedit_->raise();
+}
+
+QRect ClientArea::PreeditRect() const {
+  return {typingCursorX_, layout::kPreeditY, 1, layout::kTextPixelSize};
+}
+
+void ClientArea::SetTypingCursor(int x) {
+  typingCursorX_ = x;
+  if (preedit_ && preedit_->isVisible()) preedit_->move(PreeditRect().topLeft());
+  if (hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
 }
 
 QVariant ClientArea::inputMethodQuery(Qt::InputMethodQuery query) const {
@@ -89,7 +126,7 @@ QVariant ClientArea::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImEnabled:
       return true;
     case Qt::ImCursorRectangle:
-      return QRect(layout::kMessageText.topLeft(), QSize(1, layout::kTextPixelSize));
+      return preedit_ && preedit_->isVisible() ? preedit_->geometry() : PreeditRect();
     default:
       return QWidget::inputMethodQuery(query);
   }

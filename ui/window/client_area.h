@@ -8,6 +8,7 @@
 // screen's pixel ratio, so pictures stay sharp on high-density screens.
 #pragma once
 
+#include <QLabel>
 #include <QPixmap>
 #include <QWidget>
 
@@ -38,6 +39,10 @@ class ClientArea : public QWidget {
   // The canvas as drawn so far, at logical size.
   const QPixmap& Canvas() const { return canvas_; }
 
+  // The cursor hand now stands at `x`: an input method shows what is being
+  // composed, and its candidates, just below it.
+  void SetTypingCursor(int x);
+
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
  signals:
@@ -53,12 +58,16 @@ class ClientArea : public QWidget {
   TStatic* AddStatic(const QRect& place, const QString& text);
   void Deliver(const std::string& bytes);
   void MatchScreenPixelRatio();
+  void ShowPreedit(const QString& text);
+  QRect PreeditRect() const;
 
   std::array<TStatic*, layout::kCellCount> cells_{};
   TStatic* timeValue_ = nullptr;
   TStatic* missValue_ = nullptr;
   TStatic* messageText_ = nullptr;
   QPixmap canvas_;
+  int typingCursorX_ = layout::CellRect(0).x();
+  QLabel* preedit_ = nullptr;  // made at the first composition
 };
 
 }  // namespace tamoro

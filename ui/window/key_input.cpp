@@ -1,6 +1,6 @@
 #include "ui/window/key_input.h"
 
-#include "ui/widgets/qt_text.h"
+#include "ui/window/practice_bytes.h"
 
 namespace tamoro {
 
@@ -25,26 +25,18 @@ std::optional<char> ControlKeyCode(int key) {
   }
 }
 
-// Each character of `text` in code page 932, leaving out those without a form.
-std::string TextBytes(const QString& text) {
-  std::string bytes;
-  for (char32_t character : text.toUcs4()) {
-    if (auto converted = ToCp932(QString::fromUcs4(&character, 1))) bytes += *converted;
-  }
-  return bytes;
-}
-
 }  // namespace
 
 std::string CharacterBytes(const QKeyEvent& event) {
   if (event.modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return {};
   if (auto code = ControlKeyCode(event.key())) return std::string(1, *code);
   if (event.key() == Qt::Key_Delete) return {};
-  return TextBytes(event.text());
+  if (auto kana = KanaKeysymByte(event.nativeVirtualKey())) return std::string(1, char(*kana));
+  return PracticeBytes(event.text());
 }
 
 std::string CharacterBytes(const QInputMethodEvent& event) {
-  return TextBytes(event.commitString());
+  return PracticeBytes(event.commitString());
 }
 
 }  // namespace tamoro

@@ -26,6 +26,7 @@ void QtPracticeDisplay::SetCaption(const std::string& before, const std::string&
 
 void QtPracticeDisplay::DrawCursor(int x) {
   client_.DrawPicture(QStringLiteral("ICON_1"), {x, layout::kCursorY});
+  client_.SetTypingCursor(x);
 }
 
 void QtPracticeDisplay::DrawEraser(int x) {

@@ -23,6 +23,7 @@ inline constexpr QRect kMissValue{80, 310, 100, 25};
 inline constexpr QRect kMessageText{195, 135, 230, 100};
 
 inline constexpr int kCursorY = 60;              // top of the cursor and the eraser
+inline constexpr int kPreeditY = 94;             // an input method's text, below the cursor
 inline constexpr QPoint kMarkPosition{50, 140};  // BITMAP_OK / BITMAP_NO
 inline constexpr QPoint kBalloonPosition{155, 120};
 inline constexpr QSize kBalloonArea{300, 150};  // repainted behind the balloon

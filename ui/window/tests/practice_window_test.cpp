@@ -1,6 +1,7 @@
 // The real main window, driven with key events and menu commands in a
 // temporary start directory; the files it leaves are read back byte for byte.
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -120,6 +121,7 @@ class PracticeWindowTest : public QObject {
   void cleanup();
   void layoutMenuAndTimer();
   void wholeTextOrderChallengeThenClose();
+  void inputMethodKanaChallenge();
   void restoreRepaintsMidChallenge();
   void promptWithoutUser();
   void missingProfileEndsWritingNothing();
@@ -272,7 +274,7 @@ void PracticeWindowTest::wholeTextOrderChallengeThenClose() {
     if (i == 5) QTest::sendKeyEvent(QTest::Click, &client, Qt::Key_Eacute, QString("é"), {});
     if (i == 10) {
       QInputMethodEvent commit;
-      commit.setCommitString("あ");
+      commit.setCommitString("漢");
       QApplication::sendEvent(QApplication::focusWidget(), &commit);
       expected.Add(Record::CharRow(code), 1, 2);
     }
@@ -303,6 +305,46 @@ void PracticeWindowTest::wholeTextOrderChallengeThenClose() {
   QVERIFY(!window.Timer1().isActive());
   QCOMPARE(dir_->Read("taro.ZNP"), expected.Bytes());
   QCOMPARE(dir_->Read("ZANPEL.INI"), ProfileText(Profile(practicePath_, "taro", "custom"), "\r\n"));
+}
+
+// A kana line typed through an input method, a hiragana line then a
+// katakana one: each word is composed first (shown below the cursor hand,
+// where the candidates go too, and not counted), then committed. Every
+// commit counts as its half-width bytes, so the 40 cells finish with no miss.
+void PracticeWindowTest::inputMethodKanaChallenge() {
+  dir_->Write("text40", Bytes("ｶﾞｯｺｳﾍｲｷﾏｽ｡ﾊﾟﾝｦｶｲﾏｼﾀ\nｳﾞｧｲｵﾘﾝ･｢ｾﾞﾛ｣､ｰﾋﾟﾅﾐｦ\n"));
+  Start("taro", "custom");
+  ClientArea& client = window_->Client();
+  QTest::keyClick(&client, Qt::Key_Space);
+  const QStringList words = {"がっこう",     "へいきます。", "ぱんを",    "かいました",
+                             "ヴァイオリン", "・「ゼロ」、", "ーピナミヲ"};
+  for (const QString& word : words) {
+    QInputMethodEvent composing(word, {});
+    QApplication::sendEvent(&client, &composing);
+    const QRect cursor = client.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QCOMPARE(cursor.left(), int(window_->engine.CursorX));
+    QVERIFY(cursor.top() >= 60 + 32 && cursor.bottom() < 120);  // below the hand, above the balloon
+    auto* preedit = client.findChild<QLabel*>("preedit");
+    QVERIFY(preedit && preedit->isVisible());
+    QCOMPARE(preedit->text(), word);
+    QCOMPARE(preedit->geometry(), cursor);
+    QCOMPARE(window_->engine.MissCount, 0);
+
+    QInputMethodEvent commit;
+    commit.setCommitString(word);
+    QApplication::sendEvent(&client, &commit);
+    QVERIFY(!preedit->isVisible());
+  }
+  QCOMPARE(window_->engine.Running, 0);
+  QCOMPARE(client.MissValue().RawText(), QString("0/40"));
+  window_->Command(command::kExit);
+  const Record record(dir_->Read("taro.ZNP"));
+  QCOMPARE(record.Cell(Record::CharRow(0xde), 0), 3u);  // ﾞ of ｶﾞ, ｳﾞ, ｾﾞ
+  QCOMPARE(record.Cell(Record::CharRow(0xdf), 0), 2u);  // ﾟ of ﾊﾟ, ﾋﾟ
+  QCOMPARE(record.Cell(Record::CharRow(0xa6), 0), 2u);  // ｦ
+  std::uint32_t misses = 0;
+  for (int row = 0; row < 157; ++row) misses += record.Cell(row, 1);
+  QCOMPARE(misses, 0u);
 }
 
 // Minimising and restoring during a challenge repaints the cursor at

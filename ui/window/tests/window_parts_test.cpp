@@ -6,6 +6,7 @@
 #include <sndfile.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xkbcommon/xkbcommon.h>
 
 #include <QFile>
 #include <QMenu>
@@ -19,10 +20,13 @@
 #include <csignal>
 #include <vector>
 
+#include "engine/cp932.h"
 #include "ui/widgets/menu_resource.h"
+#include "ui/widgets/qt_text.h"
 #include "ui/widgets/static_text.h"
 #include "ui/window/end_sound.h"
 #include "ui/window/key_input.h"
+#include "ui/window/practice_bytes.h"
 #include "ui/window/program_style.h"
 #include "ui/window/single_copy.h"
 
@@ -36,6 +40,7 @@ class WindowPartsTest : public QObject {
   void ampersandRule();
   void keyPressBytes_data();
   void keyPressBytes();
+  void kanaKeysymBytes();
   void inputMethodBytes_data();
   void inputMethodBytes();
   void menuTextFormat();
@@ -142,12 +147,69 @@ void WindowPartsTest::keyPressBytes() {
   QCOMPARE(QByteArray::fromStdString(CharacterBytes(event)), bytes);
 }
 
+// Every keysym of the JIS kana layout, 0x4a1..0x4df, is one practice byte:
+// the key event's keysym gives it where the platform tells the keysym, and
+// the text the layout types for it (as libxkbcommon gives it, full-width)
+// gives the same byte where it does not. The neighbours stay outside.
+void WindowPartsTest::kanaKeysymBytes() {
+  for (quint32 keysym = 0x4a1; keysym <= 0x4df; ++keysym) {
+    char utf8[16] = {};
+    QVERIFY(xkb_keysym_to_utf8(keysym, utf8, sizeof utf8) > 0);
+    const QString text = QString::fromUtf8(utf8);
+    const char32_t halfWidth = 0xff61 + (keysym - 0x4a1);
+    const QByteArray expected(1, char(keysym - 0x400));
+    QCOMPARE(QByteArray::fromStdString(*ToCp932(QString::fromUcs4(&halfWidth, 1))), expected);
+
+    QKeyEvent withKeysym(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, 0, keysym, 0, text);
+    QCOMPARE(QByteArray::fromStdString(CharacterBytes(withKeysym)), expected);
+    QKeyEvent textOnly(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+    QCOMPARE(QByteArray::fromStdString(CharacterBytes(textOnly)), expected);
+  }
+  QCOMPARE(xkb_keysym_from_name("kana_SHI", XKB_KEYSYM_NO_FLAGS), xkb_keysym_t{0x4bc});
+  QCOMPARE(KanaKeysymByte(0x4a0), std::nullopt);
+  QCOMPARE(KanaKeysymByte(0x4e0), std::nullopt);
+  QCOMPARE(KanaKeysymByte(0x47e), std::nullopt);  // overline, on the kana layout too
+  QKeyEvent ascii(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, 0, 'a', 0, "a");
+  QCOMPARE(QByteArray::fromStdString(CharacterBytes(ascii)), QByteArray("a"));
+}
+
+// What an input method commits, as the practice bytes it stands for.
 void WindowPartsTest::inputMethodBytes_data() {
   QTest::addColumn<QString>("commit");
   QTest::addColumn<QByteArray>("bytes");
-  QTest::newRow("hiragana") << "あい" << QByteArray("\x82\xa0\x82\xa2");
-  QTest::newRow("full-width tilde") << "～" << QByteArray("\x81\x60");
-  QTest::newRow("unmappable dropped alone") << "a😀b" << QByteArray("ab");
+  const QList<std::pair<const char*, const char*>> rows = {
+      {"アイウエオ", "ｱｲｳｴｵ"},
+      {"かきくけこ", "ｶｷｸｹｺ"},
+      {"サシスセソ", "ｻｼｽｾｿ"},
+      {"たちつてと", "ﾀﾁﾂﾃﾄ"},
+      {"ナニヌネノ", "ﾅﾆﾇﾈﾉ"},
+      {"はひふへほ", "ﾊﾋﾌﾍﾎ"},
+      {"マミムメモ", "ﾏﾐﾑﾒﾓ"},
+      {"やゆよ", "ﾔﾕﾖ"},
+      {"ラリルレロ", "ﾗﾘﾙﾚﾛ"},
+      {"わをん", "ﾜｦﾝ"},
+      {"ワヲン", "ﾜｦﾝ"},
+      {"がぎぐげご", "ｶﾞｷﾞｸﾞｹﾞｺﾞ"},
+      {"ザジズゼゾ", "ｻﾞｼﾞｽﾞｾﾞｿﾞ"},
+      {"だぢづでど", "ﾀﾞﾁﾞﾂﾞﾃﾞﾄﾞ"},
+      {"バビブベボ", "ﾊﾞﾋﾞﾌﾞﾍﾞﾎﾞ"},
+      {"ヴゔ", "ｳﾞｳﾞ"},
+      {"ぱぴぷぺぽ", "ﾊﾟﾋﾟﾌﾟﾍﾟﾎﾟ"},
+      {"パピプペポ", "ﾊﾟﾋﾟﾌﾟﾍﾟﾎﾟ"},
+      {"ぁぃぅぇぉ", "ｧｨｩｪｫ"},
+      {"ャュョッ", "ｬｭｮｯ"},
+      {"ー。「」、・", "ｰ｡｢｣､･"},
+      {"゛゜", "ﾞﾟ"},
+      {"ｶﾞｯｺｳ", "ｶﾞｯｺｳ"},
+      {"ａＺ１！～", "aZ1!~"},
+      {"ideographic space　", "ideographic space "},
+      // No half-width or ASCII form: their own code page 932 bytes.
+      {"ヰゐヵゎ漢", "ヰゐヵゎ漢"},
+      {"￥①", "￥①"},
+  };
+  for (const auto& [commit, bytes] : rows)
+    QTest::newRow(commit) << commit << QByteArray::fromStdString(Sjis(bytes));
+  QTest::newRow("unmappable dropped alone") << "a😀éb" << QByteArray("ab");
   QTest::newRow("nothing committed") << "" << QByteArray();
 }
 
