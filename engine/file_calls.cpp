@@ -11,6 +11,10 @@ int FileCalls::CreateExclusive(const char* path, mode_t mode) {
   return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
 }
 
+int FileCalls::OpenExisting(const char* path) {
+  return ::open(path, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
 ssize_t FileCalls::Write(int fd, const void* data, std::size_t size) {
   return ::write(fd, data, size);
 }

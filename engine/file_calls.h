@@ -13,6 +13,7 @@ class FileCalls {
  public:
   virtual ~FileCalls() = default;
   virtual int CreateExclusive(const char* path, mode_t mode);  // an fd open for writing, or -1
+  virtual int OpenExisting(const char* path);  // an fd open for writing in place, or -1
   virtual ssize_t Write(int fd, const void* data, std::size_t size);
   virtual int Sync(int fd);
   virtual int Close(int fd);

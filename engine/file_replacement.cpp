@@ -5,15 +5,27 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <optional>
 
 namespace tamoro {
 namespace {
 
+// Why a replacement failed: an errno value, or a text of our own.
+struct Failure {
+  int error = 0;
+  const char* text = nullptr;
+};
+
 bool WriteAll(int fd, std::string_view content, FileCalls& calls) {
   while (!content.empty()) {
     ssize_t written = calls.Write(fd, content.data(), content.size());
     if (written < 0 && errno == EINTR) continue;
+    if (written == 0) errno = EIO;
     if (written <= 0) return false;
     content.remove_prefix(static_cast<std::size_t>(written));
   }
@@ -29,44 +41,115 @@ void SyncDirectory(const std::string& path) {
   ::close(fd);
 }
 
-// Writes, syncs and closes the new file; false when any step fails. A file
-// that replaces another takes its mode; a new one gets 0666 less the umask.
+// Writes, syncs and closes `fd`; false with errno when any step fails.
+bool WriteSyncClose(int fd, std::string_view content, FileCalls& calls) {
+  bool ok = WriteAll(fd, content, calls) && calls.Sync(fd) == 0;
+  const int error = errno;
+  if (calls.Close(fd) != 0 && ok) return false;
+  errno = error;
+  return ok;
+}
+
+// The file a replacement of `path` writes: the target of a link, else `path`.
+std::optional<std::string> Target(const std::string& path, Failure& failure) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
+                                                       &std::free);
+  if (!resolved) {
+    failure = {errno};
+    return std::nullopt;
+  }
+  return std::string(resolved.get());
+}
+
+// Writes the temporary file; its permission bits are the old file's.
 bool WriteTemporary(const std::string& temporaryPath, std::optional<mode_t> oldMode,
                     std::string_view content, FileCalls& calls) {
   int fd = calls.CreateExclusive(temporaryPath.c_str(), 0666);
   if (fd < 0) return false;
-  bool ok = (!oldMode || ::fchmod(fd, *oldMode) == 0) && WriteAll(fd, content, calls) &&
-            calls.Sync(fd) == 0;
-  if (calls.Close(fd) != 0) ok = false;
-  if (!ok) ::unlink(temporaryPath.c_str());
+  bool ok = (!oldMode || ::fchmod(fd, *oldMode) == 0);
+  if (!ok) calls.Close(fd);
+  ok = ok && WriteSyncClose(fd, content, calls);
+  if (!ok) {
+    const int error = errno;
+    ::unlink(temporaryPath.c_str());
+    errno = error;
+  }
   return ok;
 }
 
+// The last resort when the directory takes no new file: the content written
+// over the file itself, the rest cut off, synced.
+bool RewriteInPlace(const std::string& target, std::string_view content, FileCalls& calls) {
+  int fd = calls.OpenExisting(target.c_str());
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    calls.Close(fd);
+    errno = EINVAL;
+    return false;
+  }
+  if (!WriteAll(fd, content, calls) || ::ftruncate(fd, static_cast<off_t>(content.size())) != 0) {
+    const int error = errno;
+    calls.Close(fd);
+    errno = error;
+    return false;
+  }
+  return WriteSyncClose(fd, {}, calls);
+}
+
+bool Replace(const std::string& target, const std::string& temporaryPath, std::string_view content,
+             FileCalls& calls, Failure& failure) {
+  struct stat old {};
+  std::optional<mode_t> oldMode;
+  if (::stat(target.c_str(), &old) == 0) {
+    if (!S_ISREG(old.st_mode)) {
+      failure.text = "not a regular file";
+      return false;
+    }
+    oldMode = old.st_mode & 0777;
+  } else if (errno != ENOENT) {
+    failure = {errno};
+    return false;
+  }
+  // A temporary file left by an interrupted rewrite is stale: start afresh.
+  if (::unlink(temporaryPath.c_str()) != 0 && errno != ENOENT && errno != EACCES) {
+    failure = {errno};
+    return false;
+  }
+  if (!WriteTemporary(temporaryPath, oldMode, content, calls)) {
+    failure = {errno};
+    const bool noNewFileHere = errno == EACCES || errno == EPERM;
+    return oldMode && noNewFileHere && RewriteInPlace(target, content, calls);
+  }
+  if (calls.Rename(temporaryPath.c_str(), target.c_str()) != 0) {
+    failure = {errno};
+    ::unlink(temporaryPath.c_str());
+    return false;
+  }
+  SyncDirectory(target);
+  return true;
+}
+
 }  // namespace
+
+void ReportNotStored(const std::string& path, const char* reason) {
+  std::fprintf(stderr, "tamoro: %s not stored: %s\n", path.c_str(), reason);
+}
 
 std::string DirectoryPart(const std::string& path) {
   std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-bool ReplaceFileContent(const std::string& path, const std::string& temporaryPath,
+bool ReplaceFileContent(const std::string& path, const TemporaryPathFor& temporaryPathFor,
                         std::string_view content, FileCalls& calls) {
-  struct stat old {};
-  std::optional<mode_t> oldMode;
-  if (::stat(path.c_str(), &old) == 0) {
-    oldMode = old.st_mode & 07777;
-  } else if (errno != ENOENT) {
-    return false;
-  }
-  // A temporary file left by an interrupted rewrite is stale: start afresh.
-  if (::unlink(temporaryPath.c_str()) != 0 && errno != ENOENT) return false;
-  if (!WriteTemporary(temporaryPath, oldMode, content, calls)) return false;
-  if (calls.Rename(temporaryPath.c_str(), path.c_str()) != 0) {
-    ::unlink(temporaryPath.c_str());
-    return false;
-  }
-  SyncDirectory(path);
-  return true;
+  Failure failure;
+  std::optional<std::string> target = Target(path, failure);
+  if (target && Replace(*target, temporaryPathFor(*target), content, calls, failure)) return true;
+  ReportNotStored(path, failure.text != nullptr ? failure.text : std::strerror(failure.error));
+  return false;
 }
 
 }  // namespace tamoro

@@ -4,6 +4,7 @@
 // old content or the new, never a mix and never nothing.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,13 +12,25 @@
 
 namespace tamoro {
 
-// Writes `content` to `temporaryPath` (a stale file of that name is replaced)
-// with the mode of `path` (0666 less the umask when `path` does not exist
-// yet), syncs it and renames it over `path`. On any
-// failure `path` is left exactly as it was, the temporary file is removed and
-// the answer is false.
-bool ReplaceFileContent(const std::string& path, const std::string& temporaryPath,
+// The temporary file's path for the file `target` is to replace.
+using TemporaryPathFor = std::function<std::string(const std::string& target)>;
+
+// Writes `content` to the temporary file (a stale file of that name is
+// replaced) with the permission bits of `path` (0666 less the umask when
+// `path` does not exist yet; never set-user-ID or set-group-ID), syncs it and
+// renames it over `path`. When `path` is a symbolic link, the file it leads
+// to is replaced, with the temporary file beside it, and the link stays.
+// When no temporary file can be made there for lack of permission but the
+// file itself is writable, the file is rewritten in place and synced, as a
+// last resort. Something other than a regular file under the name is never
+// replaced. On any failure `path` is left as it was, the temporary file is
+// removed, the path and the reason are reported on standard error and the
+// answer is false.
+bool ReplaceFileContent(const std::string& path, const TemporaryPathFor& temporaryPathFor,
                         std::string_view content, FileCalls& calls = SystemFileCalls());
+
+// Reports on standard error that `path` was not stored, and why.
+void ReportNotStored(const std::string& path, const char* reason);
 
 // The directory part of `path` with its trailing "/" ("" for a bare name).
 std::string DirectoryPart(const std::string& path);

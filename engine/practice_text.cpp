@@ -1,14 +1,21 @@
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <cstddef>
 
 #include "engine/practice_engine.h"
 #include "engine/random_line.h"
+#include "engine/regular_file.h"
 
 namespace tamoro {
 namespace {
 
-constexpr int kEndOfFileMark = 26;
+constexpr char kEndOfFileMark = 26;
+
+// Only the first MiB of a practice file is read. The hundred characters a
+// course uses lie far inside it in any real text, and a huge file (a sparse
+// gigabyte of zeros, say) is done with at once; a file without a practice
+// character in its first MiB cannot be read, like an empty one.
+constexpr std::size_t kPracticePrefixBytes = std::size_t{1} << 20;
 
 // Practice characters are the printable ASCII bytes and the half-width
 // katakana; the bytes are not decoded, so the second byte of a double-byte
@@ -30,17 +37,21 @@ const std::string& CellText(std::uint8_t code) {
 
 }  // namespace
 
+// Reading stops at the hundredth practice character or the end mark.
 std::int16_t PracticeEngine::LoadPracticeText() {
   TextLength = 0;
-  std::FILE* file = std::fopen(PracticePath.c_str(), "rb");
-  if (file == nullptr) return 0;
   // Carriage returns and line ends are not practice characters, so reading
   // the bytes as they are gives what a text-mode read would.
-  for (int byte; TextLength < kPracticeTextSize && (byte = std::getc(file)) != EOF;) {
-    if (byte == kEndOfFileMark) break;
-    if (IsPracticeCharacter(byte)) PracticeText[TextLength++] = static_cast<std::uint8_t>(byte);
-  }
-  std::fclose(file);
+  auto take = [this](std::string_view piece) {
+    for (char c : piece) {
+      if (c == kEndOfFileMark) return false;
+      const auto byte = static_cast<std::uint8_t>(c);
+      if (IsPracticeCharacter(byte)) PracticeText[TextLength++] = byte;
+      if (TextLength == kPracticeTextSize) return false;
+    }
+    return true;
+  };
+  if (!ReadRegularFilePieces(PracticePath, kPracticePrefixBytes, take)) TextLength = 0;
   return TextLength;
 }
 

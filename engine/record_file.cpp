@@ -1,10 +1,9 @@
 #include "engine/record_file.h"
 
-#include <cstdio>
-
 #include "engine/cp932.h"
 #include "engine/file_replacement.h"
 #include "engine/practice_engine.h"
+#include "engine/regular_file.h"
 
 namespace tamoro {
 namespace {
@@ -33,7 +32,8 @@ std::size_t CharacterWidth(std::string_view name, std::size_t at) {
 // Replaces the file whole; a failure leaves the previous file as it was.
 bool StoreRecord(const std::string& path, const RecordBytes& bytes) {
   const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  return ReplaceFileContent(path, path + ".new", content);
+  return ReplaceFileContent(
+      path, [](const std::string& target) { return target + ".new"; }, content);
 }
 
 }  // namespace
@@ -92,12 +92,9 @@ void PracticeEngine::ReadRecordFile() {
   if (CurrentUser.empty()) return;
   const std::optional<std::string> path = RecordFileName(CurrentUser);
   if (!path) return;
-  std::FILE* file = std::fopen(path->c_str(), "rb");
-  if (file == nullptr) return;
-  char buffer[kRecordFileBytes];
-  const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
-  std::fclose(file);
-  DecodeRecordRows(std::string_view(buffer, got), StatsTable);
+  // A record file that is not a regular file reads as a missing one.
+  const std::optional<std::string> bytes = ReadRegularFile(*path, kRecordFileBytes);
+  if (bytes) DecodeRecordRows(*bytes, StatsTable);
 }
 
 // The new file holds a cleared table; it is written whole or not at all.

@@ -1,5 +1,7 @@
 #include "settings/profile_file.h"
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 #include "engine/file_replacement.h"
@@ -83,21 +85,29 @@ ProfileEditsResult PutProfileValues(const ProfileEdits& edits, const std::string
   ProfileEditsResult result;
   result.replaced.assign(edits.size(), 0);
   std::optional<std::string> text = ReadTextModeFile(path);
-  if (!text) return result;
+  if (!text) {
+    ReportNotStored(path, std::strerror(errno));
+    return result;
+  }
   std::vector<int> replaced(edits.size(), 0);
   bool anyStored = false;
   for (std::size_t i = 0; i < edits.size(); ++i) {
     const ProfileEdit& edit = edits[i];
     if (StorableValue(edit.value)) {
       std::optional<std::string> out = Rewritten(*text, edit.key, edit.value, replaced[i]);
-      if (!out) return result;
+      if (!out) {
+        ReportNotStored(path, "a key longer than 18 bytes");
+        return result;
+      }
       *text = std::move(*out);
       anyStored = true;
     }
     if (edit.lineRequired && replaced[i] == 0) return result;
   }
   if (!anyStored) return result;
-  std::string temporaryPath = DirectoryPart(path) + kTemporaryName;
+  auto temporaryPath = [](const std::string& target) {
+    return DirectoryPart(target) + kTemporaryName;
+  };
   if (!ReplaceFileContent(path, temporaryPath, WithCrLfLineEnds(*text), calls)) return result;
   result.written = true;
   result.replaced = std::move(replaced);

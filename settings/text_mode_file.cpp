@@ -1,26 +1,18 @@
 #include "settings/text_mode_file.h"
 
-#include <cstdio>
-#include <memory>
+#include "engine/regular_file.h"
 
 namespace tamoro {
-namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-}  // namespace
 
 std::optional<std::string> ReadTextModeFile(const std::string& path) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return std::nullopt;
+  std::optional<std::string> bytes = ReadRegularFile(path, std::string::npos);
+  if (!bytes) return std::nullopt;
   std::string text;
-  for (int c; (c = std::getc(file.get())) != EOF;) {
-    if (c == kTextEndByte) return text;
-    if (c != '\r') text.push_back(static_cast<char>(c));
+  text.reserve(bytes->size());
+  for (char c : *bytes) {
+    if (c == kTextEndByte) break;
+    if (c != '\r') text.push_back(c);
   }
-  if (std::ferror(file.get())) return std::nullopt;
   return text;
 }
 

@@ -12,7 +12,7 @@ namespace tamoro {
 inline constexpr char kTextEndByte = 26;
 
 // The file's content as text mode reads it; nullopt when it cannot be opened
-// or read.
+// or read, or is not a regular file.
 std::optional<std::string> ReadTextModeFile(const std::string& path);
 
 // `text` with every LF written as CR LF.

@@ -187,6 +187,30 @@ TEST_F(RecordFileTest, FailedWriteLeavesThePreviousFileIntact) {
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
+// The record file in a folder the user synchronises, linked from the start
+// directory: the real file gets the figures, the link stays.
+TEST_F(RecordFileTest, ALinkedRecordFileIsReplacedWhereItLeads) {
+  TempDir synced;
+  const std::string target = synced.Write("abcd.ZNP", std::string(2040, '\x11'));
+  ASSERT_EQ(::symlink(target.c_str(), RecordPath().c_str()), 0);
+  engine.StatsTable[0][0] = 0x22222222u;
+  engine.WriteRecordFile();
+  EXPECT_TRUE(std::filesystem::is_symlink(RecordPath()));
+  EXPECT_EQ(TempDir::Read(target).substr(0, 4), "\x22\x22\x22\x22");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"abcd.ZNP"});
+  EXPECT_EQ(std::filesystem::directory_iterator(synced.path())->path().filename(), "abcd.ZNP");
+}
+
+TEST_F(RecordFileTest, AFailedWriteIsReportedWithPathAndReason) {
+  std::filesystem::create_directory(RecordPath());
+  ::testing::internal::CaptureStderr();
+  engine.WriteRecordFile();
+  const std::string report = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(report.find(RecordPath()), std::string::npos) << report;
+  EXPECT_NE(report.find("not a regular file"), std::string::npos) << report;
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
 TEST_F(RecordFileTest, ReplacementKeepsTheFileMode) {
   dir.Write("abcd.ZNP", "old");
   std::filesystem::permissions(RecordPath(), std::filesystem::perms(0640));

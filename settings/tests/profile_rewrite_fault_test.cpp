@@ -33,12 +33,15 @@ const std::string kProfile = "endsave=check\r\nlastfile=/home/a/Vexla\r\nuser1=a
 // File calls that fail one step the way a failing file system does.
 class FailingCalls : public FileCalls {
  public:
-  enum class Step { None, Create, FirstWrite, LaterWrite, Sync, Close, Rename };
+  enum class Step { None, Create, CreateAndOpen, FirstWrite, LaterWrite, Sync, Close, Rename };
   FailingCalls(Step step, int error) : step_(step), error_(error) {}
 
   int CreateExclusive(const char* path, mode_t mode) override {
-    if (step_ == Step::Create) return Fail();
+    if (step_ == Step::Create || step_ == Step::CreateAndOpen) return Fail();
     return FileCalls::CreateExclusive(path, mode);
+  }
+  int OpenExisting(const char* path) override {
+    return step_ == Step::CreateAndOpen ? Fail() : FileCalls::OpenExisting(path);
   }
   ssize_t Write(int fd, const void* data, std::size_t size) override {
     // Writes one byte at a time, so that a later write has a partial file behind it.
@@ -88,13 +91,27 @@ TEST_P(InjectedFaultTest, LeavesTheProfileAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, InjectedFaultTest,
-    ::testing::Values(FaultCase{"readOnlyDirectory", FailingCalls::Step::Create, EACCES},
+    ::testing::Values(FaultCase{"readOnlyDirectoryAndFile", FailingCalls::Step::CreateAndOpen,
+                                EACCES},
+                      FaultCase{"fullDirectory", FailingCalls::Step::Create, ENOSPC},
                       FaultCase{"fullOnFirstWrite", FailingCalls::Step::FirstWrite, ENOSPC},
                       FaultCase{"fullAfterSomeBytes", FailingCalls::Step::LaterWrite, ENOSPC},
                       FaultCase{"syncFails", FailingCalls::Step::Sync, EIO},
                       FaultCase{"closeFails", FailingCalls::Step::Close, EIO},
                       FaultCase{"renameFails", FailingCalls::Step::Rename, EXDEV}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A directory that takes no new file, with a writable profile in it: the
+// profile is rewritten in place as a last resort.
+TEST(ProfileRewrite, RewritesInPlaceWhenTheDirectoryTakesNoNewFile) {
+  TempDir dir;
+  std::string path =
+      dir.Write("ZANPEL.INI", kProfile + "lastuser=" + std::string(300, 'l') + "\r\n");
+  FailingCalls calls(FailingCalls::Step::Create, EACCES);
+  EXPECT_EQ(PutProfileValue("lastuser", "b", path, calls), 1);
+  EXPECT_EQ(TempDir::Read(path), kProfile + "lastuser=b\r\n");
+  EXPECT_FALSE(TemporaryLeft(dir));
+}
 
 TEST(ProfileRewrite, WritesThroughShortWrites) {
   TempDir dir;
@@ -169,6 +186,7 @@ TEST(ProfileRewrite, LeavesAProfileInAReadOnlyDirectory) {
   TempDir dir;
   std::string path = dir.Write("ZANPEL.INI", kProfile);
   if (::geteuid() != 0) {
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);  // a writable file would be rewritten in place
     ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
     EXPECT_EQ(FailedCleanly(dir, path, kProfile), 0);
     ::chmod(dir.path().c_str(), 0755);
@@ -185,6 +203,40 @@ TEST(ProfileRewrite, LeavesAProfileInAReadOnlyDirectory) {
   });
   if (result == kNoMounts) GTEST_SKIP() << "no mounts here; the injected failure covers it";
   EXPECT_EQ(result, 0);
+}
+
+// A shared directory its owner made read-only, with a profile the user may
+// write: the profile is rewritten in place. As root, a child that has become
+// the user "nobody" plays that user.
+TEST(ProfileRewrite, RewritesInPlaceInADirectoryThatIsNotWritable) {
+  TempDir dir;
+  std::string path = dir.Write("ZANPEL.INI", kProfile);
+  auto rewrite = [&] {
+    if (PutProfileValue("user1", "b", path) != 1) return 1;
+    if (TempDir::Read(path) != "endsave=check\r\nlastfile=/home/a/Vexla\r\nuser1=b\r\n") return 2;
+    if (TemporaryLeft(dir)) return 3;
+    return 0;
+  };
+  if (::geteuid() != 0) {
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
+    EXPECT_EQ(rewrite(), 0);
+    ::chmod(dir.path().c_str(), 0755);
+    return;
+  }
+  constexpr uid_t kNobody = 65534;
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+  ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(kNoMounts);
+    ::_exit(rewrite());
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kNoMounts) GTEST_SKIP() << "cannot become another user";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(ProfileRewrite, LeavesAProfileOnAFullFileSystem) {

@@ -1,5 +1,8 @@
 #include "settings/program_settings.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -136,6 +139,41 @@ TEST_F(ProgramSettingsTest, ShowsThePracticeFileFailureAndGoesOn) {
   EXPECT_EQ(engine.TargetCount, 25);
   ASSERT_EQ(fakes.messages.shown.size(), 1u);
   EXPECT_EQ(fakes.messages.shown[0].text, Sjis("ファイルを読み込めませんでした。"));
+}
+
+// A FIFO or a device as lastfile cannot block or spin the start.
+TEST_F(ProgramSettingsTest, ASpecialFileAsLastFileIsAFileThatCannotBeRead) {
+  ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0644), 0);
+  for (const std::string& special : {dir.File("fifo"), std::string("/dev/zero")}) {
+    fakes.messages.shown.clear();
+    ASSERT_EQ(Load(CrLfLines({"lastfile=" + special, "lastcount=25"})), SettingsLoad::Loaded);
+    EXPECT_EQ(engine.TextLoaded, 0);
+    EXPECT_EQ(engine.TargetCount, 25);
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].text, Sjis("ファイルを読み込めませんでした。"));
+  }
+}
+
+// A profile that is not a regular file is neither found, read nor replaced.
+TEST_F(ProgramSettingsTest, AProfileMustBeARegularFile) {
+  const std::string fifo = dir.File("ZANPEL.INI");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  EXPECT_EQ(LoadSettings(engine, dir.path().string(), ""), SettingsLoad::ProfileMissing);
+  TempDir other;
+  const std::string zero = other.File("ZANPEL.INI");
+  ASSERT_EQ(::symlink("/dev/zero", zero.c_str()), 0);
+  for (const std::string& path : {fifo, zero}) {
+    std::string value = "untouched";
+    EXPECT_FALSE(GetProfileValue(value, "lastuser", path)) << path;
+    EXPECT_EQ(value, "untouched");
+    EXPECT_EQ(PutProfileValue("lastuser", "a", path), 0) << path;
+    EXPECT_FALSE(PutProfileValues({{"lastuser", "a"}, {"user1", "b"}}, path).written) << path;
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_FALSE(S_ISREG(st.st_mode)) << path;
+  }
+  EXPECT_FALSE(TemporaryLeft(dir));
+  EXPECT_FALSE(TemporaryLeft(other));
 }
 
 TEST_F(ProgramSettingsTest, WithoutAProfileSaysSoAndReadsNothing) {

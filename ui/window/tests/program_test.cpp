@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <csignal>
 
 #include "ui/window/tests/window_fixture.h"
@@ -81,6 +83,7 @@ class ProgramTest : public QObject {
   void closeSignalWritesBothFiles();
   void missingProfileWritesNothing();
   void secondCopyEndsAtOnce();
+  void fifoAsLastFileDoesNotBlockTheStart();
 };
 
 void ProgramTest::closeSignalWritesBothFiles_data() {
@@ -152,6 +155,25 @@ void ProgramTest::secondCopyEndsAtOnce() {
   third.Signal(SIGTERM);
   QVERIFY(third.WaitForExit());
   QVERIFY(third.EndedNormallyWithZero());
+}
+
+// A FIFO named by lastfile is a file that cannot be read: its message is up
+// (the program waits there, not in an open of the FIFO) and a signal closes
+// the program normally, writing both files.
+void ProgramTest::fifoAsLastFileDoesNotBlockTheStart() {
+  StartDirectory dir;
+  QTemporaryDir lockDir;
+  const QByteArray fifo = dir.Path("fifo").toLocal8Bit();
+  QCOMPARE(::mkfifo(fifo.constData(), 0644), 0);
+  dir.Write("ZANPEL.INI", ProfileText(Profile(fifo), "\n"));
+  Program program(dir, lockDir.path());
+  QVERIFY(program.WaitUntilCatching(SIGTERM));
+  QTest::qWait(500);
+  program.Signal(SIGTERM);
+  QVERIFY(program.WaitForExit());
+  QVERIFY(program.EndedNormallyWithZero());
+  QCOMPARE(dir.Read("ZANPEL.INI"), ProfileText(Profile(fifo), "\r\n"));
+  QCOMPARE(dir.Read("taro.ZNP").size(), 2040);
 }
 
 QTEST_GUILESS_MAIN(ProgramTest)
