@@ -37,6 +37,14 @@ home="$tmp/new user"
 mkdir -p -- "$home" "$tmp/runtime" "$tmp/elsewhere"
 chmod 700 "$tmp/runtime"
 cd "$tmp/elsewhere"
+
+# The installed command answers --version, without a display, and makes
+# nothing.
+version=$(env -i HOME="$home" XDG_RUNTIME_DIR="$tmp/runtime" PATH=/usr/bin:/bin \
+  "$prefix/$bindir/tamoro" --version) || fail "tamoro --version failed"
+case $version in "tamoro "[0-9]*) ;; *) fail "tamoro --version printed: $version" ;; esac
+[ -z "$(find "$home" "$tmp/runtime" "$tmp/elsewhere" -mindepth 1)" ] || fail "tamoro --version made files"
+
 env -u XDG_DATA_HOME HOME="$home" XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=offscreen \
   "$prefix/$bindir/tamoro" >"$tmp/output" 2>&1 &
 pid=$!

@@ -21,7 +21,7 @@ for f in $data_files; do cp -- "$source/$f" "$prefix/$datadir/$f"; done
 installed=$prefix/$datadir
 cat >"$prefix/$programdir/tamoro" <<'EOF'
 #!/bin/sh
-{ pwd -P; echo "$#"; } >"$TAMORO_TEST_REPORT"
+{ pwd -P; echo "$#"; for a; do echo "$a"; done; } >"$TAMORO_TEST_REPORT"
 exit 3
 EOF
 chmod +x "$prefix/$programdir/tamoro"
@@ -118,5 +118,18 @@ rm -r -- "$home/.local"
 run "$tmp/elsewhere" "../pre fix/$bindir/tamoro" HOME="$home"
 expect_started_in "$home/.local/share/tamoro"
 expect_course_files "$home/.local/share/tamoro"
+
+# Arguments go to the program unchanged, in the current directory, before
+# anything is prepared: `tamoro --help` makes no data directory.
+home="$tmp/args home"
+mkdir -- "$home"
+rm -f -- "$tmp/report"
+rc=0
+(cd -- "$tmp/elsewhere" && env -u XDG_DATA_HOME TAMORO_TEST_REPORT="$tmp/report" HOME="$home" \
+  "$prefix/$bindir/tamoro" --help "two words") || rc=$?
+[ "$rc" = 3 ] || fail "tamoro --help ended with $rc"
+(cd -- "$tmp/elsewhere" && pwd -P && printf '2\n--help\ntwo words\n') >"$tmp/expected"
+cmp -s -- "$tmp/expected" "$tmp/report" || fail "arguments not handed on as they are"
+[ -z "$(ls -A -- "$home")" ] || fail "tamoro --help prepared a data directory"
 
 exit $status

@@ -1,0 +1,18 @@
+// The command line of the `tamoro` program (the launcher hands its arguments
+// on unchanged): --help and --version print their text and end the program
+// before it opens a window or touches a file, and any other argument is
+// refused. With no argument the program starts as usual.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+
+namespace tamoro {
+
+// The exit code when the command line alone ends the program: 0 after
+// --help or --version, 1 when that text could not be written, 2 for an
+// argument the program does not know. Nothing when the program starts.
+std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::FILE* out = stdout,
+                                     std::FILE* err = stderr);
+
+}  // namespace tamoro
