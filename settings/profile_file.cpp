@@ -30,7 +30,7 @@ bool IsLineOf(const ProfileLine& line, std::string_view key) {
 // The rewritten text, or nullopt when a line breaks the key limit.
 std::optional<std::string> Rewritten(std::string_view text, std::string_view key,
                                      std::string_view value, int& replaced) {
-  ProfileScanner scanner(text, std::string_view::npos);
+  ProfileScanner scanner(text);
   std::string out;
   out.reserve(text.size() + value.size() + 1);
   for (;;) {
@@ -52,14 +52,15 @@ std::optional<std::string> Rewritten(std::string_view text, std::string_view key
 }  // namespace
 
 bool GetProfileValue(std::string& destination, std::string_view key, const std::string& path) {
-  std::optional<std::string> text = ReadTextModeFile(path);
-  if (!text) return false;
-  ProfileScanner scanner(*text, kMaxProfileValueBytes);
+  std::optional<TextModeContent> content = ReadTextModeFile(path);
+  if (!content) return false;
+  ProfileScanner scanner(content->text);
   for (;;) {
     ProfileLine line;
     ProfileScanner::Step step = scanner.Next(line);
     if (step != ProfileScanner::Step::Line) break;
-    if (IsLineOf(line, key)) {
+    // A line too long to read is passed over; the writer still replaces it.
+    if (IsLineOf(line, key) && !line.valueTooLong) {
       destination.assign(UpToNul(line.value));
       return !destination.empty();
     }
@@ -84,22 +85,23 @@ ProfileEditsResult PutProfileValues(const ProfileEdits& edits, const std::string
                                     FileCalls& calls) {
   ProfileEditsResult result;
   result.replaced.assign(edits.size(), 0);
-  std::optional<std::string> text = ReadTextModeFile(path);
-  if (!text) {
+  std::optional<TextModeContent> content = ReadTextModeFile(path);
+  if (!content) {
     ReportNotStored(path, std::strerror(errno));
     return result;
   }
+  std::string& text = content->text;
   std::vector<int> replaced(edits.size(), 0);
   bool anyStored = false;
   for (std::size_t i = 0; i < edits.size(); ++i) {
     const ProfileEdit& edit = edits[i];
     if (StorableValue(edit.value)) {
-      std::optional<std::string> out = Rewritten(*text, edit.key, edit.value, replaced[i]);
+      std::optional<std::string> out = Rewritten(text, edit.key, edit.value, replaced[i]);
       if (!out) {
         ReportNotStored(path, "a key longer than 18 bytes");
         return result;
       }
-      *text = std::move(*out);
+      text = std::move(*out);
       anyStored = true;
     }
     if (edit.lineRequired && replaced[i] == 0) return result;
@@ -108,7 +110,9 @@ ProfileEditsResult PutProfileValues(const ProfileEdits& edits, const std::string
   auto temporaryPath = [](const std::string& target) {
     return DirectoryPart(target) + kTemporaryName;
   };
-  if (!ReplaceFileContent(path, temporaryPath, WithCrLfLineEnds(*text), calls)) return result;
+  // The bytes from a byte 26 on stay as they were behind the rewritten text.
+  const std::string bytes = WithCrLfLineEnds(text) + content->afterEnd;
+  if (!ReplaceFileContent(path, temporaryPath, bytes, calls)) return result;
   result.written = true;
   result.replaced = std::move(replaced);
   return result;

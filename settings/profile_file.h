@@ -1,11 +1,13 @@
 // Reading and rewriting the key=value lines of the profile file ZANPEL.INI.
 //
-// The file is read in text mode: CR bytes are dropped, a byte 26 ends it.
+// The file is read in text mode: CR bytes are dropped, a byte 26 ends it (a
+// rewrite puts that byte and every byte after it back as they were).
 // The key is everything up to the first "=" (line feeds met while reading a
 // key are skipped, so a line without "=" runs on into the next key); keys are
-// compared whole and case-sensitively. Keys hold at most 18 bytes; values read
-// hold at most kMaxProfileValueBytes. A line over a limit stops every scan
-// that reaches it.
+// compared whole and case-sensitively. Keys hold at most 18 bytes: a longer
+// key stops every scan that reaches it. Values read hold at most
+// kMaxProfileValueBytes: the reader passes over a longer line, the writer
+// replaces it like any other.
 #pragma once
 
 #include <cstddef>

@@ -25,7 +25,7 @@ ProfileScanner::Step ProfileScanner::Next(ProfileLine& line) {
   std::size_t lineFeed = text_.find('\n', pos_);
   std::size_t valueEnd = lineFeed == std::string_view::npos ? text_.size() : lineFeed;
   line.value = text_.substr(pos_, valueEnd - pos_);
-  if (line.value.size() > maxValueBytes_) return Step::LimitBroken;
+  line.valueTooLong = line.value.size() > kMaxProfileValueBytes;
   std::size_t lineEnd = lineFeed == std::string_view::npos ? text_.size() : lineFeed + 1;
   line.linePart = text_.substr(pos_, lineEnd - pos_);
   pos_ = lineEnd;

@@ -3,8 +3,9 @@
 //
 // A line is a key, "=" and a value up to the line feed. Line feeds met while
 // a key is read are skipped, so a line without "=" runs on into the next
-// line's key. A key of more than kMaxProfileKeyBytes bytes, or a value longer
-// than the scan's value limit, breaks the scan at that line.
+// line's key. A key of more than kMaxProfileKeyBytes bytes breaks the scan at
+// that line; a value longer than kMaxProfileValueBytes is marked, and only
+// the reader skips that line.
 #pragma once
 
 #include <cstddef>
@@ -19,14 +20,14 @@ struct ProfileLine {
   std::string_view keyPart;   // the raw bytes from the line start up to and with the "="
   std::string_view value;     // the bytes after "=" up to the line feed
   std::string_view linePart;  // value and its line feed, as they stand
+  bool valueTooLong = false;  // the value is longer than a reader takes
 };
 
 class ProfileScanner {
  public:
   enum class Step { Line, End, LimitBroken };
 
-  ProfileScanner(std::string_view text, std::size_t maxValueBytes)
-      : text_(text), maxValueBytes_(maxValueBytes) {}
+  explicit ProfileScanner(std::string_view text) : text_(text) {}
 
   // Reads the next line into `line`. End when nothing but line feeds is left.
   Step Next(ProfileLine& line);
@@ -34,7 +35,6 @@ class ProfileScanner {
 
  private:
   std::string_view text_;
-  std::size_t maxValueBytes_;
   std::size_t pos_ = 0;
 };
 

@@ -1,19 +1,22 @@
 #include "settings/text_mode_file.h"
 
+#include <algorithm>
+
 #include "engine/regular_file.h"
 
 namespace tamoro {
 
-std::optional<std::string> ReadTextModeFile(const std::string& path) {
+std::optional<TextModeContent> ReadTextModeFile(const std::string& path) {
   std::optional<std::string> bytes = ReadRegularFile(path, std::string::npos);
   if (!bytes) return std::nullopt;
-  std::string text;
-  text.reserve(bytes->size());
-  for (char c : *bytes) {
-    if (c == kTextEndByte) break;
-    if (c != '\r') text.push_back(c);
+  const std::size_t end = std::min(bytes->find(kTextEndByte), bytes->size());
+  TextModeContent content;
+  content.text.reserve(end);
+  for (std::size_t i = 0; i < end; ++i) {
+    if ((*bytes)[i] != '\r') content.text.push_back((*bytes)[i]);
   }
-  return text;
+  content.afterEnd = bytes->substr(end);
+  return content;
 }
 
 std::string WithCrLfLineEnds(std::string_view text) {

@@ -1,6 +1,8 @@
 // Text-mode file access as the profile file needs it: on reading, every CR
 // byte is dropped and a byte 26 ends the file; on writing, every LF becomes
-// CR LF.
+// CR LF. The bytes from a byte 26 on are kept apart, so that a rewrite can
+// put them back as they were: a single corrupt byte must not cut off the
+// rest of the file.
 #pragma once
 
 #include <optional>
@@ -11,9 +13,14 @@ namespace tamoro {
 
 inline constexpr char kTextEndByte = 26;
 
+struct TextModeContent {
+  std::string text;      // what text mode reads: CR bytes dropped, up to the first byte 26
+  std::string afterEnd;  // the bytes from that byte 26 on, as they stand ("" without one)
+};
+
 // The file's content as text mode reads it; nullopt when it cannot be opened
 // or read, or is not a regular file.
-std::optional<std::string> ReadTextModeFile(const std::string& path);
+std::optional<TextModeContent> ReadTextModeFile(const std::string& path);
 
 // `text` with every LF written as CR LF.
 std::string WithCrLfLineEnds(std::string_view text);

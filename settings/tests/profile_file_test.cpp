@@ -42,46 +42,46 @@ const std::string k19 = Bytes(19, 'k');
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, GetProfileValueTest,
-    ::testing::Values(GetCase{"user1", "user1=abc\nuser10=def\n", "user1", true, "abc"},
-                      GetCase{"user10", "user1=abc\nuser10=def\n", "user10", true, "def"},
-                      GetCase{"user1AfterUser10", "user10=def\nuser1=abc\n", "user1", true, "abc"},
-                      GetCase{"caseSensitive", "User1=abc\n", "user1", false, ""},
-                      GetCase{"emptyValue", "lastfile=\nlastfile=x\n", "lastfile", false, ""},
-                      GetCase{"missingKey", "a=1\n", "b", false, ""},
-                      GetCase{"emptyFile", "", "a", false, ""},
-                      GetCase{"firstOfDuplicates", "a=1\na=2\n", "a", true, "1"},
-                      GetCase{"furtherEqualsInValue", "a=b=c\n", "a", true, "b=c"},
-                      GetCase{"noFinalLineFeed", "a=1\nb=xyz", "b", true, "xyz"},
-                      GetCase{"crLf", "a=1\r\nb=2\r\n", "b", true, "2"},
-                      GetCase{"crAnywhereDropped", "a=1\r2\r\n", "a", true, "12"},
-                      GetCase{"emptyLinesVanish", "\n\na=1\n\n", "a", true, "1"},
-                      GetCase{"runOnKey", "[x]\na=1\n", "a", false, ""},
-                      GetCase{"runOnKeyJoined", "[x]\na=1\n", "[x]a", true, "1"},
-                      GetCase{"keyCutByEnd", "a=1\nb", "b", false, ""},
-                      GetCase{"byte26EndsFile",
-                              "a=1\n\x1a"
-                              "b=2\n",
-                              "b", false, ""},
-                      GetCase{"byte26EndsValue",
-                              "a=12\x1a"
-                              "3\n",
-                              "a", true, "12"},
-                      GetCase{"key18Before", k18 + "=1\nlastuser=x\n", "lastuser", true, "x"},
-                      GetCase{"key18Itself", k18 + "=1\n", k18, true, "1"},
-                      GetCase{"key19Before", k19 + "=1\nlastuser=x\n", "lastuser", false, ""},
-                      GetCase{"key19WithoutEquals", "lastuser=x\n" + k19, "a", false, ""},
-                      GetCase{"key19After", "lastuser=x\n" + k19 + "=1\n", "lastuser", true, "x"},
-                      GetCase{"value78", "a=" + Bytes(78) + "\n", "a", true, Bytes(78)},
-                      GetCase{"value79", "a=" + Bytes(79) + "\n", "a", true, Bytes(79)},
-                      GetCase{"value4095", "a=" + Bytes(4095) + "\n", "a", true, Bytes(4095)},
-                      GetCase{"value4096", "a=" + Bytes(4096) + "\n", "a", false, ""},
-                      GetCase{"value4096Before", "a=" + Bytes(4096) + "\nb=1\n", "b", false, ""},
-                      GetCase{"value4096After", "b=1\na=" + Bytes(4096) + "\n", "b", true, "1"},
-                      GetCase{"nulEndsValue", "a=1\0x\n"s, "a", true, "1"},
-                      GetCase{"nulOnlyValue", "a=\0x\n"s, "a", false, ""},
-                      GetCase{"nulEndsKey", "a\0b=1\n"s, "a", true, "1"},
-                      GetCase{"shiftJisValue", "user1=\x8e\x52\x93\x63\n", "user1", true,
-                              "\x8e\x52\x93\x63"}),
+    ::testing::Values(
+        GetCase{"user1", "user1=abc\nuser10=def\n", "user1", true, "abc"},
+        GetCase{"user10", "user1=abc\nuser10=def\n", "user10", true, "def"},
+        GetCase{"user1AfterUser10", "user10=def\nuser1=abc\n", "user1", true, "abc"},
+        GetCase{"caseSensitive", "User1=abc\n", "user1", false, ""},
+        GetCase{"emptyValue", "lastfile=\nlastfile=x\n", "lastfile", false, ""},
+        GetCase{"missingKey", "a=1\n", "b", false, ""}, GetCase{"emptyFile", "", "a", false, ""},
+        GetCase{"firstOfDuplicates", "a=1\na=2\n", "a", true, "1"},
+        GetCase{"furtherEqualsInValue", "a=b=c\n", "a", true, "b=c"},
+        GetCase{"noFinalLineFeed", "a=1\nb=xyz", "b", true, "xyz"},
+        GetCase{"crLf", "a=1\r\nb=2\r\n", "b", true, "2"},
+        GetCase{"crAnywhereDropped", "a=1\r2\r\n", "a", true, "12"},
+        GetCase{"emptyLinesVanish", "\n\na=1\n\n", "a", true, "1"},
+        GetCase{"runOnKey", "[x]\na=1\n", "a", false, ""},
+        GetCase{"runOnKeyJoined", "[x]\na=1\n", "[x]a", true, "1"},
+        GetCase{"keyCutByEnd", "a=1\nb", "b", false, ""},
+        GetCase{"byte26EndsFile",
+                "a=1\n\x1a"
+                "b=2\n",
+                "b", false, ""},
+        GetCase{"byte26EndsValue",
+                "a=12\x1a"
+                "3\n",
+                "a", true, "12"},
+        GetCase{"key18Before", k18 + "=1\nlastuser=x\n", "lastuser", true, "x"},
+        GetCase{"key18Itself", k18 + "=1\n", k18, true, "1"},
+        GetCase{"key19Before", k19 + "=1\nlastuser=x\n", "lastuser", false, ""},
+        GetCase{"key19WithoutEquals", "lastuser=x\n" + k19, "a", false, ""},
+        GetCase{"key19After", "lastuser=x\n" + k19 + "=1\n", "lastuser", true, "x"},
+        GetCase{"value78", "a=" + Bytes(78) + "\n", "a", true, Bytes(78)},
+        GetCase{"value79", "a=" + Bytes(79) + "\n", "a", true, Bytes(79)},
+        GetCase{"value4095", "a=" + Bytes(4095) + "\n", "a", true, Bytes(4095)},
+        GetCase{"value4096", "a=" + Bytes(4096) + "\n", "a", false, ""},
+        GetCase{"value4096Before", "a=" + Bytes(4096) + "\nb=1\n", "b", true, "1"},
+        GetCase{"value4096PassedOver", "a=" + Bytes(4096) + "\nb=1\na=2\n", "a", true, "2"},
+        GetCase{"value4096After", "b=1\na=" + Bytes(4096) + "\n", "b", true, "1"},
+        GetCase{"nulEndsValue", "a=1\0x\n"s, "a", true, "1"},
+        GetCase{"nulOnlyValue", "a=\0x\n"s, "a", false, ""},
+        GetCase{"nulEndsKey", "a\0b=1\n"s, "a", true, "1"},
+        GetCase{"shiftJisValue", "user1=\x8e\x52\x93\x63\n", "user1", true, "\x8e\x52\x93\x63"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GetProfileValue, LeavesTheDestinationWhenTheFileCannotBeOpened) {
@@ -131,7 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
         PutCase{"otherLineWithoutFeed", "a=1\nb=2", "a", "x", 1, "a=x\r\nb=2"},
         PutCase{"runOnKey", "abc\nuser1=x\n", "user1", "y", 0, "abc\r\nuser1=x\r\n"},
         PutCase{"keyCutByEnd", "a=1\nuser1", "user1", "y", 0, "a=1\r\nuser1"},
-        PutCase{"byte26AndAfterLost", "a=1\n\x1a junk", "a", "z", 1, "a=z\r\n"},
+        PutCase{"byte26AndAfterKept", "a=1\n\x1a junk\nb=2\n", "a", "z", 1,
+                "a=z\r\n\x1a junk\nb=2\n"},
+        PutCase{"byte26InAValueKept", "a=1\nb=xy\x1az\r\nuser1=bob\r\n", "b", "new", 1,
+                "a=1\r\nb=new\r\n\x1az\r\nuser1=bob\r\n"},
+        PutCase{"byte26InAnotherValueKept", "a=1\nb=xy\x1az\r\nuser1=bob\r\n", "a", "new", 1,
+                "a=new\r\nb=xy\x1az\r\nuser1=bob\r\n"},
+        PutCase{"byte26KeyBehindItNotWritten", "a=1\n\x1a\nb=2\n", "b", "3", 0,
+                "a=1\r\n\x1a\nb=2\n"},
         PutCase{"longValuesCopied", "a=" + Bytes(5000) + "\nb=1\n", "b", "2", 1,
                 "a=" + Bytes(5000) + "\r\nb=2\r\n"},
         PutCase{"key18", k18 + "=1\na=1\n", "a", "z", 1, k18 + "=1\r\na=z\r\n"},
@@ -155,6 +162,21 @@ TEST(PutProfileValue, WhatIsWrittenReadsBack) {
     EXPECT_EQ(read, value);
     EXPECT_TRUE(GetProfileValue(read, "b", path));
   }
+}
+
+// The reader and the writer agree on what follows a line too long to read:
+// the keys after it read, and are written, as in any other profile.
+TEST(PutProfileValue, KeysBehindAnOverLongLineStayReadable) {
+  TempDir dir;
+  const std::string path =
+      dir.Write("ZANPEL.INI", "lastfile=" + Bytes(5000) + "\nlastuser=a\nuser1=a\n");
+  ASSERT_EQ(PutProfileValues({{"lastuser", "b"}, {"user1", "b"}}, path).replaced,
+            (std::vector<int>{1, 1}));
+  std::string read;
+  EXPECT_TRUE(GetProfileValue(read, "lastuser", path));
+  EXPECT_EQ(read, "b");
+  EXPECT_FALSE(GetProfileValue(read, "lastfile", path));
+  EXPECT_EQ(TempDir::Read(path), "lastfile=" + Bytes(5000) + "\r\nlastuser=b\r\nuser1=b\r\n");
 }
 
 TEST(PutProfileValue, FailsWithoutAFileAndCreatesNone) {
