@@ -1,13 +1,18 @@
-// Tamoro, a touch-typing trainer: one copy per user, one main window.
+// Tamoro, a touch-typing trainer: one copy per user and start
+// directory, one main window.
 #include "ui/command_line.h"
 #include "ui/window/font_config_loader.h"
+#include "ui/window/raise_request.h"
 #include "ui/window/single_copy.h"
 #include "ui/window/typing_app.h"
 
 int main(int argc, char** argv) {
   if (const auto exitCode = tamoro::HandleCommandLine(argc, argv)) return *exitCode;
   tamoro::SingleCopyLock lock;
-  if (!lock.Acquire()) return 0;
+  if (!lock.Acquire()) {
+    tamoro::SendRaiseRequest();
+    return 0;
+  }
   tamoro::FontConfigLoader fonts;  // meanwhile the application connects to the display
   tamoro::TTypingApp app(argc, argv);
   fonts.Wait();

@@ -17,6 +17,44 @@ bool IsDirectory(const char* path) {
   return path && *path && stat(path, &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+enum class LockResult { Taken, HeldElsewhere, Unavailable };
+
+LockResult LockExclusively(int fd) {
+  int result;
+  do {
+    result = flock(fd, LOCK_EX | LOCK_NB);
+  } while (result != 0 && errno == EINTR);
+  if (result == 0) return LockResult::Taken;
+  return errno == EWOULDBLOCK ? LockResult::HeldElsewhere : LockResult::Unavailable;
+}
+
+// Locks the already opened `fd` into `holder`; false when another copy holds it.
+bool Take(int fd, int& holder) {
+  if (fd < 0) return true;
+  const LockResult result = LockExclusively(fd);
+  if (result == LockResult::Taken) {
+    holder = fd;
+    return true;
+  }
+  close(fd);
+  return result != LockResult::HeldElsewhere;
+}
+
+// The user's lock file, or -1. In a shared temporary directory another
+// user may have made the name first (as a link, which O_NOFOLLOW refuses,
+// or as a file of their own): that file says nothing about this user's
+// copies.
+int OpenUserLock() {
+  int fd = open(SingleCopyLockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return -1;
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid()) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 }  // namespace
 
 std::string SingleCopyLockPath() {
@@ -27,26 +65,15 @@ std::string SingleCopyLockPath() {
   return directory + "/tamoro-" + std::to_string(getuid()) + ".lock";
 }
 
-bool SingleCopyLock::Acquire() {
-  if (fd_ >= 0) return true;
-  // O_NOFOLLOW: in a shared temporary directory the name may be a planted link.
-  int fd = open(SingleCopyLockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return true;
-  int result;
-  do {
-    result = flock(fd, LOCK_EX | LOCK_NB);
-  } while (result != 0 && errno == EINTR);
-  if (result != 0) {
-    bool heldElsewhere = errno == EWOULDBLOCK;
-    close(fd);
-    return !heldElsewhere;
-  }
-  fd_ = fd;
-  return true;
+bool SingleCopyLock::Acquire(const std::string& startDirectory) {
+  if (userLock_ < 0 && !Take(OpenUserLock(), userLock_)) return false;
+  if (directoryLock_ >= 0) return true;
+  return Take(open(startDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), directoryLock_);
 }
 
 SingleCopyLock::~SingleCopyLock() {
-  if (fd_ >= 0) close(fd_);
+  if (userLock_ >= 0) close(userLock_);
+  if (directoryLock_ >= 0) close(directoryLock_);
 }
 
 }  // namespace tamoro

@@ -1,9 +1,11 @@
-// One copy of the program per user.
+// One copy of the program per user, and one per start directory.
 //
-// The running copy holds an exclusive flock(2) on a lock file in
-// $XDG_RUNTIME_DIR (or, without one, in the temporary directory with the
-// user id in the file's name). The kernel drops the lock whenever the holder
-// ends, however it ends, so a killed copy never blocks the next start.
+// The running copy holds two exclusive flock(2) locks: one on a lock file
+// in $XDG_RUNTIME_DIR (or, without one, in the temporary directory with the
+// user id in the file's name), and one on the start directory itself, which
+// adds no file and keeps out a copy of any account that works on the same
+// files. The kernel drops both whenever the holder ends, however it ends,
+// so a killed copy never blocks the next start.
 #pragma once
 
 #include <string>
@@ -17,13 +19,16 @@ class SingleCopyLock {
   SingleCopyLock& operator=(const SingleCopyLock&) = delete;
   ~SingleCopyLock();
 
-  // True when this process now holds the lock, false when another copy of
-  // the same user holds it. When the lock file cannot be opened at all the
-  // answer is true: a broken lock must not keep the program from starting.
-  bool Acquire();
+  // True when this process now holds the locks, false when another copy
+  // holds the user's lock or the lock on `startDirectory`. A lock that
+  // cannot be taken at all (the file or directory cannot be opened, or the
+  // lock file belongs to someone else) does not count as a running copy: a
+  // broken lock must not keep the program from starting.
+  bool Acquire(const std::string& startDirectory = ".");
 
  private:
-  int fd_ = -1;
+  int userLock_ = -1;
+  int directoryLock_ = -1;
 };
 
 // The lock file's path for the current user and environment.

@@ -10,6 +10,7 @@
 #include "ui/window/close_signals.h"
 #include "ui/window/practice_window.h"
 #include "ui/window/program_style.h"
+#include "ui/window/raise_request.h"
 
 namespace tamoro {
 
@@ -59,7 +60,24 @@ int TTypingApp::Run() {
   // configuration, the display's replies) goes back to the system once the
   // event loop runs.
   QTimer::singleShot(0, this, [] { malloc_trim(0); });
+  QTimer::singleShot(0, this, &TTypingApp::ListenForSecondStarts);
   return exec();
+}
+
+// Once the window is up: a second start until then just ends.
+void TTypingApp::ListenForSecondStarts() {
+  auto* requests = new RaiseRequests(this);
+  connect(requests, &RaiseRequests::Requested, this, &TTypingApp::RaiseMainWindow);
+}
+
+// The main window comes back from the task bar and to the front, with the
+// dialog open over it, if any, in front of it.
+void TTypingApp::RaiseMainWindow() {
+  if (mainWindow_->isMinimized()) mainWindow_->showNormal();
+  mainWindow_->raise();
+  QWidget* front = activeModalWidget() ? activeModalWidget() : mainWindow_.get();
+  front->raise();
+  front->activateWindow();
 }
 
 // Before the window is set up a request can only come while a start-up

@@ -1,7 +1,8 @@
 // The application object: the Japanese texts of Qt's own buttons, the
 // window's font, the main window, and the ways the program is asked to end
 // (the window's close, the end of the desktop session, SIGTERM, SIGHUP and
-// SIGINT), all of which go through the window's CanClose.
+// SIGINT), all of which go through the window's CanClose; and a second
+// start, which brings the main window to the front.
 #pragma once
 
 #include <QApplication>
@@ -27,6 +28,8 @@ class TTypingApp : public QApplication {
  private:
   void InitMainWindow();
   void RequestClose();
+  void ListenForSecondStarts();
+  void RaiseMainWindow();
 
   QTranslator qtTranslator_;
   std::unique_ptr<TPracticeWindow> mainWindow_;

@@ -132,7 +132,8 @@ void ProgramTest::missingProfileWritesNothing() {
 }
 
 // A second copy ends at once, before any message (in a directory without a
-// profile it would otherwise wait on one). A copy that was killed does not
+// profile it would otherwise wait on one), and so does one of another
+// account on the same start directory. A copy that was killed does not
 // hold the next one back.
 void ProgramTest::secondCopyEndsAtOnce() {
   QTemporaryDir lockDir;
@@ -146,6 +147,14 @@ void ProgramTest::secondCopyEndsAtOnce() {
   QVERIFY(second.WaitForExit());
   QVERIFY(second.EndedNormallyWithZero());
   QCOMPARE(secondDir.Entries(), QStringList());
+
+  // Another account (a runtime directory of its own) on the same files.
+  QTemporaryDir otherLockDir;
+  const QStringList firstFiles = firstDir.Entries();
+  Program sameFiles(firstDir, otherLockDir.path());
+  QVERIFY(sameFiles.WaitForExit());
+  QVERIFY(sameFiles.EndedNormallyWithZero());
+  QCOMPARE(firstDir.Entries(), firstFiles);
 
   first->Signal(SIGKILL);
   QVERIFY(first->WaitForExit());

@@ -1,16 +1,21 @@
 // The small parts of the window: the label rule, key input, the menu text
-// format, the single-copy lock and the end sound.
+// format, the single-copy lock, the raise request and the end sound.
 #include <QTest>
 
 #include <alsa/asoundlib.h>
 #include <sndfile.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xkbcommon/xkbcommon.h>
 
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -18,6 +23,7 @@
 #include <fcntl.h>
 
 #include <csignal>
+#include <cstring>
 #include <vector>
 
 #include "engine/cp932.h"
@@ -28,6 +34,7 @@
 #include "ui/window/key_input.h"
 #include "ui/window/practice_bytes.h"
 #include "ui/window/program_style.h"
+#include "ui/window/raise_request.h"
 #include "ui/window/single_copy.h"
 
 using namespace tamoro;
@@ -48,6 +55,9 @@ class WindowPartsTest : public QObject {
   void lockPath_data();
   void lockPath();
   void lockHeldUntilHolderEnds();
+  void startDirectoryLock();
+  void foreignLockFileDoesNotCount();
+  void raiseRequest();
   void endSoundPlaysEveryFrame();
   void endSoundQuietWithoutDevice();
 };
@@ -285,19 +295,21 @@ void WindowPartsTest::lockPath() {
 // releases it.
 void WindowPartsTest::lockHeldUntilHolderEnds() {
   QTemporaryDir runtime;
+  QTemporaryDir start;
+  const std::string startDir = start.path().toStdString();
   qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
   {
     SingleCopyLock first;
-    QVERIFY(first.Acquire());
+    QVERIFY(first.Acquire(startDir));
     SingleCopyLock second;
-    QVERIFY(!second.Acquire());
+    QVERIFY(!second.Acquire(startDir));
   }
   int ready[2];
   QCOMPARE(pipe(ready), 0);
   pid_t child = fork();
   if (child == 0) {
     SingleCopyLock held;
-    char answer = held.Acquire() ? 1 : 0;
+    char answer = held.Acquire(startDir) ? 1 : 0;
     [[maybe_unused]] auto written = write(ready[1], &answer, 1);
     pause();
     _exit(0);
@@ -306,12 +318,125 @@ void WindowPartsTest::lockHeldUntilHolderEnds() {
   QCOMPARE(read(ready[0], &answer, 1), ssize_t{1});
   QCOMPARE(answer, char{1});
   SingleCopyLock waiting;
-  QVERIFY(!waiting.Acquire());
+  QVERIFY(!waiting.Acquire(startDir));
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
-  QVERIFY(waiting.Acquire());
+  QVERIFY(waiting.Acquire(startDir));
   close(ready[0]);
   close(ready[1]);
+}
+
+// Copies with lock files of their own (two accounts, or a lock file
+// removed while a copy runs) still meet on a shared start directory; on
+// different start directories only the user's lock counts.
+void WindowPartsTest::startDirectoryLock() {
+  QTemporaryDir firstRuntime, secondRuntime, thirdRuntime;
+  QTemporaryDir shared, other;
+  qputenv("XDG_RUNTIME_DIR", firstRuntime.path().toLocal8Bit());
+  SingleCopyLock first;
+  QVERIFY(first.Acquire(shared.path().toStdString()));
+  QCOMPARE(QDir(shared.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+           QStringList());  // the lock adds no file
+
+  qputenv("XDG_RUNTIME_DIR", secondRuntime.path().toLocal8Bit());
+  SingleCopyLock sameDirectory;
+  QVERIFY(!sameDirectory.Acquire(shared.path().toStdString()));
+  qputenv("XDG_RUNTIME_DIR", thirdRuntime.path().toLocal8Bit());
+  SingleCopyLock otherDirectory;
+  QVERIFY(otherDirectory.Acquire(other.path().toStdString()));
+}
+
+// Without a runtime directory the lock file lies in a shared temporary
+// directory, where another user may make the name first and hold a lock on
+// it: that never counts as a copy of this user. Needs root, to make a file
+// owned by someone else.
+void WindowPartsTest::foreignLockFileDoesNotCount() {
+  if (geteuid() != 0) QSKIP("needs root to make a file of another user");
+  QTemporaryDir temp, start;
+  qunsetenv("XDG_RUNTIME_DIR");
+  qputenv("TMPDIR", temp.path().toLocal8Bit());
+  const std::string path = SingleCopyLockPath();
+  int planted = open(path.c_str(), O_RDWR | O_CREAT, 0666);
+  QVERIFY(planted >= 0);
+  QCOMPARE(fchown(planted, 65534, 65534), 0);
+  QCOMPARE(flock(planted, LOCK_EX), 0);
+  SingleCopyLock lock;
+  QVERIFY(lock.Acquire(start.path().toStdString()));
+  close(planted);
+  qunsetenv("TMPDIR");
+}
+
+namespace {
+
+// A connected sequenced-packet socket to `path`, or -1.
+int ConnectTo(const QString& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray name = path.toLocal8Bit();
+  std::memcpy(address.sun_path, name.constData(), name.size() + 1);
+  int fd = socket(AF_UNIX, SOCK_SEQPACKET, 0);
+  if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// A socket file left at `path` by a listener that was killed.
+void LeaveStaleSocket(const QString& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray name = path.toLocal8Bit();
+  std::memcpy(address.sun_path, name.constData(), name.size() + 1);
+  int fd = socket(AF_UNIX, SOCK_SEQPACKET, 0);
+  QCOMPARE(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  close(fd);
+}
+
+}  // namespace
+
+// A request reaches the running copy's listener once per connection; a
+// packet of other content does not, nor does anyone of another account
+// (tried when the test runs as root). The listener takes the place of a
+// socket a killed copy left and removes its own when it ends.
+void WindowPartsTest::raiseRequest() {
+  QTemporaryDir runtime;
+  qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+  const QString socketPath = QString::fromStdString(RaiseSocketPath());
+  QCOMPARE(socketPath, runtime.filePath("tamoro.socket"));
+  SendRaiseRequest();  // no one listens: nothing happens
+  LeaveStaleSocket(socketPath);
+  SendRaiseRequest();
+
+  auto requests = std::make_unique<RaiseRequests>();
+  QCOMPARE(QFile::permissions(socketPath) & 0x0077, QFileDevice::Permissions());
+  QSignalSpy raised(requests.get(), &RaiseRequests::Requested);
+  SendRaiseRequest();
+  QTRY_COMPARE(raised.count(), 1);
+
+  for (const QByteArray& packet : {QByteArray("rais"), QByteArray("raise!"),
+                                   QByteArray("raise raise raise"), QByteArray(4096, 'x')}) {
+    int fd = ConnectTo(socketPath);
+    QVERIFY(fd >= 0);
+    QCOMPARE(send(fd, packet.constData(), packet.size(), 0), ssize_t(packet.size()));
+    close(fd);
+    QTest::qWait(20);
+  }
+  if (geteuid() == 0) {
+    pid_t child = fork();
+    if (child == 0) {
+      if (setuid(65534) == 0) SendRaiseRequest();
+      _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+  }
+  SendRaiseRequest();
+  QTRY_COMPARE(raised.count(), 2);
+  QTest::qWait(50);
+  QCOMPARE(raised.count(), 2);
+
+  requests.reset();
+  QVERIFY(!QFile::exists(socketPath));
 }
 
 namespace {
