@@ -10,9 +10,6 @@ namespace {
 
 constexpr std::uint16_t kSpace = 32;
 
-// Left edge of the cursor under line position 0..20.
-int CursorXAt(int linePos) { return 20 + 20 * linePos; }
-
 bool Ready(const PracticeEngine& e) { return e.TextLoaded != 0 && !e.CurrentUser.empty(); }
 
 // The character to type next. LinePos stays within 0..19 while a challenge
@@ -33,15 +30,10 @@ std::string SecondsText(std::uint16_t ticks) {
   return text;
 }
 
-void DrawCursorAt(PracticeEngine& e, int x) {
-  e.Ports().display.DrawCursor(x);
-  e.CursorX = static_cast<std::int16_t>(x);
-}
-
 void Start(PracticeEngine& e) {
   e.FillLine();
   e.ShowLine(std::min<std::int16_t>(e.TargetCount, kLineCells));
-  DrawCursorAt(e, CursorXAt(e.LinePos));
+  e.Ports().display.DrawCursor(e.LinePos);
   e.Running = 1;
   e.Ticks = 0;
   e.LastHitTick = 0;
@@ -57,11 +49,11 @@ void Miss(PracticeEngine& e, std::uint16_t key) {
 }
 
 void NewLine(PracticeEngine& e) {
-  e.Ports().display.DrawEraser(CursorXAt(e.LinePos));
+  e.Ports().display.DrawEraser(e.LinePos);
   e.FillLine();
   e.ShowLine(static_cast<std::int16_t>(std::min(e.TargetCount - e.TypedCount, kLineCells)));
   e.LinePos = 0;
-  DrawCursorAt(e, CursorXAt(0));
+  e.Ports().display.DrawCursor(0);
 }
 
 void Finish(PracticeEngine& e) {
@@ -71,7 +63,7 @@ void Finish(PracticeEngine& e) {
   // The verdict judges against the table as it stood before this challenge.
   e.ShowVerdict();
   e.RankTime(e.FinalTicks);
-  e.Ports().display.DrawEraser(CursorXAt(e.LinePos));
+  e.Ports().display.DrawEraser(e.LinePos);
   e.TypedCount = 0;
   e.LinePos = 0;
   const int column = CourseColumn(e.CurrentCourse());
@@ -82,8 +74,8 @@ void Finish(PracticeEngine& e) {
 void Hit(PracticeEngine& e) {
   static const std::string kPraise = Sjis("その調子！！");
   e.CountKey(Expected(e), 1);
-  DrawCursorAt(e, CursorXAt(e.LinePos + 1));
-  e.Ports().display.DrawEraser(CursorXAt(e.LinePos));
+  e.Ports().display.DrawCursor(e.LinePos + 1);
+  e.Ports().display.DrawEraser(e.LinePos);
   e.TypedCount = static_cast<std::int16_t>(e.TypedCount + 1);
   e.LinePos = static_cast<std::int16_t>(e.LinePos + 1);
   e.LastKeyOk = 1;

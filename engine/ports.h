@@ -23,9 +23,12 @@ class PracticeDisplay {
   // `path` is a file-system path, shown in the file-system encoding.
   virtual void SetCaption(const std::string& before, const std::string& path,
                           const std::string& after) = 0;
-  virtual void DrawCursor(int x) = 0;  // ICON_1 with its top-left corner at (x, 60), drawn at once
-  virtual void DrawEraser(int x) = 0;  // ICON_2 at (x, 60), drawn at once over the cursor
-  virtual void DrawMark(bool ok) = 0;  // BITMAP_OK or BITMAP_NO at (50, 140), drawn at once
+  // The pictures of the client area, shown at once; where they stand on the
+  // screen is the window's concern. Cells 0..20 of the line: the cursor under
+  // cell 20 stands just past the last character.
+  virtual void DrawCursor(int cell) = 0;  // the cursor (ICON_1) under `cell`
+  virtual void DrawEraser(int cell) = 0;  // the eraser (ICON_2): no cursor under `cell`
+  virtual void DrawMark(bool ok) = 0;     // BITMAP_OK when ok, else BITMAP_NO
 };
 
 // The end-of-challenge sound. Returns once the sound has ended, or at once

@@ -29,7 +29,6 @@ struct PracticeWindowMembers {
   std::int16_t RandomOrder = 1;  // 1: random lines; any other value: text order
   std::int16_t MissCount = 0;
   std::int16_t TextLoaded = 0;
-  std::int16_t CursorX = 0;
   std::uint32_t LastHitTick = 0;
   std::int16_t LastKeyOk = 1;
   std::int16_t CustomRandom = 1;

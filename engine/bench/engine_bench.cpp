@@ -16,8 +16,8 @@ class NullDisplay : public PracticeDisplay {
   void SetMissText(const std::string& text) override { benchmark::DoNotOptimize(text); }
   void SetMessageText(const std::string& text) override { benchmark::DoNotOptimize(text); }
   void SetCaption(const std::string&, const std::string&, const std::string&) override {}
-  void DrawCursor(int x) override { benchmark::DoNotOptimize(x); }
-  void DrawEraser(int x) override { benchmark::DoNotOptimize(x); }
+  void DrawCursor(int cell) override { benchmark::DoNotOptimize(cell); }
+  void DrawEraser(int cell) override { benchmark::DoNotOptimize(cell); }
   void DrawMark(bool ok) override { benchmark::DoNotOptimize(ok); }
 };
 

@@ -53,8 +53,7 @@ TEST_F(ChallengeTest, StartShowsTheFirstLineAndLeavesTheOldResultsInView) {
   EXPECT_EQ(engine.Ticks, 0);
   EXPECT_EQ(engine.MissCount, 0);
   EXPECT_EQ(engine.LastHitTick, 0u);
-  EXPECT_EQ(engine.CursorX, 20);
-  EXPECT_EQ(fakes.display.drawings, std::vector<std::string>{"cursor 20"});
+  EXPECT_EQ(fakes.display.drawings, std::vector<std::string>{"cursor 0"});
   EXPECT_EQ(fakes.display.cells[0], "A");
   EXPECT_EQ(fakes.display.cells[19], "T");
   EXPECT_EQ(fakes.display.message, "prompt");
@@ -89,9 +88,7 @@ TEST_F(ChallengeTest, HitMovesTheCursorAndPraises) {
   engine.Ticks = 7;
   fakes.display.drawings.clear();
   engine.WMChar('A');
-  EXPECT_EQ(fakes.display.drawings,
-            (std::vector<std::string>{"cursor 40", "eraser 20", "mark ok"}));
-  EXPECT_EQ(engine.CursorX, 40);
+  EXPECT_EQ(fakes.display.drawings, (std::vector<std::string>{"cursor 1", "eraser 0", "mark ok"}));
   EXPECT_EQ(engine.TypedCount, 1);
   EXPECT_EQ(engine.LinePos, 1);
   EXPECT_EQ(engine.LastKeyOk, 1);
@@ -106,8 +103,8 @@ TEST_F(ChallengeTest, LinesAndFinishFollowTheTargetCount) {
   struct Case {
     std::int16_t target;
     int secondLineCells;  // cells filled after the 20th hit, -1 when none is drawn
-    int finishEraserX;
-  } cases[] = {{20, -1, 420}, {30, 10, 220}, {40, 20, 420}};
+    int finishEraserCell;
+  } cases[] = {{20, -1, 20}, {30, 10, 10}, {40, 20, 20}};
   for (const Case& c : cases) {
     LoadText(kAlphabet, c.target);
     engine.WMChar(' ');
@@ -115,11 +112,10 @@ TEST_F(ChallengeTest, LinesAndFinishFollowTheTargetCount) {
     fakes.display.drawings.clear();
     TypeCorrectly(1);
     if (c.secondLineCells >= 0) {
-      EXPECT_EQ(fakes.display.drawings,
-                (std::vector<std::string>{"cursor 420", "eraser 400", "mark ok", "eraser 420",
-                                          "cursor 20"}))
+      EXPECT_EQ(
+          fakes.display.drawings,
+          (std::vector<std::string>{"cursor 20", "eraser 19", "mark ok", "eraser 20", "cursor 0"}))
           << c.target;
-      EXPECT_EQ(engine.CursorX, 20);
       EXPECT_EQ(engine.LinePos, 0);
       EXPECT_EQ(fakes.display.cells[0], "U") << c.target;
       EXPECT_FALSE(fakes.display.cells[c.secondLineCells - 1].empty()) << c.target;
@@ -131,7 +127,7 @@ TEST_F(ChallengeTest, LinesAndFinishFollowTheTargetCount) {
       TypeCorrectly(1);
     }
     EXPECT_EQ(engine.Running, 0) << c.target;
-    EXPECT_EQ(fakes.display.drawings.back(), "eraser " + std::to_string(c.finishEraserX))
+    EXPECT_EQ(fakes.display.drawings.back(), "eraser " + std::to_string(c.finishEraserCell))
         << c.target;
     EXPECT_EQ(fakes.display.miss, "0/" + std::to_string(c.target));
     EXPECT_EQ(engine.TypedCount, 0);

@@ -20,7 +20,7 @@ class FakeDisplay : public PracticeDisplay {
   std::string miss = "No Challenge";
   std::string message;
   std::string caption = "Tamoro";
-  // Every drawing in order: "cursor 40", "eraser 20", "mark ok", "mark no".
+  // Every drawing in order: "cursor 1", "eraser 0" (line cells), "mark ok", "mark no".
   std::vector<std::string> drawings;
 
   void SetCellText(int cell, const std::string& text) override { cells.at(cell) = text; }
@@ -31,8 +31,8 @@ class FakeDisplay : public PracticeDisplay {
                   const std::string& after) override {
     caption = before + path + after;
   }
-  void DrawCursor(int x) override { drawings.push_back("cursor " + std::to_string(x)); }
-  void DrawEraser(int x) override { drawings.push_back("eraser " + std::to_string(x)); }
+  void DrawCursor(int cell) override { drawings.push_back("cursor " + std::to_string(cell)); }
+  void DrawEraser(int cell) override { drawings.push_back("eraser " + std::to_string(cell)); }
   void DrawMark(bool ok) override { drawings.push_back(ok ? "mark ok" : "mark no"); }
 };
 

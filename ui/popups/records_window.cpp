@@ -29,7 +29,8 @@ void DrawTexts(QPainter& painter, const std::vector<PlacedText>& texts) {
 
 }  // namespace
 
-// The client area below the menu bar; the view is computed anew at every paint.
+// The client area below the menu bar; the view is computed anew at every
+// paint. The window's caption is set by the window itself, never here.
 class TRecordsWindow::Canvas : public QWidget {
  public:
   Canvas(TRecordsWindow* window, const PracticeEngine& engine)
@@ -44,12 +45,7 @@ class TRecordsWindow::Canvas : public QWidget {
   }
 
  private:
-  void SetCaption(const char* utf8) {
-    window_->setWindowTitle(FromCp932(engine_.CurrentUser + Sjis(utf8)));
-  }
-
   void PaintBestTimes(QPainter& painter) {
-    SetCaption("さんのベストタイム");
     DrawTexts(painter, BestTimePlacements(engine_.StatsTable));
     qreal ratio = devicePixelRatioF();
     painter.save();
@@ -60,7 +56,6 @@ class TRecordsWindow::Canvas : public QWidget {
   }
 
   void PaintMissRates(QPainter& painter) {
-    SetCaption("さんのミスタイプ率");
     DrawTexts(painter, MissRatePlacements(engine_.StatsTable));
   }
 
@@ -69,7 +64,9 @@ class TRecordsWindow::Canvas : public QWidget {
 };
 
 TRecordsWindow::TRecordsWindow(QWidget* mainWindow, const PracticeEngine& engine)
-    : TPopupWindow(mainWindow, QStringLiteral("成績")), canvas_(new Canvas(this, engine)) {
+    : TPopupWindow(mainWindow, QStringLiteral("成績")),
+      engine_(engine),
+      canvas_(new Canvas(this, engine)) {
   auto* bar = new QMenuBar(this);
   std::map<int, QAction*> items = BuildMenuBar(*bar, LoadMenu(QStringLiteral("MENU_2")));
   bestTime_ = items.at(command::kBestTime);
@@ -108,6 +105,22 @@ void TRecordsWindow::CMBestTime() { SelectView(1); }
 
 void TRecordsWindow::CMMissRate() { SelectView(2); }
 
-void TRecordsWindow::CMRedraw() { canvas_->update(); }
+void TRecordsWindow::CMRedraw() {
+  ShowCaption();
+  canvas_->update();
+}
+
+void TRecordsWindow::ShowCaption() {
+  static const std::string kBestTimes = Sjis("さんのベストタイム");
+  static const std::string kMissRates = Sjis("さんのミスタイプ率");
+  if (ViewMode == 1) setWindowTitle(FromCp932(engine_.CurrentUser + kBestTimes));
+  if (ViewMode == 2) setWindowTitle(FromCp932(engine_.CurrentUser + kMissRates));
+}
+
+// The caption of the template stays until the view is first shown.
+void TRecordsWindow::showEvent(QShowEvent* event) {
+  TPopupWindow::showEvent(event);
+  ShowCaption();
+}
 
 }  // namespace tamoro

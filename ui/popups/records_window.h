@@ -1,7 +1,9 @@
 // The records window ("成績"): the current user's best times per fixed
 // course, or the characters mistyped most, drawn from the engine's
-// StatsTable and CurrentUser at every paint; outer 480 x 250 at 100, 300
-// with the menu MENU_2. Each command 309 opens one more, with its own view.
+// StatsTable at every paint; outer 480 x 250 at 100, 300 with the menu
+// MENU_2. Each command 309 opens one more, with its own view. The caption
+// names CurrentUser and the view: set when the window is shown, when the
+// view changes, at a redraw and when the user changes (ShowCaption).
 #pragma once
 
 #include <cstdint>
@@ -24,14 +26,21 @@ class TRecordsWindow : public TPopupWindow {
   void CMMissRate();  // 902
   void CMRedraw();    // 903
 
+  // The caption for CurrentUser and the view in force.
+  void ShowCaption();
+
   // 1 the best-time view, 2 the mistype-rate view; 0 until set-up, drawing nothing.
   std::int16_t ViewMode = 0;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
   class Canvas;
   void SetupWindow();
   void SelectView(std::int16_t mode);
 
+  const PracticeEngine& engine_;
   Canvas* canvas_;
   QAction* bestTime_;
   QAction* missRate_;

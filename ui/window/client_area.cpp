@@ -26,7 +26,6 @@ ClientArea::ClientArea(QWidget* parent) : QWidget(parent) {
   AddStatic(layout::kMissLabel, QStringLiteral("MISS:"));
   missValue_ = AddStatic(layout::kMissValue, QStringLiteral("No Challenge"));
   messageText_ = AddStatic(layout::kMessageText, QStringLiteral("スペースキーでタイプ開始です。"));
-  Erase();
 }
 
 TStatic* ClientArea::AddStatic(const QRect& place, const QString& text) {
@@ -36,35 +35,56 @@ TStatic* ClientArea::AddStatic(const QRect& place, const QString& text) {
   return control;
 }
 
-void ClientArea::MatchScreenPixelRatio() {
-  const qreal ratio = devicePixelRatioF();
-  if (!canvas_.isNull() && canvas_.devicePixelRatio() == ratio) return;
-  canvas_ = QPixmap(layout::kClientSize * ratio);
-  canvas_.setDevicePixelRatio(ratio);
+namespace {
+
+const QString kCursor = QStringLiteral("ICON_1");
+
+const QString& MarkName(bool ok) {
+  static const QString circle = QStringLiteral("BITMAP_OK");
+  static const QString cross = QStringLiteral("BITMAP_NO");
+  return ok ? circle : cross;
 }
 
-void ClientArea::Erase() {
-  MatchScreenPixelRatio();
-  canvas_.fill(Qt::white);
-  update();
+QRect CursorRect(int cell) { return {layout::CursorPosition(cell), PictureSize(kCursor)}; }
+
+// Draws the picture `name` at its own size with its top-left corner at
+// `position`, when it reaches into the area being painted.
+void PaintPicture(QPainter& painter, const QRect& painted, const QString& name, QPoint position,
+                  qreal ratio) {
+  if (painted.intersects(QRect(position, PictureSize(name))))
+    painter.drawPixmap(position, Picture(name, ratio));
 }
 
-void ClientArea::DrawPicture(const QString& name, QPoint position) {
-  const QPixmap picture = Picture(name, canvas_.devicePixelRatio());
-  QPainter painter(&canvas_);
-  painter.drawPixmap(position, picture);
-  update(QRect(position, PictureSize(name)));
+}  // namespace
+
+void ClientArea::UpdateCursorCell(int cell) { update(CursorRect(cell)); }
+
+void ClientArea::ShowCursor(int cell) {
+  if (cursorCell_) UpdateCursorCell(*cursorCell_);
+  cursorCell_ = cell;
+  UpdateCursorCell(cell);
+  SetTypingCursor(layout::CursorPosition(cell).x());
+}
+
+void ClientArea::EraseCursor(int cell) {
+  if (cursorCell_ == cell) cursorCell_.reset();
+  UpdateCursorCell(cell);
+}
+
+void ClientArea::ShowMark(bool ok) {
+  markOk_ = ok;
+  update(QRect(layout::kMarkPosition, PictureSize(MarkName(ok))));
 }
 
 void ClientArea::paintEvent(QPaintEvent* event) {
-  // The source of a copy counts the canvas's device pixels.
-  const qreal ratio = canvas_.devicePixelRatio();
+  const qreal ratio = devicePixelRatioF();
+  const QRect painted = event->rect();
   QPainter painter(this);
-  for (const QRect& area : event->region()) {
-    painter.drawPixmap(
-        QRectF(area), canvas_,
-        QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
-  }
+  painter.fillRect(painted, Qt::white);
+  if (cursorCell_)
+    PaintPicture(painter, painted, kCursor, layout::CursorPosition(*cursorCell_), ratio);
+  PaintPicture(painter, painted, MarkName(markOk_), layout::kMarkPosition, ratio);
+  PaintPicture(painter, painted, QStringLiteral("BITMAP_FIKI"), layout::kBalloonPosition, ratio);
 }
 
 // Every key that types a character goes to the window, Tab included, which

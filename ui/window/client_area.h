@@ -1,19 +1,19 @@
-// The client area of the main window: a white drawing surface that keeps
-// what was drawn on it, the static text controls standing on it, and the
-// keyboard input of the window.
+// The client area of the main window: a white surface with its pictures,
+// the static text controls standing on it, and the keyboard input of the
+// window.
 //
-// Pictures are drawn onto a persistent canvas at once and shown with the
-// next screen update; the widget's own repaint only copies the canvas, so
-// nothing drawn is lost when the window is covered. The canvas has the
-// screen's pixel ratio, so pictures stay sharp on high-density screens.
+// The pictures are painted from the area's state (where the cursor stands,
+// which mark the last key earned; the balloon always), so every repaint
+// shows the same: after a key, after the window was covered or restored and
+// at the pixel density of whatever screen the window is on.
 #pragma once
 
 #include <QLabel>
-#include <QPixmap>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "ui/widgets/static_text.h"
 #include "ui/window/window_layout.h"
@@ -31,17 +31,14 @@ class ClientArea : public QWidget {
   TStatic& MissValue() { return *missValue_; }
   TStatic& MessageText() { return *messageText_; }
 
-  // Fills the whole canvas with white, the window colour.
-  void Erase();
-  // Draws the picture `name` at its own size with its top-left corner at `position`.
-  void DrawPicture(const QString& name, QPoint position);
-
-  // The canvas as drawn so far, at logical size.
-  const QPixmap& Canvas() const { return canvas_; }
-
-  // The cursor hand now stands at `x`: an input method shows what is being
-  // composed, and its candidates, just below it.
-  void SetTypingCursor(int x);
+  // The cursor stands under line cell 0..20, or, once erased, nowhere. An
+  // input method shows what is being composed, and its candidates, just
+  // below where the cursor hand stood last.
+  void ShowCursor(int cell);
+  void EraseCursor(int cell);  // the cursor leaves `cell` if it stands there
+  std::optional<int> CursorCell() const { return cursorCell_; }
+  // The mark of the last key: the circle when ok, else the cross.
+  void ShowMark(bool ok);
 
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -57,15 +54,17 @@ class ClientArea : public QWidget {
  private:
   TStatic* AddStatic(const QRect& place, const QString& text);
   void Deliver(const std::string& bytes);
-  void MatchScreenPixelRatio();
+  void SetTypingCursor(int x);
   void ShowPreedit(const QString& text);
   QRect PreeditRect() const;
+  void UpdateCursorCell(int cell);
 
   std::array<TStatic*, layout::kCellCount> cells_{};
   TStatic* timeValue_ = nullptr;
   TStatic* missValue_ = nullptr;
   TStatic* messageText_ = nullptr;
-  QPixmap canvas_;
+  std::optional<int> cursorCell_;
+  bool markOk_ = true;  // the circle until a key is missed
   int typingCursorX_ = layout::CellRect(0).x();
   QLabel* preedit_ = nullptr;  // made at the first composition
 };

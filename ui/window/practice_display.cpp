@@ -24,18 +24,10 @@ void QtPracticeDisplay::SetCaption(const std::string& before, const std::string&
   window_.setWindowTitle(FromCp932(before) + FromPath(path) + FromCp932(after));
 }
 
-void QtPracticeDisplay::DrawCursor(int x) {
-  client_.DrawPicture(QStringLiteral("ICON_1"), {x, layout::kCursorY});
-  client_.SetTypingCursor(x);
-}
+void QtPracticeDisplay::DrawCursor(int cell) { client_.ShowCursor(cell); }
 
-void QtPracticeDisplay::DrawEraser(int x) {
-  client_.DrawPicture(QStringLiteral("ICON_2"), {x, layout::kCursorY});
-}
+void QtPracticeDisplay::DrawEraser(int cell) { client_.EraseCursor(cell); }
 
-void QtPracticeDisplay::DrawMark(bool ok) {
-  client_.DrawPicture(ok ? QStringLiteral("BITMAP_OK") : QStringLiteral("BITMAP_NO"),
-                      layout::kMarkPosition);
-}
+void QtPracticeDisplay::DrawMark(bool ok) { client_.ShowMark(ok); }
 
 }  // namespace tamoro

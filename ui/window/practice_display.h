@@ -1,5 +1,6 @@
 // The main window's display elements as the engine sees them: the labels of
-// the client area, the window's caption, and the pictures drawn at once.
+// the client area, the window's caption, and the pictures the client area
+// shows.
 #pragma once
 
 #include <QWidget>
@@ -20,8 +21,8 @@ class QtPracticeDisplay : public PracticeDisplay {
   void SetMessageText(const std::string& text) override;
   void SetCaption(const std::string& before, const std::string& path,
                   const std::string& after) override;
-  void DrawCursor(int x) override;
-  void DrawEraser(int x) override;
+  void DrawCursor(int cell) override;
+  void DrawEraser(int cell) override;
   void DrawMark(bool ok) override;
 
  private:

@@ -114,7 +114,10 @@ QAction* TPracticeWindow::MenuAction(int command) const {
 void TPracticeWindow::Command(int command) {
   menuChecks_.Restore();
   auto it = commands_.find(command);
-  if (it != commands_.end()) it->second();
+  if (it == commands_.end()) return;
+  const std::string user = engine.CurrentUser;
+  it->second();
+  if (engine.CurrentUser != user) emit CurrentUserChanged();
 }
 
 bool TPracticeWindow::SetupWindow() {
@@ -131,35 +134,6 @@ bool TPracticeWindow::SetupWindow() {
   engine.ReadRecordFile();
   if (engine.CurrentUser.empty()) display_.SetMessageText(Sjis("使用者を登録してください。"));
   return true;
-}
-
-void TPracticeWindow::Paint() {
-  client_->Erase();
-  if (engine.Running == 1) display_.DrawCursor(engine.CursorX);
-  engine.DrawMark(engine.LastKeyOk);
-  client_->DrawPicture(QStringLiteral("BITMAP_FIKI"), layout::kBalloonPosition);
-}
-
-void TPracticeWindow::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  Paint();
-}
-
-// A move to a screen of another pixel density repaints the client area at
-// the new density.
-bool TPracticeWindow::event(QEvent* event) {
-  const bool handled = QMainWindow::event(event);
-  if (event->type() == QEvent::ScreenChangeInternal && isVisible()) Paint();
-  return handled;
-}
-
-// Coming back from the task bar repaints the client area as a real repaint
-// would.
-void TPracticeWindow::changeEvent(QEvent* event) {
-  QMainWindow::changeEvent(event);
-  if (event->type() != QEvent::WindowStateChange) return;
-  const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-  if ((change->oldState() & Qt::WindowMinimized) && !isMinimized()) Paint();
 }
 
 bool TPracticeWindow::CanClose() {
@@ -191,6 +165,7 @@ void TPracticeWindow::CMRecords() {
   }
   auto* records = new TRecordsWindow(this, engine);
   records->setAttribute(Qt::WA_DeleteOnClose);
+  connect(this, &TPracticeWindow::CurrentUserChanged, records, &TRecordsWindow::ShowCaption);
   records->show();
 }
 

@@ -35,10 +35,6 @@ class TPracticeWindow : public QMainWindow {
   // profile file is missing: the program must then end, writing nothing.
   bool SetupWindow();
 
-  // Repaints the client area from the window's state: the cursor while a
-  // challenge runs, the mark of the last key and the balloon.
-  void Paint();
-
   // Writes the record file, then the settings; always agrees.
   bool CanClose();
 
@@ -52,12 +48,11 @@ class TPracticeWindow : public QMainWindow {
  signals:
   // The window is gone and the program is to end with `exitCode`.
   void QuitRequested(int exitCode);
+  // A command selected, registered or deleted a user: CurrentUser changed.
+  void CurrentUserChanged();
 
  protected:
-  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void changeEvent(QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   void GetWindowClass();

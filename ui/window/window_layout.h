@@ -22,7 +22,9 @@ inline constexpr QRect kMissLabel{30, 310, 50, 25};
 inline constexpr QRect kMissValue{80, 310, 100, 25};
 inline constexpr QRect kMessageText{195, 135, 230, 100};
 
-inline constexpr int kCursorY = 60;              // top of the cursor and the eraser
+// Top-left corner of the cursor under line cell 0..20: the cursor moves 20
+// pixels a cell, its hand under the cell's character.
+constexpr QPoint CursorPosition(int cell) { return {20 + 20 * cell, 60}; }
 inline constexpr int kPreeditY = 94;             // an input method's text, below the cursor
 inline constexpr QPoint kMarkPosition{50, 140};  // BITMAP_OK / BITMAP_NO
 inline constexpr QPoint kBalloonPosition{155, 120};

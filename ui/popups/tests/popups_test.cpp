@@ -133,6 +133,7 @@ class PopupsTest : public QObject {
 
   void DrawsTheBestTimeView() {
     TRecordsWindow window(main_.get(), *engine_);
+    window.show();
     QImage image = Painted(window);
     QCOMPARE(window.windowTitle(), QStringLiteral("山田さんのベストタイム"));
     QVERIFY(HasInk(image, {60, 45, 48, 16}));     // 45.3秒

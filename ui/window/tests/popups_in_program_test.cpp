@@ -1,9 +1,12 @@
 // The pop-ups opened from the program's own menu commands: each command
 // opens one more window, a new one is active and keeps the typed keys from
-// the challenge, which gets them again once the main window is active.
+// the challenge, which gets them again once the main window is active. A
+// records window names the user of the moment in its caption.
+#include <QLineEdit>
 #include <QtTest>
 
 #include "engine/commands.h"
+#include "ui/dialogs/template_dialog.h"
 #include "ui/popups/keyboard_window.h"
 #include "ui/popups/records_window.h"
 #include "ui/window/practice_window.h"
@@ -76,6 +79,20 @@ class PopupsInProgramTest : public QObject {
     }
     QCOMPARE(window_->findChildren<TRecordsWindow*>().size(), 2);
     QCOMPARE(window_->findChildren<TKeyboardWindow*>().size(), 2);
+  }
+
+  void RecordsCaptionFollowsTheUser() {
+    window_->Command(command::kRecords);
+    auto* records = window_->findChild<TRecordsWindow*>();
+    QVERIFY(records);
+    QCOMPARE(records->windowTitle(), QStringLiteral("taroさんのベストタイム"));
+    testing::AnswerNextModal<TDialog>([](TDialog* dialog) {
+      dialog->ControlAs<QLineEdit>(4090)->setText(QStringLiteral("hana"));
+      dialog->accept();
+    });
+    window_->Command(command::kNewUser);
+    QCOMPARE(window_->engine.CurrentUser, std::string("hana"));
+    QCOMPARE(records->windowTitle(), QStringLiteral("hanaさんのベストタイム"));
   }
 
  private:

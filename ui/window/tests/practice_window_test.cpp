@@ -83,11 +83,20 @@ QImage Repainted(qreal ratio, std::optional<int> cursorX, bool lastKeyOk) {
   return canvas.toImage();
 }
 
-QImage MarkArea(const TPracticeWindow& window) {
-  TPracticeWindow& w = const_cast<TPracticeWindow&>(window);
-  const qreal ratio = w.Client().Canvas().devicePixelRatio();
-  return w.Client().Canvas().toImage().copy(
-      QRect(QPoint(50, 140) * ratio, QSize(100, 100) * ratio));
+// What the client area paints itself, without the controls standing on it,
+// at the screen's pixel ratio.
+QImage Painted(ClientArea& client) {
+  const qreal ratio = client.devicePixelRatioF();
+  QPixmap surface(layout::kClientSize * ratio);
+  surface.setDevicePixelRatio(ratio);
+  surface.fill(Qt::black);  // the area paints every pixel itself
+  client.render(&surface, {}, {}, QWidget::RenderFlags());
+  return surface.toImage();
+}
+
+QImage MarkArea(TPracticeWindow& window) {
+  const qreal ratio = window.Client().devicePixelRatioF();
+  return Painted(window.Client()).copy(QRect(QPoint(50, 140) * ratio, QSize(100, 100) * ratio));
 }
 
 QImage PictureImage(const char* name, qreal ratio) { return Picture(name, ratio).toImage(); }
@@ -253,11 +262,11 @@ void PracticeWindowTest::wholeTextOrderChallengeThenClose() {
   TPracticeWindow& window = *window_;
   ClientArea& client = window.Client();
   QCOMPARE(QApplication::focusWidget(), &client);
-  const qreal ratio = client.Canvas().devicePixelRatio();
+  const qreal ratio = client.devicePixelRatioF();
 
   QTest::keyClick(&client, Qt::Key_Space);
   QCOMPARE(window.engine.Running, 1);
-  QCOMPARE(window.engine.CursorX, 20);
+  QCOMPARE(client.CursorCell(), std::optional<int>(0));
   for (int cell = 0; cell < 20; ++cell) {
     QCOMPARE(client.Cell(cell).RawText(), FromCp932(kTypedText.mid(cell, 1).toStdString()));
   }
@@ -279,7 +288,7 @@ void PracticeWindowTest::wholeTextOrderChallengeThenClose() {
       expected.Add(Record::CharRow(code), 1, 2);
     }
     if (i == 20) {
-      QCOMPARE(window.engine.CursorX, 20);
+      QCOMPARE(client.CursorCell(), std::optional<int>(0));
       QCOMPARE(client.Cell(10).RawText(), QString("&&"));
       QTest::keyClick(&client, '&');
       QCOMPARE(client.MessageText().RawText(), QString("[ && ] じゃないですよ。"));
@@ -290,7 +299,7 @@ void PracticeWindowTest::wholeTextOrderChallengeThenClose() {
     TypeCharacter(code);
     expected.Add(Record::CharRow(code), 0, 1);
     expected.Add(Record::CharRow(code), 2, 3);
-    if (i < 39 && i != 19) QCOMPARE(window.engine.CursorX, 20 + 20 * ((i + 1) % 20));
+    if (i < 39 && i != 19) QCOMPARE(client.CursorCell(), std::optional<int>((i + 1) % 20));
     if (i == 1) QCOMPARE(MarkArea(window), PictureImage("BITMAP_OK", ratio));
   }
   QCOMPARE(window.engine.Running, 0);
@@ -322,7 +331,7 @@ void PracticeWindowTest::inputMethodKanaChallenge() {
     QInputMethodEvent composing(word, {});
     QApplication::sendEvent(&client, &composing);
     const QRect cursor = client.inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    QCOMPARE(cursor.left(), int(window_->engine.CursorX));
+    QCOMPARE(cursor.left(), layout::CursorPosition(*client.CursorCell()).x());
     QVERIFY(cursor.top() >= 60 + 32 && cursor.bottom() < 120);  // below the hand, above the balloon
     auto* preedit = client.findChild<QLabel*>("preedit");
     QVERIFY(preedit && preedit->isVisible());
@@ -347,8 +356,8 @@ void PracticeWindowTest::inputMethodKanaChallenge() {
   QCOMPARE(misses, 0u);
 }
 
-// Minimising and restoring during a challenge repaints the cursor at
-// CursorX, the mark of the last key and the balloon; the texts stay.
+// Minimising and restoring during a challenge repaints the cursor where it
+// stood, the mark of the last key and the balloon; the texts stay.
 void PracticeWindowTest::restoreRepaintsMidChallenge() {
   Start("taro", "custom");
   TPracticeWindow& window = *window_;
@@ -361,15 +370,15 @@ void PracticeWindowTest::restoreRepaintsMidChallenge() {
 
   window.showMinimized();
   window.showNormal();
-  const qreal ratio = client.Canvas().devicePixelRatio();
-  QCOMPARE(client.Canvas().toImage(), Repainted(ratio, 40, false));
+  const qreal ratio = client.devicePixelRatioF();
+  QCOMPARE(Painted(client), Repainted(ratio, 40, false));
   QCOMPARE(client.Cell(0).RawText(), QString("U"));
   QCOMPARE(client.TimeValue().RawText(), time);
   QCOMPARE(client.MessageText().RawText(), message);
 
   for (int i = 21; i < 40; ++i) TypeCharacter(kTypedText[i]);
-  window.Paint();  // after the finish: no cursor, the circle
-  QCOMPARE(client.Canvas().toImage(), Repainted(ratio, std::nullopt, true));
+  // After the finish: no cursor, the circle.
+  QCOMPARE(Painted(client), Repainted(ratio, std::nullopt, true));
 }
 
 void PracticeWindowTest::promptWithoutUser() {
