@@ -124,6 +124,13 @@ bool TPracticeWindow::SetupWindow() {
   timer1_.start();
   for (int course : kCourseCommands) menuChecks_.SetChecked(course, false);
   engine.StartDir = WorkingDirectory();
+  // A start directory that was removed has no name: the record files would
+  // go to the root directory. Nothing is read or written.
+  if (engine.StartDir.empty()) {
+    messages_.Show(Sjis("作業ディレクトリが見つかりません。"));
+    timer1_.stop();
+    return false;
+  }
   sound_.SetDirectory(engine.StartDir);
   const char* searchPath = std::getenv("PATH");
   if (LoadSettings(engine, engine.StartDir, searchPath ? searchPath : "") ==

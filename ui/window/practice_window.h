@@ -32,7 +32,9 @@ class TPracticeWindow : public QMainWindow {
   // Runs once after construction, before the window is first shown: starts
   // timer 1, clears the course marks, takes the working directory as
   // StartDir, reads the settings and the user's record file. False when the
-  // profile file is missing: the program must then end, writing nothing.
+  // working directory cannot be named (it was removed) or the profile file
+  // is missing, each after its message: the program must then end, writing
+  // nothing.
   bool SetupWindow();
 
   // Writes the record file, then the settings; always agrees.

@@ -32,14 +32,20 @@ bool Catches(qint64 pid, int signal) {
 
 class Program {
  public:
-  Program(const StartDirectory& dir, const QString& lockDir) {
+  Program(const StartDirectory& dir, const QString& lockDir) : Program(lockDir, dir.Path()) {}
+
+  // `command` started in `workingDirectory` with `searchPath` as PATH; by
+  // default the program, with no profile anywhere but the start directory.
+  Program(const QString& lockDir, const QString& workingDirectory,
+          const QString& command = TAMORO_PROGRAM, const QStringList& arguments = {},
+          const QString& searchPath = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("XDG_RUNTIME_DIR", lockDir);
-    env.insert("PATH", emptyPath_.path());  // no profile anywhere but the start directory
+    env.insert("PATH", searchPath.isEmpty() ? emptyPath_.path() : searchPath);
     process_.setProcessEnvironment(env);
-    process_.setWorkingDirectory(dir.Path());
-    process_.start(TAMORO_PROGRAM, {});
+    process_.setWorkingDirectory(workingDirectory);
+    process_.start(command, arguments);
   }
   ~Program() {
     if (process_.state() != QProcess::NotRunning) {
@@ -84,6 +90,7 @@ class ProgramTest : public QObject {
   void missingProfileWritesNothing();
   void secondCopyEndsAtOnce();
   void fifoAsLastFileDoesNotBlockTheStart();
+  void removedStartDirectoryWritesNothing();
 };
 
 void ProgramTest::closeSignalWritesBothFiles_data() {
@@ -183,6 +190,33 @@ void ProgramTest::fifoAsLastFileDoesNotBlockTheStart() {
   QVERIFY(program.EndedNormallyWithZero());
   QCOMPARE(dir.Read("ZANPEL.INI"), ProfileText(Profile(fifo), "\r\n"));
   QCOMPARE(dir.Read("taro.ZNP").size(), 2040);
+}
+
+// Started in a directory that was removed, the program cannot name its start
+// directory: its message is up, and it ends writing nothing, not even the
+// profile it would find along PATH.
+void ProgramTest::removedStartDirectoryWritesNothing() {
+  QTemporaryDir lockDir, profileDir, parent;
+  QList<QByteArray> lines = Profile("");
+  lines.replace(2, "lastuser=");  // no record file, which would go to the root directory
+  const QByteArray profile = ProfileText(lines, "\n");
+  QFile file(profileDir.filePath("ZANPEL.INI"));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(profile);
+  file.close();
+  const QString start = parent.filePath("start");
+  QVERIFY(QDir().mkdir(start));
+  Program program(lockDir.path(), parent.path(), "/bin/sh",
+                  {"-c", R"(cd "$1" && /bin/rmdir "$1" && exec "$2")", "sh", start, TAMORO_PROGRAM},
+                  profileDir.path());
+  QVERIFY(program.WaitUntilCatching(SIGTERM));
+  QTest::qWait(500);
+  program.Signal(SIGTERM);
+  QVERIFY(program.WaitForExit());
+  QVERIFY(program.EndedNormallyWithZero());
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readAll(), profile);
+  QCOMPARE(QDir(profileDir.path()).entryList(QDir::Files), QStringList{"ZANPEL.INI"});
 }
 
 QTEST_GUILESS_MAIN(ProgramTest)
