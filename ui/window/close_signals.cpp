@@ -14,8 +14,10 @@ constexpr std::array kCloseSignals{SIGTERM, SIGHUP, SIGINT};
 
 // [0] is written by the handler, [1] is read by the event loop.
 int signalSockets[2] = {-1, -1};
+volatile std::sig_atomic_t signalArrived = 0;
 
 void OnCloseSignal(int) {
+  signalArrived = 1;
   const char byte = 1;
   [[maybe_unused]] ssize_t written = write(signalSockets[0], &byte, 1);
 }
@@ -46,6 +48,8 @@ CloseSignals::~CloseSignals() {
   close(signalSockets[1]);
   signalSockets[0] = signalSockets[1] = -1;
 }
+
+bool CloseSignals::Arrived() { return signalArrived != 0; }
 
 void CloseSignals::Drain() {
   std::array<char, 64> bytes;

@@ -17,6 +17,10 @@ class CloseSignals : public QObject {
   explicit CloseSignals(QObject* parent = nullptr);
   ~CloseSignals() override;
 
+  // Whether one of the signals has arrived, even if the event loop has not
+  // read it yet.
+  static bool Arrived();
+
  signals:
   void CloseRequested();
 

@@ -8,6 +8,7 @@
 #include <malloc.h>
 
 #include "ui/window/close_signals.h"
+#include "ui/window/display_loss.h"
 #include "ui/window/practice_window.h"
 #include "ui/window/program_style.h"
 #include "ui/window/raise_request.h"
@@ -38,6 +39,8 @@ TTypingApp::~TTypingApp() = default;
 
 void TTypingApp::InitMainWindow() {
   mainWindow_ = std::make_unique<TPracticeWindow>(applicationName());
+  connect(mainWindow_.get(), &TPracticeWindow::QuitRequested, this,
+          [this] { windowClosed_ = true; });
   connect(
       mainWindow_.get(), &TPracticeWindow::QuitRequested, this,
       [](int exitCode) { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
@@ -49,6 +52,7 @@ int TTypingApp::Run() {
   connect(this, &QGuiApplication::commitDataRequest, this,
           [this](QSessionManager&) { RequestClose(); });
   InitMainWindow();
+  HandleDisplayLoss([this] { return CloseForLostDisplay(); });
   if (!mainWindow_->SetupWindow()) return 0;
   setUp_ = true;
   if (closeRequested_) {
@@ -78,6 +82,16 @@ void TTypingApp::RaiseMainWindow() {
   QWidget* front = activeModalWidget() ? activeModalWidget() : mainWindow_.get();
   front->raise();
   front->activateWindow();
+}
+
+// The display is gone: the close writes both files as the window's close
+// does, once. A close signal that has arrived is honoured as such (exit code
+// 0); without one the program ends with 1, as Qt would have ended it. Before
+// the window is set up the settings are only partly read, and nothing is
+// written.
+int TTypingApp::CloseForLostDisplay() {
+  if (setUp_ && !windowClosed_) mainWindow_->CanClose();
+  return CloseSignals::Arrived() || windowClosed_ || closeRequested_ ? 0 : 1;
 }
 
 // Before the window is set up a request can only come while a start-up

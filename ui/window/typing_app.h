@@ -1,8 +1,9 @@
 // The application object: the Japanese texts of Qt's own buttons, the
 // window's font, the main window, and the ways the program is asked to end
 // (the window's close, the end of the desktop session, SIGTERM, SIGHUP and
-// SIGINT), all of which go through the window's CanClose; and a second
-// start, which brings the main window to the front.
+// SIGINT, and the end of the display connection), all of which go through
+// the window's CanClose; and a second start, which brings the main window
+// to the front.
 #pragma once
 
 #include <QApplication>
@@ -28,6 +29,7 @@ class TTypingApp : public QApplication {
  private:
   void InitMainWindow();
   void RequestClose();
+  int CloseForLostDisplay();
   void ListenForSecondStarts();
   void RaiseMainWindow();
 
@@ -35,6 +37,7 @@ class TTypingApp : public QApplication {
   std::unique_ptr<TPracticeWindow> mainWindow_;
   bool setUp_ = false;
   bool closeRequested_ = false;
+  bool windowClosed_ = false;  // the window's close has written both files
 };
 
 }  // namespace tamoro
