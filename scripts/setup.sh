@@ -9,7 +9,7 @@ packages=(
   libasound2-dev libsndfile1-dev libxcb1-dev libfontconfig-dev libxkbcommon-dev
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils x11-apps x11-xkb-utils xdotool openbox
 )
 
 missing=()

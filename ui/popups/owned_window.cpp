@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "ui/widgets/dialog_font.h"
+#include "ui/widgets/frame_placement.h"
 
 namespace tamoro {
 
@@ -24,7 +25,7 @@ TPopupWindow::TPopupWindow(QWidget* mainWindow, const QString& title) : QWidget(
 
 void TPopupWindow::PlaceFrame() {
   if (layout()) layout()->activate();
-  move(kPopupFramePosition);
+  tamoro::PlaceFrame(*this, kPopupFramePosition);
 }
 
 // The show event comes before the window is mapped, too early for the

@@ -1,7 +1,8 @@
 // The frame shared by the records and keyboard windows: an owned window of
 // the main window (kept above it, destroyed with it, free to leave its
 // area) with a caption, a close box and a thin border, no sizing, no
-// minimise or maximise box, at a fixed frame position. A newly shown one
+// minimise or maximise box, at a fixed frame position (moved only as
+// far as it takes to keep the whole frame on the screen). A newly shown one
 // becomes the active window, so typed keys go to it and not to the
 // challenge. Outer sizes are given as the frame would be; the client area
 // is what lies inside the border, the caption and the menu bar if any.
@@ -29,7 +30,7 @@ class TPopupWindow : public QWidget {
   TPopupWindow(QWidget* mainWindow, const QString& title);
 
  protected:
-  // Puts the frame at its fixed position. Called once the window's size and
+  // Puts the frame at its fixed position, kept on the screen. Called once the window's size and
   // layout are set: a layout first activated while the window is being shown
   // resizes an already created window, and the position would then place
   // the client area instead of the frame.

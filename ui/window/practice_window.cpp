@@ -20,6 +20,7 @@
 #include "ui/pictures/artwork.h"
 #include "ui/popups/keyboard_window.h"
 #include "ui/popups/records_window.h"
+#include "ui/widgets/frame_placement.h"
 #include "ui/widgets/menu_resource.h"
 
 namespace tamoro {
@@ -53,7 +54,7 @@ TPracticeWindow::TPracticeWindow(const QString& caption)
   // already created window, and the position then places the client area
   // instead of the frame: the layout takes its size here, before the move.
   layout()->activate();
-  move(layout::kFramePosition);
+  PlaceFrame(*this, layout::kFramePosition);
   setFocusProxy(client_);
   client_->setFocus();
   connect(client_, &ClientArea::CharacterTyped, this,

@@ -1,5 +1,6 @@
 // The small parts of the window: the label rule, key input, the menu text
-// format, the single-copy lock, the raise request and the end sound.
+// format, the frame placement, the single-copy lock, the raise request and
+// the end sound.
 #include <QTest>
 
 #include <alsa/asoundlib.h>
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include "engine/cp932.h"
+#include "ui/widgets/frame_placement.h"
 #include "ui/widgets/menu_resource.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/widgets/static_text.h"
@@ -50,6 +52,8 @@ class WindowPartsTest : public QObject {
   void kanaKeysymBytes();
   void inputMethodBytes_data();
   void inputMethodBytes();
+  void fittedFramePosition_data();
+  void fittedFramePosition();
   void menuTextFormat();
   void uncheckedItemShowsNoMark();
   void lockPath_data();
@@ -229,6 +233,34 @@ void WindowPartsTest::inputMethodBytes() {
   QInputMethodEvent event;
   event.setCommitString(commit);
   QCOMPARE(QByteArray::fromStdString(CharacterBytes(event)), bytes);
+}
+
+void WindowPartsTest::fittedFramePosition_data() {
+  QTest::addColumn<QPoint>("wanted");
+  QTest::addColumn<QSize>("frame");
+  QTest::addColumn<QRect>("available");
+  QTest::addColumn<QPoint>("position");
+  const QRect screen(0, 0, 1280, 1024);
+  const QRect atTwo(0, 0, 640, 512);  // 1280 x 1024 at a scale of 2
+  const QRect belowPanel(0, 30, 1280, 994);
+  QTest::newRow("fits") << QPoint(120, 200) << QSize(480, 400) << screen << QPoint(120, 200);
+  QTest::newRow("just fits") << QPoint(120, 200) << QSize(480, 312) << atTwo << QPoint(120, 200);
+  QTest::newRow("too low") << QPoint(120, 200) << QSize(480, 400) << atTwo << QPoint(120, 112);
+  QTest::newRow("too far right") << QPoint(100, 300) << QSize(587, 150) << atTwo << QPoint(53, 300);
+  QTest::newRow("above the panel")
+      << QPoint(120, 10) << QSize(480, 400) << belowPanel << QPoint(120, 30);
+  QTest::newRow("larger than the screen: top-left on it")
+      << QPoint(120, 200) << QSize(700, 600) << atTwo << QPoint(0, 0);
+  QTest::newRow("second screen") << QPoint(1400, 200) << QSize(480, 400) << QRect(1280, 0, 800, 600)
+                                 << QPoint(1400, 200);
+}
+
+void WindowPartsTest::fittedFramePosition() {
+  QFETCH(QPoint, wanted);
+  QFETCH(QSize, frame);
+  QFETCH(QRect, available);
+  QFETCH(QPoint, position);
+  QCOMPARE(FittedFramePosition(wanted, frame, available), position);
 }
 
 void WindowPartsTest::menuTextFormat() {

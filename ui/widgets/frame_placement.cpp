@@ -1,0 +1,70 @@
+#include "ui/widgets/frame_placement.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace tamoro {
+
+namespace {
+
+QRect AvailableAt(QPoint position) {
+  QScreen* screen = QGuiApplication::screenAt(position);
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect();
+}
+
+void Fit(QWidget& window, QPoint wanted) {
+  const QRect available = AvailableAt(wanted);
+  if (available.isEmpty()) return;
+  const QPoint position = FittedFramePosition(wanted, window.frameGeometry().size(), available);
+  if (position != window.pos()) window.move(position);
+}
+
+// Fits the window again once, when it is first exposed: by then the window
+// manager has put its frame around it and told its size.
+class RefitWhenFramed : public QObject {
+ public:
+  RefitWhenFramed(QWidget& window, QPoint wanted)
+      : QObject(&window), window_(window), wanted_(wanted) {
+    window.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &window_ && event->type() == QEvent::Show && window_.windowHandle()) {
+      window_.removeEventFilter(this);
+      window_.windowHandle()->installEventFilter(this);
+    } else if (watched == window_.windowHandle() && event->type() == QEvent::Expose &&
+               window_.windowHandle()->isExposed()) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, &window_,
+                         [window = &window_, wanted = wanted_] { Fit(*window, wanted); });
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  QPoint wanted_;
+};
+
+}  // namespace
+
+QPoint FittedFramePosition(QPoint wanted, QSize frame, const QRect& available) {
+  const int x = std::min(wanted.x(), available.x() + available.width() - frame.width());
+  const int y = std::min(wanted.y(), available.y() + available.height() - frame.height());
+  return {std::max(x, available.x()), std::max(y, available.y())};
+}
+
+void PlaceFrame(QWidget& window, QPoint wanted) {
+  window.move(wanted);
+  Fit(window, wanted);
+  new RefitWhenFramed(window, wanted);
+}
+
+}  // namespace tamoro

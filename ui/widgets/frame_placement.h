@@ -1,0 +1,25 @@
+// Top-level windows at their fixed frame positions, kept on the screen.
+//
+// A window keeps its position wherever its whole frame fits the available
+// area of the screen (the screen less the desktop's panels); otherwise it
+// moves just enough to fit, and when it is larger than that area its
+// top-left corner stays on it. At a scale of 2 a 480 x 400 frame at 120,
+// 200 would end below a 1280 x 1024 screen: it moves up instead.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+namespace tamoro {
+
+// Where a frame of `frame` size goes that should stand at `wanted`.
+QPoint FittedFramePosition(QPoint wanted, QSize frame, const QRect& available);
+
+// Moves `window` (its size and layout set) to `wanted`, fitted to the
+// screen there; once the window is first exposed, when the window manager
+// has put its frame around it, the fit is taken again with the whole frame.
+void PlaceFrame(QWidget& window, QPoint wanted);
+
+}  // namespace tamoro

@@ -1,0 +1,217 @@
+# The `tamoro` program on a real X server with a window manager:
+#   - kana keys: the JIS kana layout loaded with setxkbmap, a 20-cell line of
+#     half-width katakana typed as keysyms with xdotool, no miss, and the
+#     record file read back;
+#   - a scale of 2 on a 1280 x 1024 screen: the main window, the records
+#     window and the keyboard window each wholly on the screen, and a
+#     screenshot of it in the output directory;
+#   - a second start: it ends with 0 within a second, writing nothing, and
+#     the first copy's window becomes the active window.
+# Every scenario has its own Xvfb (picking a free display), openbox, runtime
+# directory, HOME and start directory; only the processes started here are
+# ended, by their pids.
+# Usage: x11_program_test.sh TAMORO SCREEN_SHOT OUTPUT_DIR
+set -euo pipefail
+program=$1
+screen_shot=$2
+output=$3
+
+for tool in Xvfb openbox xdotool setxkbmap xwininfo xlogo; do
+  if ! command -v "$tool" >/dev/null; then
+    if [ "$tool" = Xvfb ]; then
+      echo "SKIP: Xvfb is not installed (scripts/setup.sh installs it)"
+      exit 77
+    fi
+    echo "FAIL: $tool is missing; scripts/setup.sh installs it" >&2
+    exit 1
+  fi
+done
+
+work=$(mktemp -d)
+pids=()
+end_all() {
+  local pid
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    pid=${pids[i]}
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  pids=()
+}
+trap 'end_all; rm -rf -- "$work"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Polls `command` every 50 ms for up to 30 seconds.
+wait_for() {
+  for _ in $(seq 600); do
+    if "$@"; then return 0; fi
+    sleep 0.05
+  done
+  return 1
+}
+
+# A new scenario directory $dir with an X server (DISPLAY), openbox, and a
+# start directory for user "taro" practising the file `practice` in text
+# order, `count` characters.
+# Usage: new_scenario NAME PRACTICE_BYTES COUNT
+new_scenario() {
+  end_all
+  dir=$work/$1
+  mkdir -p -- "$dir/start" "$dir/runtime" "$dir/home"
+  chmod 700 -- "$dir/runtime"
+  printf '%b' "$2" >"$dir/start/practice"
+  printf '%s\n' endsave=check 'kakutyousi=*.*' lastuser=taro "lastfile=$dir/start/practice" \
+    "lastcount=$3" lastrandom=uncheck setlastcount=20 setlastrandom=uncheck course=custom \
+    usercount=2 user1=taro user2= user3= user4= user5= user6= user7= user8= user9= user10= \
+    >"$dir/start/ZANPEL.INI"
+  : >"$dir/display"
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$dir/display" 2>"$dir/xvfb.log" &
+  pids+=($!)
+  wait_for test -s "$dir/display" || fail "$1: Xvfb did not start: $(cat "$dir/xvfb.log")"
+  export DISPLAY=:$(head -n 1 "$dir/display")
+  HOME=$dir/home openbox >"$dir/openbox.log" 2>&1 &
+  pids+=($!)
+  wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+    fail "$1: openbox did not start on $DISPLAY: $(cat "$dir/openbox.log")"
+}
+
+# Starts the program in the scenario's start directory; its pid in $tamoro.
+start_program() {
+  (cd "$dir/start" && exec env XDG_RUNTIME_DIR="$dir/runtime" HOME="$dir/home" \
+    QT_QPA_PLATFORM=xcb "$@" "$program") >>"$dir/tamoro.log" 2>&1 &
+  tamoro=$!
+  pids+=("$tamoro")
+}
+
+# The id of the first mapped window whose name matches, once there is one.
+mapped_window() {
+  wait_for sh -c "xdotool search --onlyvisible $* >/dev/null" || return 1
+  xdotool search --onlyvisible "$@" | head -n 1
+}
+
+main_window() { mapped_window --name "^Tamoro-" || fail "no main window: $(cat "$dir/tamoro.log")"; }
+
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+not_active() { ! is_active "$1"; }
+
+# Ends the program as the desktop would (SIGTERM: it saves and ends with 0).
+close_program() {
+  kill -TERM "$tamoro"
+  local status=0
+  wait "$tamoro" || status=$?
+  [ "$status" -eq 0 ] || fail "the program ended with $status: $(cat "$dir/tamoro.log")"
+}
+
+# The 32-bit cell (row, column) of a record file.
+record_cell() {
+  od -An -tu4 -v -j $((12 * $2 + 4 * $3)) -N 4 "$1" | tr -d ' '
+}
+
+# The frame of window $1 as "x y width height" in screen pixels.
+frame_of() {
+  xwininfo -frame -id "$1" | awk '
+    /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF }
+    END { print x, y, w, h }'
+}
+
+# The outer frame: the window with its decoration (openbox's frame extents).
+frame_on_screen() {
+  local x y w h left right top bottom
+  read -r x y w h < <(frame_of "$1")
+  read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | tr -d ',' |
+    awk -F'= ' '{ print $2 }')
+  x=$((x - left)) y=$((y - top)) w=$((w + left + right)) h=$((h + top + bottom))
+  echo "$2: frame ${w}x${h} at $x,$y"
+  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1280 ] && [ $((y + h)) -le 1024 ] ||
+    fail "$2 is not wholly on the 1280x1024 screen"
+}
+
+kana_keys() {
+  # 20 cells: ｶﾞｯｺｳ｢ｳﾞｧｲｵﾘﾝ｣ｦﾋﾟｰ｡ﾏ, as the bytes of the practice file and
+  # as the kana layout's keysyms (ｯ and ｧ are Shift levels).
+  new_scenario kana '\xb6\xde\xaf\xba\xb3\xa2\xb3\xde\xa7\xb2\xb5\xd8\xdd\xa3\xa6\xcb\xdf\xb0\xa1\xcf\n' 20
+  setxkbmap -layout jp -variant kana
+  start_program
+  local window
+  window=$(main_window)
+  xdotool windowactivate --sync "$window"
+  wait_for is_active "$window" || fail "the main window did not become active"
+  xdotool key --delay 40 space kana_KA voicedsound kana_tsu kana_KO kana_U kana_openingbracket \
+    kana_U voicedsound kana_a kana_I kana_O kana_RI kana_N kana_closingbracket kana_WO kana_HI \
+    semivoicedsound prolongedsound kana_fullstop kana_MA
+  sleep 0.5
+  close_program
+  local record=$dir/start/taro.ZNP hits=0 misses=0 row
+  [ "$(stat -c %s "$record")" -eq 2040 ] || fail "no record file"
+  for ((row = 0; row < 157; row++)); do
+    hits=$((hits + $(record_cell "$record" "$row" 0)))
+    misses=$((misses + $(record_cell "$record" "$row" 1)))
+  done
+  echo "kana layout: $hits hits, $misses misses"
+  [ "$hits" -eq 20 ] && [ "$misses" -eq 0 ] || fail "expected 20 hits and no miss"
+  # ﾞ (222) twice, ｧ (167) once: rows code - 67.
+  [ "$(record_cell "$record" 155 0)" -eq 2 ] || fail "voiced mark not counted twice"
+  [ "$(record_cell "$record" 100 0)" -eq 1 ] || fail "small a not counted"
+}
+
+scale_two() {
+  new_scenario scale2 'asdfghjkl;asdfghjkl;\n' 20
+  start_program QT_SCALE_FACTOR=2
+  local window popup
+  window=$(main_window)
+  xdotool windowactivate --sync "$window"
+  wait_for is_active "$window" || fail "the main window did not become active"
+  sleep 0.3
+  frame_on_screen "$window" "main window at 2x"
+  mkdir -p -- "$output"
+  "$screen_shot" "$output/scale2-main.png"
+  for keys in "alt+s r" "alt+s k"; do
+    xdotool windowactivate --sync "$window"
+    # shellcheck disable=SC2086  # the keys are separate words
+    xdotool key --delay 150 $keys
+    wait_for not_active "$window" || fail "no pop-up for $keys"
+    sleep 0.3
+    popup=$(xdotool getactivewindow)
+    frame_on_screen "$popup" "pop-up of $keys at 2x"
+  done
+  "$screen_shot" "$output/scale2-popups.png"
+  close_program
+}
+
+second_start() {
+  new_scenario second 'asdfghjkl;asdfghjkl;\n' 20
+  start_program
+  local window other before started elapsed status=0
+  window=$(main_window)
+  wait_for test -S "$dir/runtime/tamoro.socket" || fail "the running copy does not listen"
+  xlogo &
+  pids+=($!)
+  other=$(mapped_window --class xlogo) || fail "no xlogo"
+  xdotool windowactivate --sync "$other"
+  wait_for is_active "$other" || fail "another window did not become active"
+  before=$(ls -lA --time-style=+%s.%N "$dir/start")
+  started=$(date +%s%N)
+  (cd "$dir/start" && exec env XDG_RUNTIME_DIR="$dir/runtime" HOME="$dir/home" \
+    QT_QPA_PLATFORM=xcb "$program") >>"$dir/second.log" 2>&1 || status=$?
+  elapsed=$((($(date +%s%N) - started) / 1000000))
+  echo "second start: status $status after $elapsed ms"
+  [ "$status" -eq 0 ] || fail "the second start ended with $status"
+  [ "$elapsed" -lt 1000 ] || fail "the second start took $elapsed ms"
+  local after
+  after=$(ls -lA --time-style=+%s.%N "$dir/start")
+  [ "$after" = "$before" ] || fail "the second start wrote: $before
+$after"
+  wait_for is_active "$window" || fail "the first copy's window did not become active"
+  echo "second start: the first copy's window is active"
+  close_program
+}
+
+kana_keys
+scale_two
+second_start
+echo "PASS"
