@@ -66,8 +66,10 @@ void BenchWindow::Type(std::uint8_t code) {
 
 void BenchWindow::StartEndlessChallenge() {
   Type(' ');
-  Require(Engine().Running == 1, "starting a challenge");
-  Engine().TargetCount = std::numeric_limits<std::int16_t>::max();
+  Require(Engine().Challenge().Running == 1, "starting a challenge");
+  PracticeState endless = Engine().State();
+  endless.options.TargetCount = std::numeric_limits<std::int16_t>::max();
+  Engine().Restore(endless);
 }
 
 }  // namespace tamoro

@@ -54,7 +54,7 @@ void BM_ChallengeClock(benchmark::State& state) {
     QEventLoop loop;
     QTimer::singleShot(kChallenge, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
-    const std::uint16_t ticks = bench.Engine().Ticks;
+    const std::uint16_t ticks = bench.Engine().Challenge().Ticks;
     const std::chrono::duration<double, std::deci> elapsed = Clock::now() - start;
     state.counters["ticks"] = ticks;
     state.counters["elapsed_ticks"] = elapsed.count();

@@ -56,7 +56,8 @@ void BM_KeyToRepaint(benchmark::State& state) {
   std::vector<double> micros;
   for (auto _ : state) {
     const PracticeEngine& engine = bench.Engine();
-    const std::uint8_t expected = engine.LineText[engine.LinePos][0];
+    const ChallengeState& challenge = engine.Challenge();
+    const std::uint8_t expected = challenge.LineText[challenge.LinePos][0];
     const std::uint8_t key = wrong ? (expected == 'a' ? 's' : 'a') : expected;
     watch.seen = false;
     const auto start = Clock::now();

@@ -21,7 +21,7 @@ int RankTimeInColumn(StatsTableCells& table, int column, std::uint32_t time) {
 }
 
 int PracticeEngine::RankTime(std::uint32_t time) {
-  return RankTimeInColumn(StatsTable, CourseColumn(CurrentCourse()), time);
+  return RankTimeInColumn(statistics_.StatsTable, CourseColumn(CurrentCourse()), time);
 }
 
 }  // namespace tamoro

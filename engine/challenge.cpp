@@ -10,14 +10,6 @@ namespace {
 
 constexpr std::uint16_t kSpace = 32;
 
-bool Ready(const PracticeEngine& e) { return e.TextLoaded != 0 && !e.CurrentUser.empty(); }
-
-// The character to type next. LinePos stays within 0..19 while a challenge
-// runs; the read is clamped so that a stray value can never leave the line.
-std::uint8_t Expected(const PracticeEngine& e) {
-  return e.LineText[std::clamp<int>(e.LinePos, 0, kLineCells - 1)][0];
-}
-
 // The time in seconds as "%4.1f" gives it in the C locale: one decimal,
 // right-aligned in at least four characters. The decimal mark is always a
 // point, also when the program runs under a locale whose mark is a comma.
@@ -30,85 +22,98 @@ std::string SecondsText(std::uint16_t ticks) {
   return text;
 }
 
-void Start(PracticeEngine& e) {
-  e.FillLine();
-  e.ShowLine(std::min<std::int16_t>(e.TargetCount, kLineCells));
-  e.Ports().display.DrawCursor(e.LinePos);
-  e.Running = 1;
-  e.Ticks = 0;
-  e.LastHitTick = 0;
-  e.MissCount = 0;
-}
-
-void Miss(PracticeEngine& e, std::uint16_t key) {
-  e.CountKey(Expected(e), 0);
-  e.MissCount = static_cast<std::int16_t>(e.MissCount + 1);
-  e.LastKeyOk = 0;
-  e.DrawMark(0);
-  e.ShowMissHint(key);
-}
-
-void NewLine(PracticeEngine& e) {
-  e.Ports().display.DrawEraser(e.LinePos);
-  e.FillLine();
-  e.ShowLine(static_cast<std::int16_t>(std::min(e.TargetCount - e.TypedCount, kLineCells)));
-  e.LinePos = 0;
-  e.Ports().display.DrawCursor(0);
-}
-
-void Finish(PracticeEngine& e) {
-  e.Running = 0;
-  e.FinalTicks = e.Ticks;
-  e.Ports().sound.PlayAndWait("chara.wav");
-  // The verdict judges against the table as it stood before this challenge.
-  e.ShowVerdict();
-  e.RankTime(e.FinalTicks);
-  e.Ports().display.DrawEraser(e.LinePos);
-  e.TypedCount = 0;
-  e.LinePos = 0;
-  const int column = CourseColumn(e.CurrentCourse());
-  if (column >= 0) e.UpdateAverage(column, e.FinalTicks);
-  e.Ports().display.SetMissText(DecimalText(e.MissCount) + "/" + DecimalText(e.TargetCount));
-}
-
-void Hit(PracticeEngine& e) {
-  static const std::string kPraise = Sjis("その調子！！");
-  e.CountKey(Expected(e), 1);
-  e.Ports().display.DrawCursor(e.LinePos + 1);
-  e.Ports().display.DrawEraser(e.LinePos);
-  e.TypedCount = static_cast<std::int16_t>(e.TypedCount + 1);
-  e.LinePos = static_cast<std::int16_t>(e.LinePos + 1);
-  e.LastKeyOk = 1;
-  e.DrawMark(1);
-  e.Ports().display.SetMessageText(kPraise);
-  if (e.TypedCount % kLineCells == 0 && e.TypedCount < e.TargetCount) {
-    NewLine(e);
-  } else if (e.TypedCount >= e.TargetCount) {
-    Finish(e);
-  }
-}
-
 }  // namespace
 
+bool PracticeEngine::Ready() const {
+  return text_.TextLoaded != 0 && !statistics_.CurrentUser.empty();
+}
+
+// The character to type next. While a challenge runs LinePos lies within
+// 0..19: the hit that fills the line replaces it or ends the challenge.
+std::uint8_t PracticeEngine::Expected() const { return challenge_.LineText[challenge_.LinePos][0]; }
+
+void PracticeEngine::Start() {
+  FillLine();
+  ShowLine(std::min<std::int16_t>(options_.TargetCount, kLineCells));
+  Ports().display.DrawCursor(challenge_.LinePos);
+  challenge_.Running = 1;
+  challenge_.Ticks = 0;
+  challenge_.LastHitTick = 0;
+  challenge_.MissCount = 0;
+}
+
+void PracticeEngine::Miss(std::uint16_t key) {
+  CountKey(Expected(), 0);
+  challenge_.MissCount = static_cast<std::int16_t>(challenge_.MissCount + 1);
+  challenge_.LastKeyOk = 0;
+  DrawMark(0);
+  ShowMissHint(key);
+}
+
+void PracticeEngine::NewLine() {
+  Ports().display.DrawEraser(challenge_.LinePos);
+  FillLine();
+  ShowLine(static_cast<std::int16_t>(
+      std::min(options_.TargetCount - challenge_.TypedCount, kLineCells)));
+  challenge_.LinePos = 0;
+  Ports().display.DrawCursor(0);
+}
+
+void PracticeEngine::Finish() {
+  challenge_.Running = 0;
+  challenge_.FinalTicks = challenge_.Ticks;
+  Ports().sound.PlayAndWait("chara.wav");
+  // The verdict judges against the table as it stood before this challenge.
+  ShowVerdict();
+  RankTime(challenge_.FinalTicks);
+  Ports().display.DrawEraser(challenge_.LinePos);
+  challenge_.TypedCount = 0;
+  challenge_.LinePos = 0;
+  const int column = CourseColumn(CurrentCourse());
+  if (column >= 0) UpdateAverage(column, challenge_.FinalTicks);
+  Ports().display.SetMissText(DecimalText(challenge_.MissCount) + "/" +
+                              DecimalText(options_.TargetCount));
+}
+
+// A line is full after 20 hits (LinePos reaches 20, and TypedCount a
+// multiple of 20): a new line comes, or the challenge ends. Either way
+// LinePos is back within the line before the next key.
+void PracticeEngine::Hit() {
+  static const std::string kPraise = Sjis("その調子！！");
+  CountKey(Expected(), 1);
+  Ports().display.DrawCursor(challenge_.LinePos + 1);
+  Ports().display.DrawEraser(challenge_.LinePos);
+  challenge_.TypedCount = static_cast<std::int16_t>(challenge_.TypedCount + 1);
+  challenge_.LinePos = static_cast<std::int16_t>(challenge_.LinePos + 1);
+  challenge_.LastKeyOk = 1;
+  DrawMark(1);
+  Ports().display.SetMessageText(kPraise);
+  if (challenge_.LinePos == kLineCells && challenge_.TypedCount < options_.TargetCount) {
+    NewLine();
+  } else if (challenge_.TypedCount >= options_.TargetCount) {
+    Finish();
+  }
+}
+
 void PracticeEngine::WMChar(std::uint16_t key) {
-  if (!Ready(*this)) return;
-  if (Running == 0) {
-    if (key == kSpace) Start(*this);
+  if (!Ready()) return;
+  if (challenge_.Running == 0) {
+    if (key == kSpace) Start();
     return;
   }
-  if (Running != 1) return;
-  if (Expected(*this) != key) {
-    Miss(*this, key);
+  if (challenge_.Running != 1) return;
+  if (Expected() != key) {
+    Miss(key);
   } else {
-    Hit(*this);
+    Hit();
   }
 }
 
 void PracticeEngine::WMTimer() {
   static const std::string kSeconds = Sjis("秒");
-  Ticks = static_cast<std::uint16_t>(Ticks + 1);
-  if (Running != 1) return;
-  Ports().display.SetTimeText(SecondsText(Ticks) + kSeconds);
+  challenge_.Ticks = static_cast<std::uint16_t>(challenge_.Ticks + 1);
+  if (challenge_.Running != 1) return;
+  Ports().display.SetTimeText(SecondsText(challenge_.Ticks) + kSeconds);
 }
 
 void PracticeEngine::DrawMark(std::int16_t ok) { Ports().display.DrawMark(ok != 0); }

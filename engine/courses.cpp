@@ -31,24 +31,24 @@ std::string JoinPath(const std::string& dir, const char* name) {
   return dir + "/" + name;
 }
 
-void SelectFixedCourse(PracticeEngine& e, Course course) {
+}  // namespace
+
+void PracticeEngine::SelectFixedCourse(Course course) {
   const CourseItem& item = ItemOf(course);
-  if (e.Ports().menu.IsChecked(item.command)) return;
-  e.MarkCourse(course);
-  e.TargetCount = 40;
-  e.RandomOrder = 1;
-  e.PracticePath = JoinPath(e.StartDir, item.fileName);
-  e.OpenPracticeFile();
+  if (Ports().menu.IsChecked(item.command)) return;
+  MarkCourse(course);
+  options_.TargetCount = 40;
+  options_.RandomOrder = 1;
+  paths_.PracticePath = JoinPath(paths_.StartDir, item.fileName);
+  OpenPracticeFile();
 }
 
 // The custom course works on whatever text is loaded, with its own count and order.
-void TakeCustomCourse(PracticeEngine& e) {
-  e.MarkCourse(Course::Custom);
-  e.TargetCount = DecimalValue(e.CustomCount);
-  e.RandomOrder = e.CustomRandom;
+void PracticeEngine::TakeCustomCourse() {
+  MarkCourse(Course::Custom);
+  options_.TargetCount = DecimalValue(options_.CustomCount);
+  options_.RandomOrder = options_.CustomRandom;
 }
-
-}  // namespace
 
 Course PracticeEngine::CurrentCourse() const {
   for (const CourseItem& item : kCourseItems) {
@@ -66,30 +66,31 @@ void PracticeEngine::MarkCourse(Course course) {
 void PracticeEngine::OpenPracticeFile() {
   if (LoadPracticeText() != 0) {
     UpdateTitle();
-    TextLoaded = 1;
+    text_.TextLoaded = 1;
     return;
   }
-  TextLoaded = 0;
+  text_.TextLoaded = 0;
   Ports().messages.Show(Sjis("ファイルを読み込めませんでした。"));
 }
 
-void PracticeEngine::CMCourse1() { SelectFixedCourse(*this, Course::Vexla); }
-void PracticeEngine::CMCourse2() { SelectFixedCourse(*this, Course::Lidra); }
-void PracticeEngine::CMCourse3() { SelectFixedCourse(*this, Course::Qorin); }
+void PracticeEngine::CMCourse1() { SelectFixedCourse(Course::Vexla); }
+void PracticeEngine::CMCourse2() { SelectFixedCourse(Course::Lidra); }
+void PracticeEngine::CMCourse3() { SelectFixedCourse(Course::Qorin); }
 
 void PracticeEngine::CMCustomCourse() {
   if (Ports().menu.IsChecked(command::kCustomCourse)) return;
-  TakeCustomCourse(*this);
+  TakeCustomCourse();
 }
 
 // Whether or not the chosen file loads, the custom course is taken.
 void PracticeEngine::CMOpenPractice() {
-  const std::string pattern = FileFilter.empty() ? std::string("*.*") : FileFilter;
+  const std::string pattern =
+      options_.FileFilter.empty() ? std::string("*.*") : options_.FileFilter;
   std::optional<std::string> chosen = Ports().fileChooser.ChooseFile(pattern);
   if (!chosen) return;
-  PracticePath = *chosen;
+  paths_.PracticePath = *chosen;
   OpenPracticeFile();
-  TakeCustomCourse(*this);
+  TakeCustomCourse();
 }
 
 }  // namespace tamoro

@@ -1,18 +1,18 @@
-#include "engine/custom_course.h"
-
 #include "engine/commands.h"
 #include "engine/decimal.h"
 #include "engine/practice_engine.h"
 
 namespace tamoro {
 
-void ApplyCustomCourseSettings(PracticeEngine& engine) {
-  if (DecimalValue(engine.CustomCount) > engine.TextLength && engine.RandomOrder == 0) {
-    engine.CustomCount = DecimalText(engine.TextLength);
+void PracticeEngine::ChooseCustomCourse(std::int16_t customRandom, const std::string& customCount) {
+  options_.CustomRandom = customRandom;
+  options_.CustomCount = customCount;
+  if (DecimalValue(options_.CustomCount) > text_.TextLength && options_.RandomOrder == 0) {
+    options_.CustomCount = DecimalText(text_.TextLength);
   }
-  if (engine.Ports().menu.IsChecked(command::kCustomCourse)) {
-    engine.TargetCount = DecimalValue(engine.CustomCount);
-    engine.RandomOrder = engine.CustomRandom;
+  if (Ports().menu.IsChecked(command::kCustomCourse)) {
+    options_.TargetCount = DecimalValue(options_.CustomCount);
+    options_.RandomOrder = options_.CustomRandom;
   }
 }
 

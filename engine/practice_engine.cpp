@@ -4,4 +4,27 @@ namespace tamoro {
 
 PracticeEngine::PracticeEngine(const EnginePorts& ports) : ports_(ports) { ClearStatsTable(); }
 
+void PracticeEngine::SetStartDir(const std::string& startDir) { paths_.StartDir = startDir; }
+
+void PracticeEngine::SetProfilePath(const std::string& profilePath) {
+  paths_.ProfilePath = profilePath;
+}
+
+void PracticeEngine::SetOptions(std::int16_t saveOnExit, const std::string& fileFilter) {
+  options_.SaveOnExit = saveOnExit;
+  options_.FileFilter = fileFilter;
+}
+
+void PracticeEngine::SetCurrentUser(const std::string& name) { statistics_.CurrentUser = name; }
+
+void PracticeEngine::Restore(const PracticeState& state) {
+  challenge_ = state.challenge;
+  text_ = state.text;
+  options_ = state.options;
+  statistics_ = state.statistics;
+  paths_ = state.paths;
+  if (challenge_.LinePos < 0 || challenge_.LinePos >= kLineCells) challenge_.LinePos = 0;
+  if (text_.TextPos < 0 || text_.TextPos >= kPracticeTextSize) text_.TextPos = 0;
+}
+
 }  // namespace tamoro

@@ -1,6 +1,7 @@
 // The practice engine: the typing challenge and its clock, the practice text
 // and the courses, the statistics with the record file, and the verdict.
-// It owns the practice window's members and the program-wide values, and
+// It is the one owner of the practice state: others read it through the
+// const accessors and change it only through the named commands below. It
 // reaches the screen, the sound and the dialogs only through EnginePorts.
 #pragma once
 
@@ -11,16 +12,53 @@
 #include "engine/course.h"
 #include "engine/ports.h"
 #include "engine/practice_state.h"
+#include "engine/stored_settings.h"
 
 namespace tamoro {
 
-class PracticeEngine : public PracticeWindowMembers, public ProgramWideValues {
+class PracticeEngine {
  public:
   // Initial values of the window constructor: PracticePath "", the members'
   // initial values, a cleared statistics table and LastKeyOk 1.
   explicit PracticeEngine(const EnginePorts& ports);
 
   const EnginePorts& Ports() const { return ports_; }
+
+  // The state, read-only.
+  const ChallengeState& Challenge() const { return challenge_; }
+  const PracticeTextState& Text() const { return text_; }
+  const CourseOptions& Options() const { return options_; }
+  const UserStatistics& Statistics() const { return statistics_; }
+  const EnginePaths& Paths() const { return paths_; }
+  PracticeState State() const { return {challenge_, text_, options_, statistics_, paths_}; }
+
+  // Start-up: the working directory and the profile file found from it.
+  void SetStartDir(const std::string& startDir);
+  void SetProfilePath(const std::string& profilePath);
+
+  // Takes the stored settings: every value, then the practice file is
+  // loaded when one is named and the course is marked when one is given.
+  void ApplyStoredSettings(const StoredSettings& settings);
+  // The settings as a save stores them.
+  StoredSettings SettingsToStore() const;
+
+  // The confirmed custom-course dialog: CustomRandom and CustomCount take the
+  // values, then the course in force follows. In text order (RandomOrder 0,
+  // the order in force before the dialog, not the new CustomRandom) a count
+  // above TextLength is cut to TextLength, as text order cannot read more
+  // characters than are loaded. When the custom course (item 308) is
+  // checked, TargetCount and RandomOrder take the new values at once;
+  // otherwise they wait until the custom course is next chosen.
+  void ChooseCustomCourse(std::int16_t customRandom, const std::string& customCount);
+  // The confirmed settings dialog.
+  void SetOptions(std::int16_t saveOnExit, const std::string& fileFilter);
+  // The user whose statistics are counted from now; "" for none.
+  void SetCurrentUser(const std::string& name);
+
+  // Takes a whole state at once, for tests and benchmarks that start from a
+  // prepared one. Positions outside the line or the text are brought back
+  // to the start, so the engine's invariants hold whatever it is given.
+  void Restore(const PracticeState& state);
 
   // Typing challenge.
   void WMChar(std::uint16_t key);  // a character message, code 0..255
@@ -45,10 +83,6 @@ class PracticeEngine : public PracticeWindowMembers, public ProgramWideValues {
   void ClearStatsTable();
   void CountKey(std::uint8_t code, std::int16_t correct);
   void UpdateAverage(int column, std::uint16_t time);
-  // StartDir + "/" + the first four characters of the name + ".ZNP"; nullopt
-  // for a name whose record file would lie outside StartDir (a "/" or NUL in
-  // those characters, or an empty name).
-  std::optional<std::string> RecordFileName(const std::string& userName) const;
   void WriteRecordFile();
   void ReadRecordFile();
   void CreateRecordFile(MessageBoxes& owner);
@@ -61,7 +95,23 @@ class PracticeEngine : public PracticeWindowMembers, public ProgramWideValues {
   void UpdateTitle();
 
  private:
+  bool Ready() const;
+  std::uint8_t Expected() const;
+  void Start();
+  void Miss(std::uint16_t key);
+  void Hit();
+  void NewLine();
+  void Finish();
+  void SelectFixedCourse(Course course);
+  void TakeCustomCourse();
+  std::optional<std::string> CurrentRecordFile() const;
+
   EnginePorts ports_;
+  ChallengeState challenge_;
+  PracticeTextState text_;
+  CourseOptions options_;
+  UserStatistics statistics_;
+  EnginePaths paths_;
 };
 
 }  // namespace tamoro

@@ -39,39 +39,38 @@ const std::string& CellText(std::uint8_t code) {
 
 // Reading stops at the hundredth practice character or the end mark.
 std::int16_t PracticeEngine::LoadPracticeText() {
-  TextLength = 0;
+  text_.TextLength = 0;
   // Carriage returns and line ends are not practice characters, so reading
   // the bytes as they are gives what a text-mode read would.
   auto take = [this](std::string_view piece) {
     for (char c : piece) {
       if (c == kEndOfFileMark) return false;
       const auto byte = static_cast<std::uint8_t>(c);
-      if (IsPracticeCharacter(byte)) PracticeText[TextLength++] = byte;
-      if (TextLength == kPracticeTextSize) return false;
+      if (IsPracticeCharacter(byte)) text_.PracticeText[text_.TextLength++] = byte;
+      if (text_.TextLength == kPracticeTextSize) return false;
     }
     return true;
   };
-  if (!ReadRegularFilePieces(PracticePath, kPracticePrefixBytes, take)) TextLength = 0;
-  return TextLength;
+  if (!ReadRegularFilePieces(paths_.PracticePath, kPracticePrefixBytes, take)) text_.TextLength = 0;
+  return text_.TextLength;
 }
 
 void PracticeEngine::FillLine() {
-  if (RandomOrder == 1) {
+  if (options_.RandomOrder == 1) {
     const std::int64_t now = Ports().clock.NowSeconds();
-    const int length = std::min<int>(TextLength, kPracticeTextSize);
+    const int length = std::min<int>(text_.TextLength, kPracticeTextSize);
     for (int i = 0; i < kLineCells; ++i) {
-      LineText[i] = {PracticeText[RandomLinePosition(i, now, length)], 0};
+      challenge_.LineText[i] = {text_.PracticeText[RandomLinePosition(i, now, length)], 0};
     }
     return;
   }
-  if (Running == 0) TextPos = 0;
+  if (challenge_.Running == 0) text_.TextPos = 0;
+  // Text order reads on past the loaded text into whatever the buffer
+  // holds; a course of more than 100 characters reads on from position 0
+  // instead of running past the buffer, so TextPos stays within 0..99.
   for (int i = 0; i < kLineCells; ++i) {
-    // Text order reads on past the loaded text into whatever the buffer
-    // holds; a course of more than 100 characters reads on from position 0
-    // instead of running past the buffer.
-    if (TextPos < 0 || TextPos >= kPracticeTextSize) TextPos = 0;
-    LineText[i] = {PracticeText[TextPos], 0};
-    TextPos += 1;
+    challenge_.LineText[i] = {text_.PracticeText[text_.TextPos], 0};
+    text_.TextPos = static_cast<std::int16_t>((text_.TextPos + 1) % kPracticeTextSize);
   }
 }
 
@@ -79,7 +78,7 @@ void PracticeEngine::ShowLine(std::int16_t count) {
   PracticeDisplay& display = Ports().display;
   for (int i = 0; i < kLineCells; ++i) display.SetCellText(i, std::string());
   for (int i = 0; i < kLineCells && i < count; ++i)
-    display.SetCellText(i, CellText(LineText[i][0]));
+    display.SetCellText(i, CellText(challenge_.LineText[i][0]));
 }
 
 }  // namespace tamoro

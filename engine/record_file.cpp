@@ -73,33 +73,38 @@ int DecodeRecordRows(std::string_view bytes, StatsTableCells& table) {
   return rows;
 }
 
-std::optional<std::string> PracticeEngine::RecordFileName(const std::string& userName) const {
+std::optional<std::string> RecordFileName(const std::string& startDir,
+                                          const std::string& userName) {
   std::optional<std::string> base = RecordBaseName(userName);
   if (!base) return std::nullopt;
-  const std::string separator = !StartDir.empty() && StartDir.back() == '/' ? "" : "/";
-  return StartDir + separator + *base + ".ZNP";
+  const std::string separator = !startDir.empty() && startDir.back() == '/' ? "" : "/";
+  return startDir + separator + *base + ".ZNP";
+}
+
+std::optional<std::string> PracticeEngine::CurrentRecordFile() const {
+  return RecordFileName(paths_.StartDir, statistics_.CurrentUser);
 }
 
 // A failed store is silent and leaves the previous file as it was.
 void PracticeEngine::WriteRecordFile() {
-  if (CurrentUser.empty()) return;
-  const std::optional<std::string> path = RecordFileName(CurrentUser);
+  if (statistics_.CurrentUser.empty()) return;
+  const std::optional<std::string> path = CurrentRecordFile();
   if (!path) return;
-  StoreRecord(*path, EncodeRecord(StatsTable));
+  StoreRecord(*path, EncodeRecord(statistics_.StatsTable));
 }
 
 void PracticeEngine::ReadRecordFile() {
-  if (CurrentUser.empty()) return;
-  const std::optional<std::string> path = RecordFileName(CurrentUser);
+  if (statistics_.CurrentUser.empty()) return;
+  const std::optional<std::string> path = CurrentRecordFile();
   if (!path) return;
   // A record file that is not a regular file reads as a missing one.
   const std::optional<std::string> bytes = ReadRegularFile(*path, kRecordFileBytes);
-  if (bytes) DecodeRecordRows(*bytes, StatsTable);
+  if (bytes) DecodeRecordRows(*bytes, statistics_.StatsTable);
 }
 
 // The new file holds a cleared table; it is written whole or not at all.
 void PracticeEngine::CreateRecordFile(MessageBoxes& owner) {
-  const std::optional<std::string> path = RecordFileName(CurrentUser);
+  const std::optional<std::string> path = CurrentRecordFile();
   const RecordBytes zeros{};
   if (!path || !StoreRecord(*path, zeros)) {
     owner.Show(Sjis("データファイルを作成出来ませんでした。"));

@@ -25,6 +25,10 @@ using RecordBytes = std::array<std::uint8_t, kRecordFileBytes>;
 // empty or hold a "/" or a NUL, which would lead out of the start directory.
 std::optional<std::string> RecordBaseName(std::string_view userName);
 
+// StartDir + "/" + the base name + ".ZNP"; nullopt for a name whose record
+// file would lie outside the start directory (see RecordBaseName).
+std::optional<std::string> RecordFileName(const std::string& startDir, const std::string& userName);
+
 RecordBytes EncodeRecord(const StatsTableCells& table);
 
 // Replaces rows 0, 1, ... with the complete rows in `bytes`, at most 170;

@@ -4,7 +4,7 @@ namespace tamoro {
 
 void PracticeEngine::ClearStatsTable() {
   for (int column = 0; column < kStatsColumns; ++column) {
-    for (auto& row : StatsTable) row[column] = 0;
+    for (auto& row : statistics_.StatsTable) row[column] = 0;
   }
 }
 
@@ -12,11 +12,11 @@ void PracticeEngine::ClearStatsTable() {
 // LastHitTick is 0); a miss leaves LastHitTick alone, so the next hit's
 // interval includes the time spent on the error.
 void PracticeEngine::CountKey(std::uint8_t code, std::int16_t correct) {
-  auto& row = StatsTable[CharRow(code)];
+  auto& row = statistics_.StatsTable[CharRow(code)];
   if (correct == 1) {
     row[kHitColumn] += 1;
-    row[kHitTicksColumn] += std::uint32_t{Ticks} - LastHitTick;
-    LastHitTick = Ticks;
+    row[kHitTicksColumn] += std::uint32_t{challenge_.Ticks} - challenge_.LastHitTick;
+    challenge_.LastHitTick = challenge_.Ticks;
   } else {
     row[kMissColumn] += 1;
   }
@@ -26,8 +26,8 @@ void PracticeEngine::CountKey(std::uint8_t code, std::int16_t correct) {
 // 32-bit arithmetic as the record files have always held it.
 void PracticeEngine::UpdateAverage(int column, std::uint16_t time) {
   if (column < 0 || column >= kStatsColumns) return;
-  std::uint32_t& average = StatsTable[kAverageRow][column];
-  std::uint32_t& count = StatsTable[kCountRow][column];
+  std::uint32_t& average = statistics_.StatsTable[kAverageRow][column];
+  std::uint32_t& count = statistics_.StatsTable[kCountRow][column];
   const std::uint32_t product = average * count;
   count += 1;
   average = count == 0 ? time : (product + time) / count;  // count wraps after 2^32 challenges

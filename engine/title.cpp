@@ -6,8 +6,8 @@ namespace tamoro {
 void PracticeEngine::UpdateTitle() {
   static const std::string kBefore = Sjis("Tamoro-");
   static const std::string kNoUser = Sjis("未登録");
-  const std::string& user = CurrentUser.empty() ? kNoUser : CurrentUser;
-  Ports().display.SetCaption(kBefore, PracticePath, " [" + user + "]");
+  const std::string& user = statistics_.CurrentUser.empty() ? kNoUser : statistics_.CurrentUser;
+  Ports().display.SetCaption(kBefore, paths_.PracticePath, " [" + user + "]");
 }
 
 }  // namespace tamoro

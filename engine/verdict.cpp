@@ -68,7 +68,8 @@ std::string VerdictText(const StatsTableCells& table, Course course, std::uint16
 }
 
 void PracticeEngine::ShowVerdict() {
-  Ports().display.SetMessageText(VerdictText(StatsTable, CurrentCourse(), FinalTicks, MissCount));
+  Ports().display.SetMessageText(VerdictText(statistics_.StatsTable, CurrentCourse(),
+                                             challenge_.FinalTicks, challenge_.MissCount));
 }
 
 }  // namespace tamoro

@@ -37,49 +37,56 @@ std::optional<std::string> NameOf(Course course) {
 
 const char* FlagWord(std::int16_t flag) { return flag == 1 ? "check" : "uncheck"; }
 
-void LoadKey(PracticeEngine& engine, const SettingKey& row) {
+void ReadKey(StoredSettings& settings, const SettingKey& row, const std::string& profilePath) {
   std::string value;
-  bool found = GetProfileValue(value, row.key, engine.ProfilePath);
+  bool found = GetProfileValue(value, row.key, profilePath);
   switch (row.kind) {
     case SettingKind::Flag:
-      if (found) engine.*row.number = value == "check" ? 1 : 0;
+      if (found) settings.*row.number = value == "check" ? 1 : 0;
       break;
     case SettingKind::Number:
-      if (found) engine.*row.number = DecimalValue(value);
+      if (found) settings.*row.number = DecimalValue(value);
       break;
     case SettingKind::Text:
-      engine.*row.text = !found             ? row.whenMissing
-                         : row.maxBytes > 0 ? BoundedCopy(value, row.maxBytes)
-                                            : value;
+      settings.*row.text = !found             ? row.whenMissing
+                           : row.maxBytes > 0 ? BoundedCopy(value, row.maxBytes)
+                                              : value;
       break;
     case SettingKind::PracticeFile:
-      engine.*row.text = found ? value : row.whenMissing;
-      if (found) engine.OpenPracticeFile();
+      settings.PracticePath = found ? std::optional<std::string>(value) : std::nullopt;
       break;
     case SettingKind::Course:
-      if (found) engine.MarkCourse(CourseNamed(value));
+      settings.course = found ? std::optional<Course>(CourseNamed(value)) : std::nullopt;
       break;
   }
 }
 
 // The text stored for a key; nullopt when there is nothing to store.
-std::optional<std::string> StoredValue(const PracticeEngine& engine, const SettingKey& row) {
+std::optional<std::string> StoredValue(const StoredSettings& settings, const SettingKey& row) {
   switch (row.kind) {
     case SettingKind::Flag:
-      return FlagWord(engine.*row.number);
+      return FlagWord(settings.*row.number);
     case SettingKind::Number:
-      return DecimalText(engine.*row.number);
+      return DecimalText(settings.*row.number);
     case SettingKind::Text:
+      return settings.*row.text;
     case SettingKind::PracticeFile:
-      return engine.*row.text;
+      return settings.PracticePath;
     case SettingKind::Course:
-      return NameOf(engine.CurrentCourse());
+      return settings.course ? NameOf(*settings.course) : std::nullopt;
   }
   return std::nullopt;
 }
 
 }  // namespace
 
+StoredSettings ReadStoredSettings(const std::string& profilePath, StoredSettings settings) {
+  for (const SettingKey& row : SettingKeys()) ReadKey(settings, row, profilePath);
+  return settings;
+}
+
+// A key missing from the profile leaves a flag or a number as the engine
+// has it.
 SettingsLoad LoadSettings(PracticeEngine& engine, const std::string& currentDir,
                           std::string_view pathVariable) {
   std::optional<std::string> profile = FindProfile(currentDir, pathVariable);
@@ -87,18 +94,18 @@ SettingsLoad LoadSettings(PracticeEngine& engine, const std::string& currentDir,
     engine.Ports().messages.Show(Sjis("ZANPEL.INIが見つかりません。"));
     return SettingsLoad::ProfileMissing;
   }
-  engine.ProfilePath = *profile;
-  for (const SettingKey& row : SettingKeys()) LoadKey(engine, row);
+  engine.SetProfilePath(*profile);
+  engine.ApplyStoredSettings(ReadStoredSettings(*profile, engine.SettingsToStore()));
   return SettingsLoad::Loaded;
 }
 
 // The keys of one close, in table order; a key the file has no line for is
 // silently not stored.
-ProfileEdits SettingsEdits(const PracticeEngine& engine) {
+ProfileEdits SettingsEdits(const StoredSettings& settings) {
   ProfileEdits edits;
   for (const SettingKey& row : SettingKeys()) {
-    if (!row.alwaysWritten && engine.SaveOnExit != 1) continue;
-    std::optional<std::string> value = StoredValue(engine, row);
+    if (!row.alwaysWritten && settings.SaveOnExit != 1) continue;
+    std::optional<std::string> value = StoredValue(settings, row);
     if (value) edits.push_back({row.key, *value});
   }
   return edits;
@@ -106,8 +113,8 @@ ProfileEdits SettingsEdits(const PracticeEngine& engine) {
 
 // One replacement of the profile for all keys, so that a kill during the
 // save leaves the old settings or the new, never some of each.
-void SaveSettings(PracticeEngine& engine) {
-  PutProfileValues(SettingsEdits(engine), engine.ProfilePath);
+void SaveSettings(const StoredSettings& settings, const std::string& profilePath) {
+  PutProfileValues(SettingsEdits(settings), profilePath);
 }
 
 }  // namespace tamoro

@@ -18,17 +18,22 @@ std::optional<std::string> FindProfile(const std::string& currentDir,
 
 enum class SettingsLoad { Loaded, ProfileMissing };
 
-// Finds the profile and reads every setting into the engine, loading the last
-// practice file and marking the last course. Without a profile it shows
-// "ZANPEL.INIが見つかりません。" and answers ProfileMissing: the caller then
-// ends the program with exit code 0, writing nothing.
+// The settings the profile holds, each key read in table order. A missing
+// flag or number keeps its value in `settings`; a missing text takes the
+// table's default; a missing practice file or course gives nullopt.
+StoredSettings ReadStoredSettings(const std::string& profilePath, StoredSettings settings);
+
+// Finds the profile and has the engine apply the settings read from it,
+// which loads the last practice file and marks the last course. Without a
+// profile it shows "ZANPEL.INIが見つかりません。" and answers ProfileMissing:
+// the caller then ends the program with exit code 0, writing nothing.
 SettingsLoad LoadSettings(PracticeEngine& engine, const std::string& currentDir,
                           std::string_view pathVariable);
 
 // The edits of a close: endsave, and every other setting when SaveOnExit is 1.
-ProfileEdits SettingsEdits(const PracticeEngine& engine);
+ProfileEdits SettingsEdits(const StoredSettings& settings);
 
 // Writes SettingsEdits to the profile in one replacement.
-void SaveSettings(PracticeEngine& engine);
+void SaveSettings(const StoredSettings& settings, const std::string& profilePath);
 
 }  // namespace tamoro

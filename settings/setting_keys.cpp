@@ -5,14 +5,14 @@
 namespace tamoro {
 namespace {
 
-using E = PracticeEngine;
+using E = StoredSettings;
 using K = SettingKind;
 
 const SettingKey kKeys[] = {
     {"endsave", K::Flag, &E::SaveOnExit, nullptr, nullptr, 0, true},
     {"kakutyousi", K::Text, nullptr, &E::FileFilter, "*.*", kFilterFieldBytes, false},
     {"lastuser", K::Text, nullptr, &E::CurrentUser, "", kMaxUserNameBytes, false},
-    {"lastfile", K::PracticeFile, nullptr, &E::PracticePath, "", 0, false},
+    {"lastfile", K::PracticeFile, nullptr, nullptr, nullptr, 0, false},
     {"lastcount", K::Number, &E::TargetCount, nullptr, nullptr, 0, false},
     {"lastrandom", K::Flag, &E::RandomOrder, nullptr, nullptr, 0, false},
     {"setlastcount", K::Text, nullptr, &E::CustomCount, "", kCountFieldBytes, false},

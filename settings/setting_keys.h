@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "engine/practice_engine.h"
+#include "engine/stored_settings.h"
 
 namespace tamoro {
 
@@ -15,17 +15,17 @@ enum class SettingKind {
   Flag,          // "check" for 1, "uncheck" for anything else; read: exactly "check" is 1
   Number,        // signed decimal
   Text,          // the value as it stands, cut to the field's width
-  PracticeFile,  // a text naming the practice file, which is loaded when read
-  Course,        // the marked course: "vexla", "lidra", "qorin" or "custom"
+  PracticeFile,  // a text naming the practice file (StoredSettings::PracticePath)
+  Course,  // the marked course (StoredSettings::course): "vexla", "lidra", "qorin" or "custom"
 };
 
 struct SettingKey {
   const char* key;
   SettingKind kind;
-  std::int16_t PracticeEngine::*number;  // Flag and Number
-  std::string PracticeEngine::*text;     // Text and PracticeFile
-  // Text and PracticeFile: the field's value when the key is missing or
-  // empty. Flag and Number keep the field's value then.
+  std::int16_t StoredSettings::*number;  // Flag and Number
+  std::string StoredSettings::*text;     // Text
+  // Text: the field's value when the key is missing. Flag and Number keep
+  // the field's value then.
   const char* whenMissing;
   std::size_t maxBytes;  // Text: the field's width; 0 for no limit
   bool alwaysWritten;    // false: written only when SaveOnExit is 1

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/cp932.h"
+#include "engine/record_file.h"
 
 namespace tamoro {
 namespace {
@@ -19,16 +20,16 @@ bool HasForbiddenByte(const std::string& name) {
 
 }  // namespace
 
-bool SharesRecordFile(const PracticeEngine& engine, const std::string& name,
+bool SharesRecordFile(const std::string& startDir, const std::string& name,
                       const std::vector<std::string>& names) {
-  std::optional<std::string> file = engine.RecordFileName(name);
+  std::optional<std::string> file = RecordFileName(startDir, name);
   if (!file) return false;
   return std::any_of(names.begin(), names.end(), [&](const std::string& other) {
-    return !other.empty() && engine.RecordFileName(other) == file;
+    return !other.empty() && RecordFileName(startDir, other) == file;
   });
 }
 
-std::optional<std::string> NewUserNameProblem(const PracticeEngine& engine, const std::string& name,
+std::optional<std::string> NewUserNameProblem(const std::string& startDir, const std::string& name,
                                               const std::vector<std::string>& registered) {
   static const std::string kTaken = Sjis("その名前はすでに登録されています。");
   static const std::string kForbidden = Sjis("使用者名に「/」や制御文字は使えません。");
@@ -38,7 +39,7 @@ std::optional<std::string> NewUserNameProblem(const PracticeEngine& engine, cons
   if (name.empty() || taken) return kTaken;
   if (HasForbiddenByte(name)) return kForbidden;
   // Two users sharing a record file would mix their figures.
-  if (SharesRecordFile(engine, name, registered)) return kSameFile;
+  if (SharesRecordFile(startDir, name, registered)) return kSameFile;
   return std::nullopt;
 }
 

@@ -5,18 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/practice_engine.h"
-
 namespace tamoro {
 
 // Whether a non-empty name in `names` leads to the same record file as
 // `name`: the file is named after the first four characters of a name.
-bool SharesRecordFile(const PracticeEngine& engine, const std::string& name,
+// `startDir` is the directory the record files lie in.
+bool SharesRecordFile(const std::string& startDir, const std::string& name,
                       const std::vector<std::string>& names);
 
 // The warning refusing `name`, or nullopt when it may be registered.
 // `registered` holds the values of user1 .. user10 ("" for an empty key).
-std::optional<std::string> NewUserNameProblem(const PracticeEngine& engine, const std::string& name,
+std::optional<std::string> NewUserNameProblem(const std::string& startDir, const std::string& name,
                                               const std::vector<std::string>& registered);
 
 }  // namespace tamoro

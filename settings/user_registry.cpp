@@ -7,6 +7,7 @@
 
 #include "engine/cp932.h"
 #include "engine/decimal.h"
+#include "engine/record_file.h"
 #include "settings/profile_file.h"
 #include "settings/user_keys.h"
 #include "settings/user_name_rules.h"
@@ -32,8 +33,9 @@ void ShowUserChanged(PracticeEngine& engine) {
 // Removes the deleted user's record file unless a remaining user's name
 // still leads to it (names registered before such names were refused).
 void RemoveRecordFile(const PracticeEngine& engine, const std::string& name) {
-  std::optional<std::string> file = engine.RecordFileName(name);
-  if (!file || SharesRecordFile(engine, name, ReadUserKeys(engine.ProfilePath))) return;
+  const std::string& startDir = engine.Paths().StartDir;
+  std::optional<std::string> file = RecordFileName(startDir, name);
+  if (!file || SharesRecordFile(startDir, name, ReadUserKeys(engine.Paths().ProfilePath))) return;
   ::unlink(file->c_str());
 }
 
@@ -81,21 +83,22 @@ const std::string& NotStoredText() {
 void CMNewUser(PracticeEngine& engine, LineInputDialog& input) {
   static const std::string kFull = Sjis("登録者が１０人を越えています。誰かを削除してください。");
   static const std::string kUnreadable = Sjis("ZANPEL.INIファイルから使用者情報が読み込めません。");
-  if (DecimalValue(ReadUserCount(engine.ProfilePath).value_or("")) == kMaxUsers + 1) {
+  if (DecimalValue(ReadUserCount(engine.Paths().ProfilePath).value_or("")) == kMaxUsers + 1) {
     Warn(engine, kFull);
     return;
   }
   std::optional<std::string> typed =
       input.Ask(Sjis("新規登録"), Sjis("新規の使用者名を入力してください。"), kNameBufferBytes);
   if (!typed) return;
-  std::optional<std::string> count = ReadUserCount(engine.ProfilePath);
+  std::optional<std::string> count = ReadUserCount(engine.Paths().ProfilePath);
   if (!count) {
     Warn(engine, kUnreadable);
     return;
   }
   std::string name = BoundedCopy(*typed, kMaxUserNameBytes);
-  std::vector<std::string> names = ReadUserKeys(engine.ProfilePath);
-  if (std::optional<std::string> problem = NewUserNameProblem(engine, name, names)) {
+  std::vector<std::string> names = ReadUserKeys(engine.Paths().ProfilePath);
+  if (std::optional<std::string> problem =
+          NewUserNameProblem(engine.Paths().StartDir, name, names)) {
     Warn(engine, *problem);
     return;
   }
@@ -104,35 +107,35 @@ void CMNewUser(PracticeEngine& engine, LineInputDialog& input) {
     Warn(engine, kFull);
     return;
   }
-  if (!PutProfileValues(*edits, engine.ProfilePath).written) {
+  if (!PutProfileValues(*edits, engine.Paths().ProfilePath).written) {
     Warn(engine, NotStoredText());
     return;
   }
-  engine.CurrentUser = name;
+  engine.SetCurrentUser(name);
   engine.CreateRecordFile(engine.Ports().messages);
   ShowUserChanged(engine);
 }
 
 void CMSelectUser(PracticeEngine& engine, UserSelectDialogRunner& dialog) {
-  const std::string before = engine.CurrentUser;
+  const std::string before = engine.Statistics().CurrentUser;
   UserSelection selection(engine);
   if (dialog.Run(selection) != 1) return;
-  if (engine.CurrentUser != before) ShowUserChanged(engine);
+  if (engine.Statistics().CurrentUser != before) ShowUserChanged(engine);
 }
 
 // Lists user1 up to the key before usercount, in key order, so that list
 // position p holds user p+1.
 void UserSelection::FillUserList(UserListBox& list) {
-  int count = DecimalValue(ReadUserCount(engine_.ProfilePath).value_or(""));
+  int count = DecimalValue(ReadUserCount(engine_.Paths().ProfilePath).value_or(""));
   for (int k = 1; k < count && k <= kMaxUsers; ++k) {
-    list.Add(ReadUserName(k, engine_.ProfilePath));
+    list.Add(ReadUserName(k, engine_.Paths().ProfilePath));
   }
 }
 
 bool UserSelection::CanClose(UserListBox& list) {
   int position = list.Selection();
   engine_.WriteRecordFile();
-  if (position >= 0) engine_.CurrentUser = list.Text(position);
+  if (position >= 0) engine_.SetCurrentUser(list.Text(position));
   engine_.ReadRecordFile();
   return true;
 }
@@ -150,15 +153,15 @@ void UserSelection::DeleteUser(UserListBox& list, MessageBoxes& dialogMessages) 
       MessageAnswer::Ok) {
     return;
   }
-  std::vector<std::string> names = ReadUserKeys(engine_.ProfilePath);
+  std::vector<std::string> names = ReadUserKeys(engine_.Paths().ProfilePath);
   names[static_cast<std::size_t>(position)].clear();
-  if (!PutProfileValues(CompactionEdits(names), engine_.ProfilePath).written) {
+  if (!PutProfileValues(CompactionEdits(names), engine_.Paths().ProfilePath).written) {
     dialogMessages.Show(NotStoredText());
     return;
   }
   list.Remove(position);
   RemoveRecordFile(engine_, name);
-  if (name == engine_.CurrentUser) engine_.CurrentUser.clear();
+  if (name == engine_.Statistics().CurrentUser) engine_.SetCurrentUser("");
 }
 
 // Moves the registered names up to close the gaps, keeping their order, in

@@ -40,17 +40,21 @@ struct BenchPorts {
 // random line, with enough history that the verdict runs the course test.
 void MakeReady(PracticeEngine& engine, std::int16_t target) {
   const std::string text = "asdfghjkl;qwertyuiopzxcvbnm,./";
-  std::copy(text.begin(), text.end(), engine.PracticeText.begin());
-  engine.TextLength = static_cast<std::int16_t>(text.size());
-  engine.TextLoaded = 1;
-  engine.CurrentUser = "bench";
+  PracticeState ready = engine.State();
+  std::copy(text.begin(), text.end(), ready.text.PracticeText.begin());
+  ready.text.TextLength = static_cast<std::int16_t>(text.size());
+  ready.text.TextLoaded = 1;
+  ready.statistics.CurrentUser = "bench";
+  ready.options.TargetCount = target;
+  ready.statistics.StatsTable[kCountRow][0] = 30;
+  ready.statistics.StatsTable[kAverageRow][0] = 400;
+  engine.Restore(ready);
   engine.MarkCourse(Course::Vexla);
-  engine.TargetCount = target;
-  engine.StatsTable[kCountRow][0] = 30;
-  engine.StatsTable[kAverageRow][0] = 400;
 }
 
-std::uint8_t Expected(const PracticeEngine& engine) { return engine.LineText[engine.LinePos][0]; }
+std::uint8_t Expected(const PracticeEngine& engine) {
+  return engine.Challenge().LineText[engine.Challenge().LinePos][0];
+}
 
 void BM_HitKeystroke(benchmark::State& state) {
   BenchPorts ports;
@@ -59,7 +63,7 @@ void BM_HitKeystroke(benchmark::State& state) {
   engine.WMChar(' ');
   for (auto _ : state) {
     engine.WMChar(Expected(engine));
-    if (engine.Running == 0) {
+    if (engine.Challenge().Running == 0) {
       state.PauseTiming();
       engine.WMChar(' ');
       state.ResumeTiming();
@@ -79,7 +83,7 @@ void BM_WholeChallenge(benchmark::State& state) {
       if (i % 10 == 0) engine.WMChar('X');  // a few misses along the way
       engine.WMChar(Expected(engine));
     }
-    benchmark::DoNotOptimize(engine.StatsTable[kTopTimeRow][0]);
+    benchmark::DoNotOptimize(engine.Statistics().StatsTable[kTopTimeRow][0]);
   }
 }
 BENCHMARK(BM_WholeChallenge);

@@ -46,10 +46,10 @@ TEST(RankTime, FollowsTheMarkedCourse) {
   EXPECT_EQ(engine.RankTime(50), 0);
   engine.MarkCourse(Course::Custom);
   EXPECT_EQ(engine.RankTime(50), 0);
-  EXPECT_EQ(engine.StatsTable, StatsTableCells{});
+  EXPECT_EQ(engine.Statistics().StatsTable, StatsTableCells{});
   engine.MarkCourse(Course::Qorin);
   EXPECT_EQ(engine.RankTime(50), 1);
-  EXPECT_EQ(engine.StatsTable[kTopTimeRow][2], 50u);
+  EXPECT_EQ(engine.Statistics().StatsTable[kTopTimeRow][2], 50u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/commands.h"
 #include "engine/cp932.h"
+#include "engine/tests/arrange_state.h"
 #include "engine/tests/engine_fixture.h"
 
 namespace tamoro::testing {
@@ -19,11 +20,11 @@ TEST_F(ChallengeTest, KeysWhileIdleChangeNothing) {
   const FakeDisplay before = fakes.display;
   engine.WMChar('A');
   engine.WMChar(13);
-  EXPECT_EQ(engine.Running, 0);
-  EXPECT_EQ(engine.MissCount, 0);
+  EXPECT_EQ(engine.Challenge().Running, 0);
+  EXPECT_EQ(engine.Challenge().MissCount, 0);
   EXPECT_TRUE(fakes.display.drawings.empty());
   EXPECT_EQ(fakes.display.message, before.message);
-  EXPECT_EQ(engine.StatsTable, StatsTableCells{});
+  EXPECT_EQ(engine.Statistics().StatsTable, StatsTableCells{});
 }
 
 TEST_F(ChallengeTest, SpaceStartsOnlyWhenReady) {
@@ -34,11 +35,13 @@ TEST_F(ChallengeTest, SpaceStartsOnlyWhenReady) {
   } cases[] = {{"no user", false, true}, {"no text", true, false}};
   for (const Case& c : cases) {
     PracticeEngine e(fakes.Ports());
-    e.CurrentUser = c.user ? "user" : "";
-    e.TextLoaded = c.text ? 1 : 0;
+    testing::Arrange(e, [&](PracticeState& s) {
+      s.statistics.CurrentUser = c.user ? "user" : "";
+      s.text.TextLoaded = c.text ? 1 : 0;
+    });
     fakes.display.drawings.clear();
     e.WMChar(' ');
-    EXPECT_EQ(e.Running, 0) << c.name;
+    EXPECT_EQ(e.Challenge().Running, 0) << c.name;
     EXPECT_TRUE(fakes.display.drawings.empty()) << c.name;
   }
 }
@@ -46,13 +49,15 @@ TEST_F(ChallengeTest, SpaceStartsOnlyWhenReady) {
 TEST_F(ChallengeTest, StartShowsTheFirstLineAndLeavesTheOldResultsInView) {
   LoadText(kAlphabet, 30);
   fakes.display.message = "prompt";
-  engine.Ticks = 500;
-  engine.MissCount = 3;
+  testing::Arrange(engine, [&](PracticeState& s) {
+    s.challenge.Ticks = 500;
+    s.challenge.MissCount = 3;
+  });
   engine.WMChar(' ');
-  EXPECT_EQ(engine.Running, 1);
-  EXPECT_EQ(engine.Ticks, 0);
-  EXPECT_EQ(engine.MissCount, 0);
-  EXPECT_EQ(engine.LastHitTick, 0u);
+  EXPECT_EQ(engine.Challenge().Running, 1);
+  EXPECT_EQ(engine.Challenge().Ticks, 0);
+  EXPECT_EQ(engine.Challenge().MissCount, 0);
+  EXPECT_EQ(engine.Challenge().LastHitTick, 0u);
   EXPECT_EQ(fakes.display.drawings, std::vector<std::string>{"cursor 0"});
   EXPECT_EQ(fakes.display.cells[0], "A");
   EXPECT_EQ(fakes.display.cells[19], "T");
@@ -75,26 +80,27 @@ TEST_F(ChallengeTest, MissCountsAgainstTheExpectedCharacterAndHints) {
     EXPECT_EQ(fakes.display.message, "[ " + c.shown + Sjis(" ] じゃないですよ。")) << c.key;
     EXPECT_EQ(fakes.display.drawings, std::vector<std::string>{"mark no"}) << c.key;
   }
-  EXPECT_EQ(engine.MissCount, misses);
-  EXPECT_EQ(engine.StatsTable[CharRow('A')][kMissColumn], static_cast<std::uint32_t>(misses));
-  EXPECT_EQ(engine.LastKeyOk, 0);
-  EXPECT_EQ(engine.LinePos, 0);
-  EXPECT_EQ(engine.TypedCount, 0);
+  EXPECT_EQ(engine.Challenge().MissCount, misses);
+  EXPECT_EQ(engine.Statistics().StatsTable[CharRow('A')][kMissColumn],
+            static_cast<std::uint32_t>(misses));
+  EXPECT_EQ(engine.Challenge().LastKeyOk, 0);
+  EXPECT_EQ(engine.Challenge().LinePos, 0);
+  EXPECT_EQ(engine.Challenge().TypedCount, 0);
 }
 
 TEST_F(ChallengeTest, HitMovesTheCursorAndPraises) {
   LoadText(kAlphabet, 40);
   engine.WMChar(' ');
-  engine.Ticks = 7;
+  testing::Arrange(engine, [&](PracticeState& s) { s.challenge.Ticks = 7; });
   fakes.display.drawings.clear();
   engine.WMChar('A');
   EXPECT_EQ(fakes.display.drawings, (std::vector<std::string>{"cursor 1", "eraser 0", "mark ok"}));
-  EXPECT_EQ(engine.TypedCount, 1);
-  EXPECT_EQ(engine.LinePos, 1);
-  EXPECT_EQ(engine.LastKeyOk, 1);
-  EXPECT_EQ(engine.LastHitTick, 7u);
-  EXPECT_EQ(engine.StatsTable[CharRow('A')][kHitColumn], 1u);
-  EXPECT_EQ(engine.StatsTable[CharRow('A')][kHitTicksColumn], 7u);
+  EXPECT_EQ(engine.Challenge().TypedCount, 1);
+  EXPECT_EQ(engine.Challenge().LinePos, 1);
+  EXPECT_EQ(engine.Challenge().LastKeyOk, 1);
+  EXPECT_EQ(engine.Challenge().LastHitTick, 7u);
+  EXPECT_EQ(engine.Statistics().StatsTable[CharRow('A')][kHitColumn], 1u);
+  EXPECT_EQ(engine.Statistics().StatsTable[CharRow('A')][kHitTicksColumn], 7u);
   EXPECT_EQ(fakes.display.message, Sjis("その調子！！"));
 }
 
@@ -116,7 +122,7 @@ TEST_F(ChallengeTest, LinesAndFinishFollowTheTargetCount) {
           fakes.display.drawings,
           (std::vector<std::string>{"cursor 20", "eraser 19", "mark ok", "eraser 20", "cursor 0"}))
           << c.target;
-      EXPECT_EQ(engine.LinePos, 0);
+      EXPECT_EQ(engine.Challenge().LinePos, 0);
       EXPECT_EQ(fakes.display.cells[0], "U") << c.target;
       EXPECT_FALSE(fakes.display.cells[c.secondLineCells - 1].empty()) << c.target;
       if (c.secondLineCells < 20) {
@@ -126,12 +132,12 @@ TEST_F(ChallengeTest, LinesAndFinishFollowTheTargetCount) {
       fakes.display.drawings.clear();
       TypeCorrectly(1);
     }
-    EXPECT_EQ(engine.Running, 0) << c.target;
+    EXPECT_EQ(engine.Challenge().Running, 0) << c.target;
     EXPECT_EQ(fakes.display.drawings.back(), "eraser " + std::to_string(c.finishEraserCell))
         << c.target;
     EXPECT_EQ(fakes.display.miss, "0/" + std::to_string(c.target));
-    EXPECT_EQ(engine.TypedCount, 0);
-    EXPECT_EQ(engine.LinePos, 0);
+    EXPECT_EQ(engine.Challenge().TypedCount, 0);
+    EXPECT_EQ(engine.Challenge().LinePos, 0);
   }
 }
 
@@ -144,16 +150,16 @@ TEST_F(ChallengeTest, FinishPlaysJudgesRanksAndAverages) {
   for (int i = 0; i < 123; ++i) engine.WMTimer();
   TypeCorrectly(20);
   EXPECT_EQ(fakes.sound.played, std::vector<std::string>{"chara.wav"});
-  EXPECT_EQ(engine.FinalTicks, 123);
-  EXPECT_EQ(engine.StatsTable[kTopTimeRow][0], 123u);
-  EXPECT_EQ(engine.StatsTable[kAverageRow][0], 123u);
-  EXPECT_EQ(engine.StatsTable[kCountRow][0], 1u);
+  EXPECT_EQ(engine.Challenge().FinalTicks, 123);
+  EXPECT_EQ(engine.Statistics().StatsTable[kTopTimeRow][0], 123u);
+  EXPECT_EQ(engine.Statistics().StatsTable[kAverageRow][0], 123u);
+  EXPECT_EQ(engine.Statistics().StatsTable[kCountRow][0], 1u);
   EXPECT_EQ(fakes.display.message,
             Sjis("しばらくは、じっくりとあなたの実力を見させてもらいますよ。"));
   EXPECT_EQ(fakes.display.miss, "2/20");
   EXPECT_EQ(fakes.display.time, Sjis("12.3秒"));
-  EXPECT_EQ(engine.MissCount, 2);
-  EXPECT_EQ(engine.LastKeyOk, 1);
+  EXPECT_EQ(engine.Challenge().MissCount, 2);
+  EXPECT_EQ(engine.Challenge().LastKeyOk, 1);
   engine.WMTimer();
   EXPECT_EQ(fakes.display.time, Sjis("12.3秒"));  // the final time stays in view
 }
@@ -163,17 +169,19 @@ TEST_F(ChallengeTest, FinishPlaysJudgesRanksAndAverages) {
 TEST_F(ChallengeTest, VerdictSeesTheTableFromBeforeTheChallenge) {
   LoadText(kAlphabet, 20);
   engine.MarkCourse(Course::Lidra);
-  engine.StatsTable[kCountRow][1] = 26;
-  engine.StatsTable[kAverageRow][1] = 300;
-  engine.StatsTable[kTopTimeRow][1] = 200;
+  testing::Arrange(engine, [&](PracticeState& s) { s.statistics.StatsTable[kCountRow][1] = 26; });
+  testing::Arrange(engine,
+                   [&](PracticeState& s) { s.statistics.StatsTable[kAverageRow][1] = 300; });
+  testing::Arrange(engine,
+                   [&](PracticeState& s) { s.statistics.StatsTable[kTopTimeRow][1] = 200; });
   engine.WMChar(' ');
   for (int i = 0; i < 150; ++i) engine.WMTimer();
   TypeCorrectly(20);
   EXPECT_EQ(fakes.display.message, Sjis("おめでとう！！ Lidraコースの最高記録がでました。"));
-  EXPECT_EQ(engine.StatsTable[kTopTimeRow][1], 150u);
-  EXPECT_EQ(engine.StatsTable[kTopTimeRow + 1][1], 200u);
-  EXPECT_EQ(engine.StatsTable[kCountRow][1], 27u);
-  EXPECT_EQ(engine.StatsTable[kAverageRow][1], (300u * 26 + 150) / 27);
+  EXPECT_EQ(engine.Statistics().StatsTable[kTopTimeRow][1], 150u);
+  EXPECT_EQ(engine.Statistics().StatsTable[kTopTimeRow + 1][1], 200u);
+  EXPECT_EQ(engine.Statistics().StatsTable[kCountRow][1], 27u);
+  EXPECT_EQ(engine.Statistics().StatsTable[kAverageRow][1], (300u * 26 + 150) / 27);
 }
 
 // The 26th challenge of a course is still waited on: its own count is added
@@ -181,13 +189,14 @@ TEST_F(ChallengeTest, VerdictSeesTheTableFromBeforeTheChallenge) {
 TEST_F(ChallengeTest, VerdictCountsOnlyTheChallengesBeforeThisOne) {
   LoadText(kAlphabet, 20);
   engine.MarkCourse(Course::Qorin);
-  engine.StatsTable[kCountRow][2] = 25;
-  engine.StatsTable[kAverageRow][2] = 300;
+  testing::Arrange(engine, [&](PracticeState& s) { s.statistics.StatsTable[kCountRow][2] = 25; });
+  testing::Arrange(engine,
+                   [&](PracticeState& s) { s.statistics.StatsTable[kAverageRow][2] = 300; });
   engine.WMChar(' ');
   TypeCorrectly(20);
   EXPECT_EQ(fakes.display.message,
             Sjis("しばらくは、じっくりとあなたの実力を見させてもらいますよ。"));
-  EXPECT_EQ(engine.StatsTable[kCountRow][2], 26u);
+  EXPECT_EQ(engine.Statistics().StatsTable[kCountRow][2], 26u);
 }
 
 TEST_F(ChallengeTest, CourseChangesMidChallengeTakeEffectAtOnce) {
@@ -195,13 +204,13 @@ TEST_F(ChallengeTest, CourseChangesMidChallengeTakeEffectAtOnce) {
   engine.MarkCourse(Course::Vexla);
   engine.WMChar(' ');
   TypeCorrectly(5);
-  engine.CustomCount = "6";
+  testing::Arrange(engine, [&](PracticeState& s) { s.options.CustomCount = "6"; });
   engine.CMCustomCourse();  // the custom course: target 6, no statistics column
   TypeCorrectly(1);
-  EXPECT_EQ(engine.Running, 0);
+  EXPECT_EQ(engine.Challenge().Running, 0);
   EXPECT_EQ(fakes.display.miss, "0/6");
   for (int row = kTopTimeRow; row <= kCountRow; ++row) {
-    EXPECT_EQ(engine.StatsTable[row], (std::array<std::uint32_t, 3>{})) << row;
+    EXPECT_EQ(engine.Statistics().StatsTable[row], (std::array<std::uint32_t, 3>{})) << row;
   }
 }
 
@@ -209,18 +218,18 @@ TEST_F(ChallengeTest, KeysAreIgnoredWhileTheUserIsGone) {
   LoadText(kAlphabet, 40);
   engine.WMChar(' ');
   TypeCorrectly(3);
-  engine.CurrentUser.clear();
+  testing::Arrange(engine, [&](PracticeState& s) { s.statistics.CurrentUser.clear(); });
   engine.WMChar('D');
   engine.WMChar('x');
   engine.WMChar(' ');
-  EXPECT_EQ(engine.TypedCount, 3);
-  EXPECT_EQ(engine.MissCount, 0);
+  EXPECT_EQ(engine.Challenge().TypedCount, 3);
+  EXPECT_EQ(engine.Challenge().MissCount, 0);
   engine.WMTimer();
-  EXPECT_EQ(engine.Ticks, 1);
-  engine.CurrentUser = "user";
+  EXPECT_EQ(engine.Challenge().Ticks, 1);
+  testing::Arrange(engine, [&](PracticeState& s) { s.statistics.CurrentUser = "user"; });
   engine.WMChar('D');
-  EXPECT_EQ(engine.TypedCount, 4);
-  EXPECT_EQ(engine.Running, 1);
+  EXPECT_EQ(engine.Challenge().TypedCount, 4);
+  EXPECT_EQ(engine.Challenge().Running, 1);
 }
 
 TEST_F(ChallengeTest, TargetCountZeroOrBelowFinishesOnTheHiddenFirstCharacter) {
@@ -231,7 +240,7 @@ TEST_F(ChallengeTest, TargetCountZeroOrBelowFinishesOnTheHiddenFirstCharacter) {
     engine.WMChar('x');
     engine.WMChar('y');
     engine.WMChar('A');
-    EXPECT_EQ(engine.Running, 0);
+    EXPECT_EQ(engine.Challenge().Running, 0);
     EXPECT_EQ(fakes.display.miss, "2/" + std::to_string(target));
   }
 }
@@ -245,21 +254,24 @@ TEST_F(ChallengeTest, TwoChallengesInARow) {
   EXPECT_EQ(fakes.display.miss, "1/20");
   engine.WMTimer();
   engine.WMChar(' ');
-  EXPECT_EQ(engine.Running, 1);
-  EXPECT_EQ(engine.Ticks, 0);
-  EXPECT_EQ(engine.MissCount, 0);
+  EXPECT_EQ(engine.Challenge().Running, 1);
+  EXPECT_EQ(engine.Challenge().Ticks, 0);
+  EXPECT_EQ(engine.Challenge().MissCount, 0);
   EXPECT_EQ(fakes.display.miss, "1/20");
   EXPECT_EQ(fakes.display.cells[0], "A");  // text order begins again
   TypeCorrectly(20);
   EXPECT_EQ(fakes.display.miss, "0/20");
 }
 
+// A stray LinePos handed in with a whole state is brought back to the start
+// of the line, so the next key never reads past it.
 TEST_F(ChallengeTest, StrayLinePosNeverReadsPastTheLine) {
   LoadText(kAlphabet, 40);
   engine.WMChar(' ');
-  engine.LinePos = 20;
+  testing::Arrange(engine, [&](PracticeState& s) { s.challenge.LinePos = 20; });
+  EXPECT_EQ(engine.Challenge().LinePos, 0);
   engine.WMChar('x');
-  EXPECT_EQ(engine.StatsTable[CharRow('T')][kMissColumn], 1u);
+  EXPECT_EQ(engine.Statistics().StatsTable[CharRow('A')][kMissColumn], 1u);
 }
 
 TEST(TimerText, FormatsTenthsOfASecond) {
@@ -273,8 +285,10 @@ TEST(TimerText, FormatsTenthsOfASecond) {
   for (const Case& c : cases) {
     FakePorts fakes;
     PracticeEngine engine(fakes.Ports());
-    engine.Running = 1;
-    engine.Ticks = c.ticksBefore;
+    testing::Arrange(engine, [&](PracticeState& s) {
+      s.challenge.Running = 1;
+      s.challenge.Ticks = c.ticksBefore;
+    });
     engine.WMTimer();
     EXPECT_EQ(fakes.display.time, c.shown) << c.ticksBefore;
   }
@@ -295,8 +309,10 @@ TEST(TimerText, KeepsThePointUnderACommaLocale) {
   if (comma == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
   FakePorts fakes;
   PracticeEngine engine(fakes.Ports());
-  engine.Running = 1;
-  engine.Ticks = 122;
+  testing::Arrange(engine, [&](PracticeState& s) {
+    s.challenge.Running = 1;
+    s.challenge.Ticks = 122;
+  });
   engine.WMTimer();
   std::setlocale(LC_NUMERIC, previous.c_str());
   EXPECT_EQ(fakes.display.time, Sjis("12.3秒")) << comma;
@@ -306,7 +322,7 @@ TEST(TimerText, CountsTicksButShowsNothingWhileIdle) {
   FakePorts fakes;
   PracticeEngine engine(fakes.Ports());
   engine.WMTimer();
-  EXPECT_EQ(engine.Ticks, 1);
+  EXPECT_EQ(engine.Challenge().Ticks, 1);
   EXPECT_EQ(fakes.display.time, "No Challenge");
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/commands.h"
 #include "engine/cp932.h"
+#include "engine/tests/arrange_state.h"
 #include "engine/tests/engine_fixture.h"
 
 namespace tamoro::testing {
@@ -20,15 +21,17 @@ TEST_F(CoursesTest, FixedCourseLoadsItsFileFromTheStartDirectory) {
                {&PracticeEngine::CMCourse3, Course::Qorin, command::kCourse3, "Qorin"}};
   for (const Case& c : cases) {
     dir.Write(c.file, c.file);
-    engine.RandomOrder = 0;
-    engine.TargetCount = 7;
+    testing::Arrange(engine, [&](PracticeState& s) {
+      s.options.RandomOrder = 0;
+      s.options.TargetCount = 7;
+    });
     (engine.*c.command)();
     EXPECT_EQ(engine.CurrentCourse(), c.course);
-    EXPECT_EQ(engine.PracticePath, dir.File(c.file));
-    EXPECT_EQ(engine.TargetCount, 40);
-    EXPECT_EQ(engine.RandomOrder, 1);
-    EXPECT_EQ(engine.TextLoaded, 1) << c.file;
-    EXPECT_EQ(engine.PracticeText[0], c.file[0]);
+    EXPECT_EQ(engine.Paths().PracticePath, dir.File(c.file));
+    EXPECT_EQ(engine.Options().TargetCount, 40);
+    EXPECT_EQ(engine.Options().RandomOrder, 1);
+    EXPECT_EQ(engine.Text().TextLoaded, 1) << c.file;
+    EXPECT_EQ(engine.Text().PracticeText[0], c.file[0]);
     for (int other : {305, 306, 307, 308}) {
       EXPECT_EQ(fakes.menu.IsChecked(other), other == c.item) << c.file << " " << other;
     }
@@ -38,47 +41,49 @@ TEST_F(CoursesTest, FixedCourseLoadsItsFileFromTheStartDirectory) {
 TEST_F(CoursesTest, MarkedCourseIsNotLoadedAgainEvenAfterAFailure) {
   engine.CMCourse1();  // no Vexla file in the start directory
   EXPECT_EQ(engine.CurrentCourse(), Course::Vexla);
-  EXPECT_EQ(engine.TargetCount, 40);
-  EXPECT_EQ(engine.TextLoaded, 0);
+  EXPECT_EQ(engine.Options().TargetCount, 40);
+  EXPECT_EQ(engine.Text().TextLoaded, 0);
   EXPECT_EQ(fakes.messages.shown.size(), 1u);
   dir.Write("Vexla", "abc");
-  engine.TargetCount = 3;
+  testing::Arrange(engine, [&](PracticeState& s) { s.options.TargetCount = 3; });
   engine.CMCourse1();
-  EXPECT_EQ(engine.TextLoaded, 0);
-  EXPECT_EQ(engine.TargetCount, 3);
+  EXPECT_EQ(engine.Text().TextLoaded, 0);
+  EXPECT_EQ(engine.Options().TargetCount, 3);
   EXPECT_EQ(fakes.messages.shown.size(), 1u);
 }
 
 TEST_F(CoursesTest, StartDirAtTheRootGetsNoDoubleSeparator) {
-  engine.StartDir = "/";
+  testing::Arrange(engine, [&](PracticeState& s) { s.paths.StartDir = "/"; });
   engine.CMCourse2();
-  EXPECT_EQ(engine.PracticePath, "/Lidra");
+  EXPECT_EQ(engine.Paths().PracticePath, "/Lidra");
 }
 
 TEST_F(CoursesTest, CustomCourseKeepsTheLoadedText) {
   dir.Write("Qorin", "qqq");
   engine.CMCourse3();
-  engine.CustomCount = " 12x";
-  engine.CustomRandom = 0;
+  testing::Arrange(engine, [&](PracticeState& s) {
+    s.options.CustomCount = " 12x";
+    s.options.CustomRandom = 0;
+  });
   engine.CMCustomCourse();
   EXPECT_EQ(engine.CurrentCourse(), Course::Custom);
-  EXPECT_EQ(engine.TargetCount, 12);
-  EXPECT_EQ(engine.RandomOrder, 0);
-  EXPECT_EQ(engine.PracticePath, dir.File("Qorin"));
-  EXPECT_EQ(engine.TextLoaded, 1);
+  EXPECT_EQ(engine.Options().TargetCount, 12);
+  EXPECT_EQ(engine.Options().RandomOrder, 0);
+  EXPECT_EQ(engine.Paths().PracticePath, dir.File("Qorin"));
+  EXPECT_EQ(engine.Text().TextLoaded, 1);
 
-  engine.TargetCount = 99;
+  testing::Arrange(engine, [&](PracticeState& s) { s.options.TargetCount = 99; });
   engine.CMCustomCourse();  // already marked: nothing changes
-  EXPECT_EQ(engine.TargetCount, 99);
+  EXPECT_EQ(engine.Options().TargetCount, 99);
 }
 
 TEST_F(CoursesTest, CancelledFileDialogChangesNothing) {
   engine.MarkCourse(Course::Lidra);
-  engine.PracticePath = "before";
+  testing::Arrange(engine, [&](PracticeState& s) { s.paths.PracticePath = "before"; });
   fakes.fileChooser.answer.reset();
   engine.CMOpenPractice();
   EXPECT_EQ(engine.CurrentCourse(), Course::Lidra);
-  EXPECT_EQ(engine.PracticePath, "before");
+  EXPECT_EQ(engine.Paths().PracticePath, "before");
   EXPECT_EQ(fakes.fileChooser.patterns, std::vector<std::string>{"*.*"});
 }
 
@@ -89,17 +94,19 @@ TEST_F(CoursesTest, OpenedFileSwitchesToTheCustomCourseLoadedOrNot) {
   } cases[] = {{"good.txt", true}, {"missing.txt", false}};
   for (const Case& c : cases) {
     engine.MarkCourse(Course::Vexla);
-    engine.FileFilter = "*.txt";
-    engine.CustomCount = "30";
-    engine.CustomRandom = 0;
+    testing::Arrange(engine, [&](PracticeState& s) {
+      s.options.FileFilter = "*.txt";
+      s.options.CustomCount = "30";
+      s.options.CustomRandom = 0;
+    });
     fakes.fileChooser.answer = c.exists ? dir.Write(c.name, "abc") : dir.File(c.name);
     engine.CMOpenPractice();
     EXPECT_EQ(fakes.fileChooser.patterns.back(), "*.txt");
-    EXPECT_EQ(engine.PracticePath, dir.File(c.name));
-    EXPECT_EQ(engine.TextLoaded, c.exists ? 1 : 0) << c.name;
+    EXPECT_EQ(engine.Paths().PracticePath, dir.File(c.name));
+    EXPECT_EQ(engine.Text().TextLoaded, c.exists ? 1 : 0) << c.name;
     EXPECT_EQ(engine.CurrentCourse(), Course::Custom) << c.name;
-    EXPECT_EQ(engine.TargetCount, 30);
-    EXPECT_EQ(engine.RandomOrder, 0);
+    EXPECT_EQ(engine.Options().TargetCount, 30);
+    EXPECT_EQ(engine.Options().RandomOrder, 0);
   }
 }
 

@@ -1,9 +1,8 @@
-#include "engine/custom_course.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/commands.h"
 #include "engine/practice_engine.h"
+#include "engine/tests/arrange_state.h"
 #include "engine/tests/fake_ports.h"
 
 namespace tamoro {
@@ -32,20 +31,20 @@ const CustomCase kCases[] = {
     {"a fixed course in text order still cuts", false, 0, 1, "80", "35", 40, 0},
 };
 
-TEST(ApplyCustomCourseSettings, CutsAndAppliesTheConfirmedValues) {
+TEST(ChooseCustomCourse, CutsAndAppliesTheConfirmedValues) {
   for (const CustomCase& c : kCases) {
     testing::FakePorts ports;
     PracticeEngine engine(ports.Ports());
     ports.menu.SetChecked(command::kCustomCourse, c.customChecked);
-    engine.TextLength = 35;
-    engine.TargetCount = 40;
-    engine.RandomOrder = c.randomOrder;
-    engine.CustomRandom = c.customRandom;
-    engine.CustomCount = c.customCount;
-    ApplyCustomCourseSettings(engine);
-    EXPECT_EQ(engine.CustomCount, c.expectedCount) << c.name;
-    EXPECT_EQ(engine.TargetCount, c.expectedTarget) << c.name;
-    EXPECT_EQ(engine.RandomOrder, c.expectedRandomOrder) << c.name;
+    testing::Arrange(engine, [&](PracticeState& s) {
+      s.text.TextLength = 35;
+      s.options.TargetCount = 40;
+      s.options.RandomOrder = c.randomOrder;
+    });
+    engine.ChooseCustomCourse(c.customRandom, c.customCount);
+    EXPECT_EQ(engine.Options().CustomCount, c.expectedCount) << c.name;
+    EXPECT_EQ(engine.Options().TargetCount, c.expectedTarget) << c.name;
+    EXPECT_EQ(engine.Options().RandomOrder, c.expectedRandomOrder) << c.name;
   }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/practice_engine.h"
+#include "engine/tests/arrange_state.h"
 #include "engine/tests/fake_ports.h"
 
 namespace tamoro::testing {
@@ -48,20 +49,25 @@ class TempDir {
 
 class EngineTest : public ::testing::Test {
  protected:
-  EngineTest() : engine(fakes.Ports()) { engine.StartDir = dir.path().string(); }
+  EngineTest() : engine(fakes.Ports()) { engine.SetStartDir(dir.path().string()); }
 
   // Makes the engine ready for a challenge on `text` in text order.
   void LoadText(const std::string& text, std::int16_t target) {
-    engine.CurrentUser = "user";
-    engine.PracticePath = dir.Write("practice.txt", text);
+    testing::Arrange(engine, [&](PracticeState& s) {
+      s.statistics.CurrentUser = "user";
+      s.paths.PracticePath = dir.Write("practice.txt", text);
+    });
     engine.OpenPracticeFile();
-    engine.TargetCount = target;
-    engine.RandomOrder = 0;
+    testing::Arrange(engine, [&](PracticeState& s) {
+      s.options.TargetCount = target;
+      s.options.RandomOrder = 0;
+    });
   }
 
   // Types the expected characters of the line on display.
   void TypeCorrectly(int count) {
-    for (int i = 0; i < count; ++i) engine.WMChar(engine.LineText[engine.LinePos][0]);
+    for (int i = 0; i < count; ++i)
+      engine.WMChar(engine.Challenge().LineText[engine.Challenge().LinePos][0]);
   }
 
   TempDir dir;

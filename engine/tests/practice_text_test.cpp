@@ -2,6 +2,7 @@
 
 #include "engine/cp932.h"
 #include "engine/random_line.h"
+#include "engine/tests/arrange_state.h"
 #include "engine/tests/engine_fixture.h"
 
 namespace tamoro::testing {
@@ -10,12 +11,13 @@ namespace {
 using PracticeTextTest = EngineTest;
 
 std::string Loaded(const PracticeEngine& e) {
-  return std::string(e.PracticeText.begin(), e.PracticeText.begin() + e.TextLength);
+  return std::string(e.Text().PracticeText.begin(),
+                     e.Text().PracticeText.begin() + e.Text().TextLength);
 }
 
 std::string LineOf(const PracticeEngine& e) {
   std::string line;
-  for (const auto& entry : e.LineText) line += static_cast<char>(entry[0]);
+  for (const auto& entry : e.Challenge().LineText) line += static_cast<char>(entry[0]);
   return line;
 }
 
@@ -39,28 +41,34 @@ TEST_F(PracticeTextTest, LoadKeepsOnlyPracticeCharacters) {
       {"empty", "", ""},
   };
   for (const Case& c : cases) {
-    engine.PracticePath = dir.Write("text", c.bytes);
+    testing::Arrange(engine,
+                     [&](PracticeState& s) { s.paths.PracticePath = dir.Write("text", c.bytes); });
     EXPECT_EQ(engine.LoadPracticeText(), static_cast<std::int16_t>(c.text.size())) << c.name;
     EXPECT_EQ(Loaded(engine), c.text) << c.name;
   }
 }
 
 TEST_F(PracticeTextTest, ShorterTextLeavesTheOlderCharactersBehindIt) {
-  engine.PracticePath = dir.Write("long", "ABCDEFGH");
+  testing::Arrange(engine,
+                   [&](PracticeState& s) { s.paths.PracticePath = dir.Write("long", "ABCDEFGH"); });
   engine.LoadPracticeText();
-  engine.PracticePath = dir.Write("short", "xy");
+  testing::Arrange(engine,
+                   [&](PracticeState& s) { s.paths.PracticePath = dir.Write("short", "xy"); });
   engine.LoadPracticeText();
-  EXPECT_EQ(std::string(engine.PracticeText.begin(), engine.PracticeText.begin() + 10),
-            "xyCDEFGH  ");
+  EXPECT_EQ(
+      std::string(engine.Text().PracticeText.begin(), engine.Text().PracticeText.begin() + 10),
+      "xyCDEFGH  ");
 }
 
 TEST_F(PracticeTextTest, FailedLoadWarnsAndKeepsTheCaption) {
   for (const char* name : {"missing", "empty"}) {
     fakes.messages.shown.clear();
-    engine.PracticePath = name == std::string("empty") ? dir.Write("empty", "") : dir.File(name);
-    engine.TextLoaded = 1;
+    testing::Arrange(engine, [&](PracticeState& s) {
+      s.paths.PracticePath = name == std::string("empty") ? dir.Write("empty", "") : dir.File(name);
+    });
+    testing::Arrange(engine, [&](PracticeState& s) { s.text.TextLoaded = 1; });
     engine.OpenPracticeFile();
-    EXPECT_EQ(engine.TextLoaded, 0) << name;
+    EXPECT_EQ(engine.Text().TextLoaded, 0) << name;
     ASSERT_EQ(fakes.messages.shown.size(), 1u) << name;
     EXPECT_EQ(fakes.messages.shown[0].text, Sjis("ファイルを読み込めませんでした。"));
     EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Exclamation);
@@ -69,13 +77,15 @@ TEST_F(PracticeTextTest, FailedLoadWarnsAndKeepsTheCaption) {
 }
 
 TEST_F(PracticeTextTest, SuccessfulLoadNamesFileAndUserInTheCaption) {
-  engine.PracticePath = dir.Write("text", "abc");
+  testing::Arrange(engine,
+                   [&](PracticeState& s) { s.paths.PracticePath = dir.Write("text", "abc"); });
   engine.OpenPracticeFile();
-  EXPECT_EQ(engine.TextLoaded, 1);
-  EXPECT_EQ(fakes.display.caption, Sjis("Tamoro-") + engine.PracticePath + Sjis(" [未登録]"));
-  engine.CurrentUser = Sjis("太郎");
+  EXPECT_EQ(engine.Text().TextLoaded, 1);
+  EXPECT_EQ(fakes.display.caption,
+            Sjis("Tamoro-") + engine.Paths().PracticePath + Sjis(" [未登録]"));
+  testing::Arrange(engine, [&](PracticeState& s) { s.statistics.CurrentUser = Sjis("太郎"); });
   engine.UpdateTitle();
-  EXPECT_EQ(fakes.display.caption, Sjis("Tamoro-") + engine.PracticePath + Sjis(" [太郎]"));
+  EXPECT_EQ(fakes.display.caption, Sjis("Tamoro-") + engine.Paths().PracticePath + Sjis(" [太郎]"));
 }
 
 TEST(RandomLine, ReproducesTheLibraryGenerator) {
@@ -93,7 +103,8 @@ TEST(RandomLine, ReproducesTheLibraryGenerator) {
 }
 
 TEST_F(PracticeTextTest, RandomLineDependsOnlyOnTheSecond) {
-  engine.PracticePath = dir.Write("text", "0123456789");
+  testing::Arrange(
+      engine, [&](PracticeState& s) { s.paths.PracticePath = dir.Write("text", "0123456789"); });
   engine.LoadPracticeText();
   fakes.clock.seconds = 1000;
   engine.FillLine();
@@ -102,20 +113,24 @@ TEST_F(PracticeTextTest, RandomLineDependsOnlyOnTheSecond) {
   engine.FillLine();
   EXPECT_EQ(LineOf(engine), first);
 
-  engine.PracticePath = dir.Write("one", "Q");
+  testing::Arrange(engine, [&](PracticeState& s) { s.paths.PracticePath = dir.Write("one", "Q"); });
   engine.LoadPracticeText();
   engine.FillLine();
   EXPECT_EQ(LineOf(engine), std::string(20, 'Q'));
 }
 
 TEST_F(PracticeTextTest, TextOrderStartsAtTheBeginningAndContinuesWhileRunning) {
-  engine.PracticePath = dir.Write("text", "abcdefghijklmnopqrstuvwxyz");
+  testing::Arrange(engine, [&](PracticeState& s) {
+    s.paths.PracticePath = dir.Write("text", "abcdefghijklmnopqrstuvwxyz");
+  });
   engine.LoadPracticeText();
-  engine.RandomOrder = 0;
-  engine.TextPos = 7;
+  testing::Arrange(engine, [&](PracticeState& s) {
+    s.options.RandomOrder = 0;
+    s.text.TextPos = 7;
+  });
   engine.FillLine();
   EXPECT_EQ(LineOf(engine), "abcdefghijklmnopqrst");
-  engine.Running = 1;
+  testing::Arrange(engine, [&](PracticeState& s) { s.challenge.Running = 1; });
   engine.FillLine();
   EXPECT_EQ(LineOf(engine), "uvwxyz              ");  // on into the initial spaces
 }
@@ -124,20 +139,25 @@ TEST_F(PracticeTextTest, TextOrderStartsAtTheBeginningAndContinuesWhileRunning) 
 TEST_F(PracticeTextTest, TextOrderWrapsAtTheEndOfTheBuffer) {
   std::string text;
   for (int i = 0; i < 100; ++i) text += static_cast<char>('0' + i % 10);
-  engine.PracticePath = dir.Write("text", text);
+  testing::Arrange(engine,
+                   [&](PracticeState& s) { s.paths.PracticePath = dir.Write("text", text); });
   engine.LoadPracticeText();
-  engine.RandomOrder = 0;
-  engine.Running = 1;
-  engine.TextPos = 90;
+  testing::Arrange(engine, [&](PracticeState& s) {
+    s.options.RandomOrder = 0;
+    s.challenge.Running = 1;
+    s.text.TextPos = 90;
+  });
   engine.FillLine();
   EXPECT_EQ(LineOf(engine), "01234567890123456789");
-  EXPECT_EQ(engine.TextPos, 10);
+  EXPECT_EQ(engine.Text().TextPos, 10);
 }
 
 TEST_F(PracticeTextTest, ShowLineFillsTheFirstCountCells) {
-  engine.PracticePath = dir.Write("text", "a&bcdefghijklmnopqrstu");
+  testing::Arrange(engine, [&](PracticeState& s) {
+    s.paths.PracticePath = dir.Write("text", "a&bcdefghijklmnopqrstu");
+  });
   engine.LoadPracticeText();
-  engine.RandomOrder = 0;
+  testing::Arrange(engine, [&](PracticeState& s) { s.options.RandomOrder = 0; });
   engine.FillLine();
   struct Case {
     std::int16_t count;

@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "engine/cp932.h"
+#include "engine/tests/arrange_state.h"
 #include "engine/tests/engine_fixture.h"
 
 namespace tamoro::testing {
@@ -72,7 +73,7 @@ TEST(RecordBytes, DecodeTakesOnlyCompleteRows) {
 
 class RecordFileTest : public EngineTest {
  protected:
-  RecordFileTest() { engine.CurrentUser = "abcdef"; }
+  RecordFileTest() { engine.SetCurrentUser("abcdef"); }
   std::string RecordPath() const { return dir.File("abcd.ZNP"); }
   std::vector<std::string> Entries() const {
     std::vector<std::string> names;
@@ -85,11 +86,12 @@ class RecordFileTest : public EngineTest {
 };
 
 TEST_F(RecordFileTest, NameLiesInTheStartDirectory) {
-  EXPECT_EQ(engine.RecordFileName("abcdef"), dir.File("abcd.ZNP"));
-  EXPECT_EQ(engine.RecordFileName(Sjis("東西南北中")), dir.File(Sjis("東西南北") + ".ZNP"));
-  EXPECT_EQ(engine.RecordFileName("../x"), std::nullopt);
-  engine.StartDir = "/";
-  EXPECT_EQ(engine.RecordFileName("ab"), "/ab.ZNP");
+  EXPECT_EQ(RecordFileName(engine.Paths().StartDir, "abcdef"), dir.File("abcd.ZNP"));
+  EXPECT_EQ(RecordFileName(engine.Paths().StartDir, Sjis("東西南北中")),
+            dir.File(Sjis("東西南北") + ".ZNP"));
+  EXPECT_EQ(RecordFileName(engine.Paths().StartDir, "../x"), std::nullopt);
+  testing::Arrange(engine, [&](PracticeState& s) { s.paths.StartDir = "/"; });
+  EXPECT_EQ(RecordFileName(engine.Paths().StartDir, "ab"), "/ab.ZNP");
 }
 
 TEST_F(RecordFileTest, RoundTripRestoresEveryCellReservedRowsIncluded) {
@@ -97,12 +99,12 @@ TEST_F(RecordFileTest, RoundTripRestoresEveryCellReservedRowsIncluded) {
   for (int r = 0; r < kStatsRows; ++r) {
     for (int c = 0; c < kStatsColumns; ++c) written[r][c] = 0x01000000u * c + 4099u * r + 1;
   }
-  engine.StatsTable = written;
+  testing::Arrange(engine, [&](PracticeState& s) { s.statistics.StatsTable = written; });
   engine.WriteRecordFile();
   EXPECT_EQ(TempDir::Read(RecordPath()).size(), 2040u);
   engine.ClearStatsTable();
   engine.ReadRecordFile();
-  EXPECT_EQ(engine.StatsTable, written);
+  EXPECT_EQ(engine.Statistics().StatsTable, written);
   EXPECT_EQ(Entries(), std::vector<std::string>{"abcd.ZNP"});  // no temporary file is left
 }
 
@@ -113,56 +115,60 @@ TEST_F(RecordFileTest, ShortAndLongFilesReplaceOnlyTheRowsTheyHold) {
   } cases[] = {{24, 2}, {30, 2}, {2040, 170}, {4096, 170}};
   for (const Case& c : cases) {
     dir.Write("abcd.ZNP", std::string(c.size, '\x01'));
-    for (auto& row : engine.StatsTable) row = {9, 9, 9};
+    testing::Arrange(engine, [](PracticeState& s) { s.statistics.StatsTable.fill({9, 9, 9}); });
     engine.ReadRecordFile();
     for (int r = 0; r < kStatsRows; ++r) {
       const std::uint32_t v = r < c.rows ? 0x01010101u : 9u;
-      ASSERT_EQ(engine.StatsTable[r], (std::array<std::uint32_t, 3>{v, v, v}))
+      ASSERT_EQ(engine.Statistics().StatsTable[r], (std::array<std::uint32_t, 3>{v, v, v}))
           << c.size << " " << r;
     }
   }
 }
 
 TEST_F(RecordFileTest, MissingFileLeavesTheTableAlone) {
-  engine.StatsTable[5][1] = 42;
+  testing::Arrange(engine, [&](PracticeState& s) { s.statistics.StatsTable[5][1] = 42; });
   engine.ReadRecordFile();
-  EXPECT_EQ(engine.StatsTable[5][1], 42u);
+  EXPECT_EQ(engine.Statistics().StatsTable[5][1], 42u);
 }
 
 TEST_F(RecordFileTest, NoUserOrAnUnsafeNameTouchesNoFile) {
   for (const std::string& user : {std::string(), std::string("a/bc"), std::string("x\0y", 3)}) {
     dir.Write("a.ZNP", std::string(2040, '\x05'));  // what a cut name could reach
-    engine.CurrentUser = user;
-    engine.StatsTable[3][0] = 8;
+    testing::Arrange(engine, [&](PracticeState& s) {
+      s.statistics.CurrentUser = user;
+      s.statistics.StatsTable[3][0] = 8;
+    });
     engine.ReadRecordFile();
     engine.WriteRecordFile();
-    EXPECT_EQ(engine.StatsTable[3][0], 8u);
+    EXPECT_EQ(engine.Statistics().StatsTable[3][0], 8u);
     EXPECT_EQ(Entries(), std::vector<std::string>{"a.ZNP"});
     EXPECT_EQ(TempDir::Read(dir.File("a.ZNP")), std::string(2040, '\x05'));
   }
-  engine.CurrentUser = "a/bc";
+  testing::Arrange(engine, [&](PracticeState& s) { s.statistics.CurrentUser = "a/bc"; });
   engine.CreateRecordFile(fakes.messages);
   EXPECT_EQ(fakes.messages.shown.size(), 1u);
-  EXPECT_EQ(engine.StatsTable[3][0], 8u);
+  EXPECT_EQ(engine.Statistics().StatsTable[3][0], 8u);
 }
 
 TEST_F(RecordFileTest, CreateWritesZerosAndClearsTheTable) {
   dir.Write("abcd.ZNP", std::string(3000, '\x33'));
-  engine.StatsTable[0][0] = 1;
+  testing::Arrange(engine, [&](PracticeState& s) { s.statistics.StatsTable[0][0] = 1; });
   engine.CreateRecordFile(fakes.messages);
   EXPECT_EQ(TempDir::Read(RecordPath()), std::string(2040, '\0'));
-  EXPECT_EQ(engine.StatsTable, StatsTableCells{});
+  EXPECT_EQ(engine.Statistics().StatsTable, StatsTableCells{});
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
 TEST_F(RecordFileTest, CreateFailureWarnsAndKeepsTheTable) {
-  engine.StartDir = dir.File("no-such-dir");
-  engine.StatsTable[0][0] = 1;
+  testing::Arrange(engine, [&](PracticeState& s) {
+    s.paths.StartDir = dir.File("no-such-dir");
+    s.statistics.StatsTable[0][0] = 1;
+  });
   engine.CreateRecordFile(fakes.messages);
   ASSERT_EQ(fakes.messages.shown.size(), 1u);
   EXPECT_EQ(fakes.messages.shown[0].text, Sjis("データファイルを作成出来ませんでした。"));
   EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Exclamation);
-  EXPECT_EQ(engine.StatsTable[0][0], 1u);
+  EXPECT_EQ(engine.Statistics().StatsTable[0][0], 1u);
 }
 
 // The write is cut short by a file-size limit, as a full disk would: the
@@ -170,7 +176,7 @@ TEST_F(RecordFileTest, CreateFailureWarnsAndKeepsTheTable) {
 TEST_F(RecordFileTest, FailedWriteLeavesThePreviousFileIntact) {
   const std::string previous(2040, '\x11');
   dir.Write("abcd.ZNP", previous);
-  engine.StatsTable[0][0] = 0x22222222u;
+  testing::Arrange(engine, [&](PracticeState& s) { s.statistics.StatsTable[0][0] = 0x22222222u; });
 
   struct rlimit saved;
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -193,7 +199,7 @@ TEST_F(RecordFileTest, ALinkedRecordFileIsReplacedWhereItLeads) {
   TempDir synced;
   const std::string target = synced.Write("abcd.ZNP", std::string(2040, '\x11'));
   ASSERT_EQ(::symlink(target.c_str(), RecordPath().c_str()), 0);
-  engine.StatsTable[0][0] = 0x22222222u;
+  testing::Arrange(engine, [&](PracticeState& s) { s.statistics.StatsTable[0][0] = 0x22222222u; });
   engine.WriteRecordFile();
   EXPECT_TRUE(std::filesystem::is_symlink(RecordPath()));
   EXPECT_EQ(TempDir::Read(target).substr(0, 4), "\x22\x22\x22\x22");
@@ -225,7 +231,7 @@ TEST_F(RecordFileTest, NameTakenByADirectoryFailsSilently) {
   EXPECT_TRUE(std::filesystem::is_directory(RecordPath()));
   EXPECT_EQ(Entries(), std::vector<std::string>{"abcd.ZNP"});
   engine.ReadRecordFile();
-  EXPECT_EQ(engine.StatsTable, StatsTableCells{});
+  EXPECT_EQ(engine.Statistics().StatsTable, StatsTableCells{});
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <filesystem>
 
 #include "engine/cp932.h"
+#include "engine/record_file.h"
+#include "engine/tests/arrange_state.h"
 #include "engine/tests/engine_fixture.h"
 
 namespace tamoro::testing {
@@ -29,10 +31,10 @@ using SpecialFilesTest = EngineTest;
 TEST_F(SpecialFilesTest, APracticeFileMustBeARegularFile) {
   for (const std::string& path : SpecialFiles(dir)) {
     fakes.messages.shown.clear();
-    engine.PracticePath = path;
+    testing::Arrange(engine, [&](PracticeState& s) { s.paths.PracticePath = path; });
     engine.OpenPracticeFile();
-    EXPECT_EQ(engine.TextLoaded, 0) << path;
-    EXPECT_EQ(engine.TextLength, 0) << path;
+    EXPECT_EQ(engine.Text().TextLoaded, 0) << path;
+    EXPECT_EQ(engine.Text().TextLength, 0) << path;
     ASSERT_EQ(fakes.messages.shown.size(), 1u) << path;
     EXPECT_EQ(fakes.messages.shown[0].text, Sjis("ファイルを読み込めませんでした。"));
   }
@@ -63,20 +65,20 @@ TEST_F(SpecialFilesTest, AHugePracticeFileIsReadOnlyAsFarAsItsFirstMebibyte) {
       std::fclose(file);
     }
     fakes.messages.shown.clear();
-    engine.PracticePath = path;
+    testing::Arrange(engine, [&](PracticeState& s) { s.paths.PracticePath = path; });
     engine.OpenPracticeFile();
-    EXPECT_EQ(
-        std::string(engine.PracticeText.begin(), engine.PracticeText.begin() + engine.TextLength),
-        c.text)
+    EXPECT_EQ(std::string(engine.Text().PracticeText.begin(),
+                          engine.Text().PracticeText.begin() + engine.Text().TextLength),
+              c.text)
         << c.name;
-    EXPECT_EQ(engine.TextLoaded, c.text.empty() ? 0 : 1) << c.name;
+    EXPECT_EQ(engine.Text().TextLoaded, c.text.empty() ? 0 : 1) << c.name;
     EXPECT_EQ(fakes.messages.shown.size(), c.text.empty() ? 1u : 0u) << c.name;
   }
 }
 
 TEST_F(SpecialFilesTest, ARecordFileMustBeARegularFile) {
-  engine.CurrentUser = "bob";
-  const std::string record = *engine.RecordFileName("bob");
+  testing::Arrange(engine, [&](PracticeState& s) { s.statistics.CurrentUser = "bob"; });
+  const std::string record = *RecordFileName(engine.Paths().StartDir, "bob");
   for (const std::string& target : SpecialFiles(dir)) {
     std::filesystem::remove(record);
     if (target == dir.File("fifo")) {
@@ -84,9 +86,9 @@ TEST_F(SpecialFilesTest, ARecordFileMustBeARegularFile) {
     } else {
       ASSERT_EQ(::symlink(target.c_str(), record.c_str()), 0);
     }
-    engine.StatsTable[5][1] = 42;
+    testing::Arrange(engine, [&](PracticeState& s) { s.statistics.StatsTable[5][1] = 42; });
     engine.ReadRecordFile();
-    EXPECT_EQ(engine.StatsTable[5][1], 42u) << target;
+    EXPECT_EQ(engine.Statistics().StatsTable[5][1], 42u) << target;
     engine.WriteRecordFile();
     struct stat st {};
     ASSERT_EQ(::stat(record.c_str(), &st), 0) << target;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/tests/arrange_state.h"
 #include "engine/tests/engine_fixture.h"
 
 namespace tamoro::testing {
@@ -17,32 +18,37 @@ TEST(StatsRows, CharacterCodesMapToTheirRows) {
 }
 
 TEST_F(StatsTest, MissCountsOnlyAgainstTheExpectedCharacter) {
-  engine.Ticks = 9;
-  engine.LastHitTick = 4;
+  testing::Arrange(engine, [&](PracticeState& s) {
+    s.challenge.Ticks = 9;
+    s.challenge.LastHitTick = 4;
+  });
   engine.CountKey('a', 0);
-  EXPECT_EQ(engine.StatsTable[64], (std::array<std::uint32_t, 3>{0, 1, 0}));
-  EXPECT_EQ(engine.LastHitTick, 4u);
+  EXPECT_EQ(engine.Statistics().StatsTable[64], (std::array<std::uint32_t, 3>{0, 1, 0}));
+  EXPECT_EQ(engine.Challenge().LastHitTick, 4u);
 }
 
 TEST_F(StatsTest, HitsAddTheTicksSinceThePreviousHit) {
-  engine.Ticks = 7;
+  testing::Arrange(engine, [&](PracticeState& s) { s.challenge.Ticks = 7; });
   engine.CountKey('a', 1);
-  engine.Ticks = 10;
+  testing::Arrange(engine, [&](PracticeState& s) { s.challenge.Ticks = 10; });
   engine.CountKey('b', 0);
-  engine.Ticks = 12;
+  testing::Arrange(engine, [&](PracticeState& s) { s.challenge.Ticks = 12; });
   engine.CountKey('b', 1);
-  EXPECT_EQ(engine.StatsTable[64], (std::array<std::uint32_t, 3>{1, 0, 7}));
-  EXPECT_EQ(engine.StatsTable[65], (std::array<std::uint32_t, 3>{1, 1, 5}));
-  EXPECT_EQ(engine.LastHitTick, 12u);
+  EXPECT_EQ(engine.Statistics().StatsTable[64], (std::array<std::uint32_t, 3>{1, 0, 7}));
+  EXPECT_EQ(engine.Statistics().StatsTable[65], (std::array<std::uint32_t, 3>{1, 1, 5}));
+  EXPECT_EQ(engine.Challenge().LastHitTick, 12u);
 }
 
 TEST_F(StatsTest, CellsWrapModulo32Bits) {
-  engine.StatsTable[0][kHitColumn] = 0xFFFFFFFFu;
-  engine.Ticks = 3;
-  engine.LastHitTick = 5;  // after the tick counter wrapped
+  testing::Arrange(engine,
+                   [&](PracticeState& s) { s.statistics.StatsTable[0][kHitColumn] = 0xFFFFFFFFu; });
+  testing::Arrange(engine, [&](PracticeState& s) { s.challenge.Ticks = 3; });
+  testing::Arrange(engine, [](PracticeState& s) {
+    s.challenge.LastHitTick = 5;
+  });  // after the tick counter wrapped
   engine.CountKey('!', 1);
-  EXPECT_EQ(engine.StatsTable[0][kHitColumn], 0u);
-  EXPECT_EQ(engine.StatsTable[0][kHitTicksColumn], 0xFFFFFFFEu);
+  EXPECT_EQ(engine.Statistics().StatsTable[0][kHitColumn], 0u);
+  EXPECT_EQ(engine.Statistics().StatsTable[0][kHitTicksColumn], 0xFFFFFFFEu);
 }
 
 TEST_F(StatsTest, AverageIsARunningMeanOfTruncatedMeans) {
@@ -56,18 +62,21 @@ TEST_F(StatsTest, AverageIsARunningMeanOfTruncatedMeans) {
                {0x80000000u, 2, 0, 0, 3},   // the product keeps its low 32 bits
                {7, 0xFFFFFFFFu, 9, 9, 0}};  // a wrapped count divides by nothing
   for (const Case& c : cases) {
-    engine.StatsTable[kAverageRow][2] = c.average;
-    engine.StatsTable[kCountRow][2] = c.count;
+    testing::Arrange(
+        engine, [&](PracticeState& s) { s.statistics.StatsTable[kAverageRow][2] = c.average; });
+    testing::Arrange(engine,
+                     [&](PracticeState& s) { s.statistics.StatsTable[kCountRow][2] = c.count; });
     engine.UpdateAverage(2, c.time);
-    EXPECT_EQ(engine.StatsTable[kAverageRow][2], c.newAverage) << c.average << "," << c.count;
-    EXPECT_EQ(engine.StatsTable[kCountRow][2], c.newCount);
+    EXPECT_EQ(engine.Statistics().StatsTable[kAverageRow][2], c.newAverage)
+        << c.average << "," << c.count;
+    EXPECT_EQ(engine.Statistics().StatsTable[kCountRow][2], c.newCount);
   }
 }
 
 TEST_F(StatsTest, ClearEmptiesEveryCell) {
-  for (auto& row : engine.StatsTable) row = {1, 2, 3};
+  testing::Arrange(engine, [](PracticeState& s) { s.statistics.StatsTable.fill({1, 2, 3}); });
   engine.ClearStatsTable();
-  EXPECT_EQ(engine.StatsTable, StatsTableCells{});
+  EXPECT_EQ(engine.Statistics().StatsTable, StatsTableCells{});
 }
 
 }  // namespace

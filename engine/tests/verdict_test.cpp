@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/cp932.h"
+#include "engine/tests/arrange_state.h"
 #include "engine/tests/engine_fixture.h"
 #include "engine/verdict_texts.h"
 
@@ -132,7 +133,7 @@ TEST(ShowVerdict, PutsTheTextIntoTheBalloon) {
   PracticeEngine engine(fakes.Ports());
   fakes.display.message = "old";
   engine.MarkCourse(Course::Custom);
-  engine.FinalTicks = 11 * 5 + 3;
+  testing::Arrange(engine, [&](PracticeState& s) { s.challenge.FinalTicks = 11 * 5 + 3; });
   engine.ShowVerdict();
   EXPECT_EQ(fakes.display.message, Sjis("急がば回れ。時間がかかっても正しい指使いで。"));
 }

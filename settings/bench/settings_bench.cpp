@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/tests/arrange_state.h"
 #include "engine/tests/fake_ports.h"
 #include "settings/profile_file.h"
 #include "settings/program_settings.h"
@@ -54,9 +55,9 @@ void BM_SaveSettingsAtClose(benchmark::State& state) {
   BenchProfile profile;
   testing::FakePorts fakes;
   PracticeEngine engine(fakes.Ports());
-  engine.ProfilePath = profile.Path();
+  testing::Arrange(engine, [&](PracticeState& s) { s.paths.ProfilePath = profile.Path(); });
   engine.MarkCourse(Course::Lidra);
-  for (auto _ : state) SaveSettings(engine);
+  for (auto _ : state) SaveSettings(engine.SettingsToStore(), engine.Paths().ProfilePath);
 }
 BENCHMARK(BM_SaveSettingsAtClose)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/tests/arrange_state.h"
 #include "engine/tests/engine_fixture.h"
 
 namespace tamoro::testing {
@@ -28,9 +29,10 @@ class ProfileTest : public EngineTest {
  protected:
   // Writes ZANPEL.INI and points ProfilePath at it.
   void WriteProfile(const std::string& bytes) {
-    engine.ProfilePath = dir.Write("ZANPEL.INI", bytes);
+    testing::Arrange(
+        engine, [&](PracticeState& s) { s.paths.ProfilePath = dir.Write("ZANPEL.INI", bytes); });
   }
-  std::string Profile() const { return TempDir::Read(engine.ProfilePath); }
+  std::string Profile() const { return TempDir::Read(engine.Paths().ProfilePath); }
 };
 
 }  // namespace tamoro::testing

@@ -9,6 +9,7 @@
 
 #include "engine/commands.h"
 #include "engine/cp932.h"
+#include "engine/tests/arrange_state.h"
 #include "settings/tests/profile_fixture.h"
 
 namespace tamoro::testing {
@@ -40,20 +41,53 @@ TEST_F(ProgramSettingsTest, LoadsEveryKeyInOrder) {
   std::string profile = kAllKeys;
   profile.replace(profile.find("lastfile="), 9, "lastfile=" + practice);
   ASSERT_EQ(Load(profile), SettingsLoad::Loaded);
-  EXPECT_EQ(engine.ProfilePath, dir.File("ZANPEL.INI"));
-  EXPECT_EQ(engine.SaveOnExit, 1);
-  EXPECT_EQ(engine.FileFilter, "*.txt");
-  EXPECT_EQ(engine.CurrentUser, "yamada");
-  EXPECT_EQ(engine.PracticePath, practice);
-  EXPECT_EQ(engine.TextLoaded, 1);
-  EXPECT_EQ(engine.TargetCount, 25);
-  EXPECT_EQ(engine.RandomOrder, 0);
-  EXPECT_EQ(engine.CustomCount, "30");
-  EXPECT_EQ(engine.CustomRandom, 0);
+  EXPECT_EQ(engine.Paths().ProfilePath, dir.File("ZANPEL.INI"));
+  EXPECT_EQ(engine.Options().SaveOnExit, 1);
+  EXPECT_EQ(engine.Options().FileFilter, "*.txt");
+  EXPECT_EQ(engine.Statistics().CurrentUser, "yamada");
+  EXPECT_EQ(engine.Paths().PracticePath, practice);
+  EXPECT_EQ(engine.Text().TextLoaded, 1);
+  EXPECT_EQ(engine.Options().TargetCount, 25);
+  EXPECT_EQ(engine.Options().RandomOrder, 0);
+  EXPECT_EQ(engine.Options().CustomCount, "30");
+  EXPECT_EQ(engine.Options().CustomRandom, 0);
   EXPECT_EQ(Marked(), std::vector<int>{command::kCustomCourse});
   // The practice file is loaded after the last user is known: its caption names the user.
   EXPECT_EQ(fakes.display.caption, "Tamoro-" + practice + " [yamada]");
   EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// Reading and saving work on the settings as a value, without an engine: a
+// missing flag or number keeps the value handed in, a missing practice file
+// or course is none, and the edits of a save come from the value alone.
+TEST_F(ProgramSettingsTest, SettingsAreAValueReadAndSaved) {
+  dir.Write("ZANPEL.INI", CrLfLines({"endsave=uncheck", "lastuser=bob", "lastcount=12"}));
+  StoredSettings base;
+  base.RandomOrder = 0;
+  base.PracticePath = "/old";
+  base.course = Course::Qorin;
+  const StoredSettings read = ReadStoredSettings(dir.File("ZANPEL.INI"), base);
+  EXPECT_EQ(read.SaveOnExit, 0);
+  EXPECT_EQ(read.FileFilter, "*.*");
+  EXPECT_EQ(read.CurrentUser, "bob");
+  EXPECT_EQ(read.TargetCount, 12);
+  EXPECT_EQ(read.RandomOrder, 0);
+  EXPECT_EQ(read.CustomCount, "");
+  EXPECT_EQ(read.PracticePath, std::nullopt);
+  EXPECT_EQ(read.course, std::nullopt);
+
+  StoredSettings saved = read;
+  saved.SaveOnExit = 1;
+  saved.PracticePath = "/p";
+  saved.course = Course::Lidra;
+  std::vector<std::string> keys;
+  for (const ProfileEdit& edit : SettingsEdits(saved)) keys.push_back(edit.key + "=" + edit.value);
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"endsave=check", "kakutyousi=*.*", "lastuser=bob",
+                                      "lastfile=/p", "lastcount=12", "lastrandom=uncheck",
+                                      "setlastcount=", "setlastrandom=check", "course=lidra"}));
+  saved.SaveOnExit = 0;
+  EXPECT_EQ(SettingsEdits(saved).size(), 1u);
 }
 
 TEST_F(ProgramSettingsTest, MissingOrEmptyKeysGiveTheDefaults) {
@@ -65,15 +99,15 @@ TEST_F(ProgramSettingsTest, MissingOrEmptyKeysGiveTheDefaults) {
     fakes.menu.checked.clear();
     dir.Write("ZANPEL.INI", profile);
     ASSERT_EQ(LoadSettings(fresh, dir.path().string(), ""), SettingsLoad::Loaded);
-    EXPECT_EQ(fresh.SaveOnExit, 1);
-    EXPECT_EQ(fresh.FileFilter, "*.*");
-    EXPECT_EQ(fresh.CurrentUser, "");
-    EXPECT_EQ(fresh.PracticePath, "");
-    EXPECT_EQ(fresh.TextLoaded, 0);
-    EXPECT_EQ(fresh.TargetCount, 0);
-    EXPECT_EQ(fresh.RandomOrder, 1);
-    EXPECT_EQ(fresh.CustomCount, "");
-    EXPECT_EQ(fresh.CustomRandom, 1);
+    EXPECT_EQ(fresh.Options().SaveOnExit, 1);
+    EXPECT_EQ(fresh.Options().FileFilter, "*.*");
+    EXPECT_EQ(fresh.Statistics().CurrentUser, "");
+    EXPECT_EQ(fresh.Paths().PracticePath, "");
+    EXPECT_EQ(fresh.Text().TextLoaded, 0);
+    EXPECT_EQ(fresh.Options().TargetCount, 0);
+    EXPECT_EQ(fresh.Options().RandomOrder, 1);
+    EXPECT_EQ(fresh.Options().CustomCount, "");
+    EXPECT_EQ(fresh.Options().CustomRandom, 1);
     EXPECT_TRUE(Marked().empty());
     EXPECT_TRUE(fakes.messages.shown.empty());  // no practice file is tried
   }
@@ -82,22 +116,22 @@ TEST_F(ProgramSettingsTest, MissingOrEmptyKeysGiveTheDefaults) {
 TEST_F(ProgramSettingsTest, ReadsFlagsCoursesAndNumbers) {
   struct Case {
     std::string line;
-    std::int16_t PracticeEngine::*field;
+    std::int16_t CourseOptions::*field;
     std::int16_t value;
   } cases[] = {
-      {"endsave=uncheck", &PracticeEngine::SaveOnExit, 0},
-      {"endsave=CHECK", &PracticeEngine::SaveOnExit, 0},
-      {"endsave=check ", &PracticeEngine::SaveOnExit, 0},
-      {"lastrandom=check", &PracticeEngine::RandomOrder, 1},
-      {"setlastrandom=uncheck", &PracticeEngine::CustomRandom, 0},
-      {"lastcount= -5x", &PracticeEngine::TargetCount, -5},
-      {"lastcount=70000", &PracticeEngine::TargetCount, 4464},  // a 16-bit number wraps
+      {"endsave=uncheck", &CourseOptions::SaveOnExit, 0},
+      {"endsave=CHECK", &CourseOptions::SaveOnExit, 0},
+      {"endsave=check ", &CourseOptions::SaveOnExit, 0},
+      {"lastrandom=check", &CourseOptions::RandomOrder, 1},
+      {"setlastrandom=uncheck", &CourseOptions::CustomRandom, 0},
+      {"lastcount= -5x", &CourseOptions::TargetCount, -5},
+      {"lastcount=70000", &CourseOptions::TargetCount, 4464},  // a 16-bit number wraps
   };
   for (const Case& c : cases) {
     PracticeEngine fresh(fakes.Ports());
     dir.Write("ZANPEL.INI", c.line + "\r\n");
     LoadSettings(fresh, dir.path().string(), "");
-    EXPECT_EQ(fresh.*c.field, c.value) << c.line;
+    EXPECT_EQ(fresh.Options().*c.field, c.value) << c.line;
   }
 }
 
@@ -126,17 +160,18 @@ TEST_F(ProgramSettingsTest, CutsLongValuesToTheirFields) {
   const std::string kanji = Sjis("東西南北中央");  // 12 bytes
   Load(CrLfLines({"kakutyousi=*.txt;*.doc", "setlastcount=1234567890",
                   "lastuser=" + std::string(47, 'a') + kanji}));
-  EXPECT_EQ(engine.FileFilter, "*.txt;*.d");
-  EXPECT_EQ(engine.CustomCount, "123456789");
-  EXPECT_EQ(engine.CurrentUser, std::string(47, 'a') + Sjis("東"));  // never half a character
+  EXPECT_EQ(engine.Options().FileFilter, "*.txt;*.d");
+  EXPECT_EQ(engine.Options().CustomCount, "123456789");
+  EXPECT_EQ(engine.Statistics().CurrentUser,
+            std::string(47, 'a') + Sjis("東"));  // never half a character
 }
 
 TEST_F(ProgramSettingsTest, ShowsThePracticeFileFailureAndGoesOn) {
   ASSERT_EQ(Load(CrLfLines({"lastfile=" + dir.File("gone"), "lastcount=25"})),
             SettingsLoad::Loaded);
-  EXPECT_EQ(engine.PracticePath, dir.File("gone"));
-  EXPECT_EQ(engine.TextLoaded, 0);
-  EXPECT_EQ(engine.TargetCount, 25);
+  EXPECT_EQ(engine.Paths().PracticePath, dir.File("gone"));
+  EXPECT_EQ(engine.Text().TextLoaded, 0);
+  EXPECT_EQ(engine.Options().TargetCount, 25);
   ASSERT_EQ(fakes.messages.shown.size(), 1u);
   EXPECT_EQ(fakes.messages.shown[0].text, Sjis("ファイルを読み込めませんでした。"));
 }
@@ -147,8 +182,8 @@ TEST_F(ProgramSettingsTest, ASpecialFileAsLastFileIsAFileThatCannotBeRead) {
   for (const std::string& special : {dir.File("fifo"), std::string("/dev/zero")}) {
     fakes.messages.shown.clear();
     ASSERT_EQ(Load(CrLfLines({"lastfile=" + special, "lastcount=25"})), SettingsLoad::Loaded);
-    EXPECT_EQ(engine.TextLoaded, 0);
-    EXPECT_EQ(engine.TargetCount, 25);
+    EXPECT_EQ(engine.Text().TextLoaded, 0);
+    EXPECT_EQ(engine.Options().TargetCount, 25);
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
     EXPECT_EQ(fakes.messages.shown[0].text, Sjis("ファイルを読み込めませんでした。"));
   }
@@ -183,8 +218,8 @@ TEST_F(ProgramSettingsTest, WithoutAProfileSaysSoAndReadsNothing) {
   EXPECT_EQ(fakes.messages.shown[0].text, Sjis("ZANPEL.INIが見つかりません。"));
   EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Exclamation);
   EXPECT_EQ(fakes.messages.shown[0].buttons, MessageButtons::Ok);
-  EXPECT_EQ(engine.ProfilePath, "");
-  EXPECT_EQ(engine.FileFilter, "");
+  EXPECT_EQ(engine.Paths().ProfilePath, "");
+  EXPECT_EQ(engine.Options().FileFilter, "");
 }
 
 TEST(FindProfile, LooksInTheCurrentDirectoryThenAlongPath) {
@@ -212,16 +247,18 @@ TEST(FindProfile, LooksInTheCurrentDirectoryThenAlongPath) {
 
 TEST_F(ProgramSettingsTest, SavesEveryKeyWhenSaveOnExitIsOn) {
   WriteProfile(kAllKeys);
-  engine.SaveOnExit = 1;
-  engine.FileFilter = "*.doc";
-  engine.CurrentUser = Sjis("山田");
-  engine.PracticePath = "/home/a/Lidra";
-  engine.TargetCount = -3;
-  engine.RandomOrder = 2;
-  engine.CustomCount = "15";
-  engine.CustomRandom = 1;
+  testing::Arrange(engine, [&](PracticeState& s) {
+    s.options.SaveOnExit = 1;
+    s.options.FileFilter = "*.doc";
+    s.statistics.CurrentUser = Sjis("山田");
+    s.paths.PracticePath = "/home/a/Lidra";
+    s.options.TargetCount = -3;
+    s.options.RandomOrder = 2;
+    s.options.CustomCount = "15";
+    s.options.CustomRandom = 1;
+  });
   engine.MarkCourse(Course::Lidra);
-  SaveSettings(engine);
+  SaveSettings(engine.SettingsToStore(), engine.Paths().ProfilePath);
   EXPECT_EQ(Profile(), CrLfLines({"endsave=check", "kakutyousi=*.doc", "lastuser=" + Sjis("山田"),
                                   "lastfile=/home/a/Lidra", "lastcount=-3", "lastrandom=uncheck",
                                   "setlastcount=15", "setlastrandom=check", "course=lidra",
@@ -231,11 +268,13 @@ TEST_F(ProgramSettingsTest, SavesEveryKeyWhenSaveOnExitIsOn) {
 TEST_F(ProgramSettingsTest, WithSaveOnExitOffWritesOnlyEndsave) {
   const std::string before = "endsave=check\nkakutyousi=*.txt\nlastuser=yamada\ncourse=vexla\n";
   WriteProfile(before);
-  engine.SaveOnExit = 0;
-  engine.FileFilter = "*.doc";
-  engine.CurrentUser = "other";
+  testing::Arrange(engine, [&](PracticeState& s) {
+    s.options.SaveOnExit = 0;
+    s.options.FileFilter = "*.doc";
+    s.statistics.CurrentUser = "other";
+  });
   engine.MarkCourse(Course::Qorin);
-  SaveSettings(engine);
+  SaveSettings(engine.SettingsToStore(), engine.Paths().ProfilePath);
   EXPECT_EQ(Profile(),
             CrLfLines({"endsave=uncheck", "kakutyousi=*.txt", "lastuser=yamada", "course=vexla"}));
 }
@@ -243,29 +282,31 @@ TEST_F(ProgramSettingsTest, WithSaveOnExitOffWritesOnlyEndsave) {
 TEST_F(ProgramSettingsTest, SkipsUnmarkedCourseAndKeysWithoutALine) {
   WriteProfile(CrLfLines({"endsave=check", "course=vexla"}));
   engine.MarkCourse(Course::None);
-  SaveSettings(engine);
+  SaveSettings(engine.SettingsToStore(), engine.Paths().ProfilePath);
   EXPECT_EQ(Profile(), CrLfLines({"endsave=check", "course=vexla"}));
 }
 
 TEST_F(ProgramSettingsTest, WhatIsSavedLoadsBack) {
   WriteProfile(kAllKeys);
-  engine.FileFilter = "*.t";
-  engine.CurrentUser = Sjis("東西");
-  engine.TargetCount = 77;
-  engine.RandomOrder = 0;
-  engine.CustomCount = "100";
-  engine.CustomRandom = 0;
+  testing::Arrange(engine, [&](PracticeState& s) {
+    s.options.FileFilter = "*.t";
+    s.statistics.CurrentUser = Sjis("東西");
+    s.options.TargetCount = 77;
+    s.options.RandomOrder = 0;
+    s.options.CustomCount = "100";
+    s.options.CustomRandom = 0;
+  });
   engine.MarkCourse(Course::Qorin);
-  SaveSettings(engine);
+  SaveSettings(engine.SettingsToStore(), engine.Paths().ProfilePath);
   PracticeEngine next(fakes.Ports());
   fakes.menu.checked.clear();
   ASSERT_EQ(LoadSettings(next, dir.path().string(), ""), SettingsLoad::Loaded);
-  EXPECT_EQ(next.FileFilter, "*.t");
-  EXPECT_EQ(next.CurrentUser, Sjis("東西"));
-  EXPECT_EQ(next.TargetCount, 77);
-  EXPECT_EQ(next.RandomOrder, 0);
-  EXPECT_EQ(next.CustomCount, "100");
-  EXPECT_EQ(next.CustomRandom, 0);
+  EXPECT_EQ(next.Options().FileFilter, "*.t");
+  EXPECT_EQ(next.Statistics().CurrentUser, Sjis("東西"));
+  EXPECT_EQ(next.Options().TargetCount, 77);
+  EXPECT_EQ(next.Options().RandomOrder, 0);
+  EXPECT_EQ(next.Options().CustomCount, "100");
+  EXPECT_EQ(next.Options().CustomRandom, 0);
   EXPECT_EQ(Marked(), std::vector<int>{command::kCourse3});
 }
 

@@ -10,6 +10,8 @@
 #include <functional>
 
 #include "engine/cp932.h"
+#include "engine/record_file.h"
+#include "engine/tests/arrange_state.h"
 #include "settings/tests/profile_fixture.h"
 
 namespace tamoro::testing {
@@ -71,7 +73,9 @@ const std::string kNoChallenge = "No Challenge";
 
 class UserRegistryTest : public ProfileTest {
  protected:
-  std::string RecordFile(const std::string& name) { return *engine.RecordFileName(name); }
+  std::string RecordFile(const std::string& name) {
+    return *RecordFileName(engine.Paths().StartDir, name);
+  }
   bool HasRecordFile(const std::string& name) { return std::filesystem::exists(RecordFile(name)); }
   std::vector<std::string> Warnings() const {
     std::vector<std::string> texts;
@@ -88,8 +92,10 @@ class UserRegistryTest : public ProfileTest {
 
 TEST_F(UserRegistryTest, RegistersAndSelectsANewUser) {
   WriteProfile(Users({}));
-  engine.PracticePath = "/home/a/Vexla";
-  engine.StatsTable[5][1] = 9;
+  testing::Arrange(engine, [&](PracticeState& s) {
+    s.paths.PracticePath = "/home/a/Vexla";
+    s.statistics.StatsTable[5][1] = 9;
+  });
   const std::string yamada = Sjis("山田");
   Register(yamada);
   ASSERT_EQ(input.asked.size(), 1u);
@@ -97,9 +103,9 @@ TEST_F(UserRegistryTest, RegistersAndSelectsANewUser) {
   EXPECT_EQ(input.asked[0].prompt, Sjis("新規の使用者名を入力してください。"));
   EXPECT_EQ(input.asked[0].size, 50u);
   EXPECT_EQ(Profile(), Users({yamada}));
-  EXPECT_EQ(engine.CurrentUser, yamada);
+  EXPECT_EQ(engine.Statistics().CurrentUser, yamada);
   EXPECT_EQ(TempDir::Read(RecordFile(yamada)), std::string(2040, '\0'));
-  EXPECT_EQ(engine.StatsTable[5][1], 0u);
+  EXPECT_EQ(engine.Statistics().StatsTable[5][1], 0u);
   EXPECT_EQ(fakes.display.caption, "Tamoro-/home/a/Vexla [" + yamada + "]");
   EXPECT_EQ(fakes.display.miss, kNoChallenge);
   EXPECT_EQ(fakes.display.time, kNoChallenge);
@@ -141,11 +147,11 @@ TEST_F(UserRegistryTest, RefusesNamesThatCannotBeRegistered) {
   for (const Case& c : cases) {
     WriteProfile(profile);
     fakes.messages.shown.clear();
-    engine.CurrentUser = "bob";
+    testing::Arrange(engine, [&](PracticeState& s) { s.statistics.CurrentUser = "bob"; });
     Register(c.name);
     EXPECT_EQ(Warnings(), std::vector<std::string>{c.warning}) << c.name;
     EXPECT_EQ(Profile(), profile) << c.name;
-    EXPECT_EQ(engine.CurrentUser, "bob");
+    EXPECT_EQ(engine.Statistics().CurrentUser, "bob");
   }
   EXPECT_FALSE(HasRecordFile("bobc"));
 }
@@ -168,7 +174,7 @@ TEST_F(UserRegistryTest, CancelAndAnUnreadableUserCountChangeNothing) {
   EXPECT_EQ(Warnings(),
             std::vector<std::string>{Sjis("ZANPEL.INIファイルから使用者情報が読み込めません。")});
   EXPECT_EQ(Profile(), CrLfLines({"user1=", "user2="}));
-  EXPECT_EQ(engine.CurrentUser, "");
+  EXPECT_EQ(engine.Statistics().CurrentUser, "");
   EXPECT_EQ(fakes.display.caption, "Tamoro");
 }
 
@@ -198,7 +204,7 @@ TEST_F(UserRegistryTest, CountsTheNamesWhenUserCountIsOutOfRange) {
     WriteProfile(CrLfLines({std::string("usercount=") + count, "user1=a", "user2="}));
     Register("b");
     EXPECT_EQ(Profile(), CrLfLines({"usercount=3", "user1=a", "user2=b"})) << count;
-    EXPECT_EQ(engine.CurrentUser, "b");
+    EXPECT_EQ(engine.Statistics().CurrentUser, "b");
   }
   EXPECT_TRUE(Warnings().empty());
   std::vector<std::string> ten = {"u1", "u2", "u3", "u4", "u5", "u6", "u7", "u8", "u9", "u10"};
@@ -220,7 +226,7 @@ TEST_F(UserRegistryTest, NeverErasesAUserWhenTheNameCannotBeStored) {
     WriteProfile(profile);
     Register("carol");
     EXPECT_EQ(Profile(), profile);
-    EXPECT_EQ(engine.CurrentUser, "");
+    EXPECT_EQ(engine.Statistics().CurrentUser, "");
     EXPECT_FALSE(HasRecordFile("carol"));
   }
   // A rewrite that fails: tmp.$$$ is a directory.
@@ -228,7 +234,7 @@ TEST_F(UserRegistryTest, NeverErasesAUserWhenTheNameCannotBeStored) {
   ASSERT_EQ(::mkdir(dir.File("tmp.$$$").c_str(), 0755), 0);
   Register("carol");
   EXPECT_EQ(Profile(), Users({"bob"}));
-  EXPECT_EQ(engine.CurrentUser, "");
+  EXPECT_EQ(engine.Statistics().CurrentUser, "");
   EXPECT_FALSE(HasRecordFile("carol"));
   EXPECT_EQ(Warnings(), std::vector<std::string>(3, kNotStored));
 }
@@ -253,27 +259,31 @@ TEST_F(UserRegistryTest, FillsTheListInKeyOrder) {
 
 TEST_F(UserRegistryTest, OkStoresTheOldUserAndLoadsTheChosenOne) {
   WriteProfile(Users({"a", "b"}));
-  engine.CurrentUser = "b";
-  engine.StatsTable[0][0] = 3;
+  testing::Arrange(engine, [&](PracticeState& s) {
+    s.statistics.CurrentUser = "b";
+    s.statistics.StatsTable[0][0] = 3;
+  });
   engine.WriteRecordFile();
-  engine.CurrentUser = "a";
-  engine.StatsTable[0][0] = 7;
+  testing::Arrange(engine, [&](PracticeState& s) {
+    s.statistics.CurrentUser = "a";
+    s.statistics.StatsTable[0][0] = 7;
+  });
   FakeList list;
   UserSelection selection(engine);
   selection.FillUserList(list);
   list.selection = 1;
   EXPECT_TRUE(selection.CanClose(list));
-  EXPECT_EQ(engine.CurrentUser, "b");
-  EXPECT_EQ(engine.StatsTable[0][0], 3u);
+  EXPECT_EQ(engine.Statistics().CurrentUser, "b");
+  EXPECT_EQ(engine.Statistics().StatsTable[0][0], 3u);
   EXPECT_EQ(TempDir::Read(RecordFile("a"))[0], 7);
   list.selection = -1;  // OK without a selection keeps the user
   EXPECT_TRUE(selection.CanClose(list));
-  EXPECT_EQ(engine.CurrentUser, "b");
+  EXPECT_EQ(engine.Statistics().CurrentUser, "b");
 }
 
 TEST_F(UserRegistryTest, SelectUserResetsTheWindowOnlyWhenTheUserChanged) {
   WriteProfile(Users({"a", "b"}));
-  engine.CurrentUser = "a";
+  testing::Arrange(engine, [&](PracticeState& s) { s.statistics.CurrentUser = "a"; });
   FakeRunner dialog;
   auto choose = [&](int position, int answer) {
     dialog.act = [=](UserSelection& selection, FakeList& list) {
@@ -284,12 +294,12 @@ TEST_F(UserRegistryTest, SelectUserResetsTheWindowOnlyWhenTheUserChanged) {
     CMSelectUser(engine, dialog);
   };
   choose(1, 2);  // Cancel
-  EXPECT_EQ(engine.CurrentUser, "a");
+  EXPECT_EQ(engine.Statistics().CurrentUser, "a");
   choose(0, 1);  // the current user again
   EXPECT_EQ(fakes.display.caption, "Tamoro");
   EXPECT_TRUE(HasRecordFile("a"));  // stored and read again all the same
   choose(1, 1);
-  EXPECT_EQ(engine.CurrentUser, "b");
+  EXPECT_EQ(engine.Statistics().CurrentUser, "b");
   EXPECT_EQ(fakes.display.caption, "Tamoro- [b]");
   EXPECT_EQ(fakes.display.miss, kNoChallenge);
   EXPECT_EQ(fakes.display.time, kNoChallenge);
@@ -315,7 +325,7 @@ class DeleteUserTest : public UserRegistryTest {
 };
 
 TEST_F(DeleteUserTest, RemovesTheUserAndClosesTheGap) {
-  engine.CurrentUser = "a";
+  testing::Arrange(engine, [&](PracticeState& s) { s.statistics.CurrentUser = "a"; });
   Delete(1);
   ASSERT_EQ(dialogMessages.shown.size(), 1u);
   EXPECT_EQ(dialogMessages.shown[0].text, "b" + Sjis("を削除します。"));
@@ -324,7 +334,7 @@ TEST_F(DeleteUserTest, RemovesTheUserAndClosesTheGap) {
   EXPECT_EQ(Profile(), Users({"a", "c"}));
   EXPECT_FALSE(HasRecordFile("b"));
   EXPECT_TRUE(HasRecordFile("a") && HasRecordFile("c"));
-  EXPECT_EQ(engine.CurrentUser, "a");
+  EXPECT_EQ(engine.Statistics().CurrentUser, "a");
   EXPECT_TRUE(fakes.messages.shown.empty());  // every box is the dialog's own
 }
 
@@ -341,7 +351,7 @@ TEST_F(DeleteUserTest, CancelOrNoSelectionKeepsEverything) {
 }
 
 TEST_F(DeleteUserTest, DeletingTheCurrentUserLeavesNoUser) {
-  engine.CurrentUser = "c";
+  testing::Arrange(engine, [&](PracticeState& s) { s.statistics.CurrentUser = "c"; });
   FakeRunner dialog;
   auto deleteThen = [&](int answer) {
     dialog.act = [&, answer](UserSelection& opened, FakeList& opened_list) {
@@ -354,18 +364,18 @@ TEST_F(DeleteUserTest, DeletingTheCurrentUserLeavesNoUser) {
     CMSelectUser(engine, dialog);
   };
   deleteThen(2);  // Cancel: the caption still names the deleted user
-  EXPECT_EQ(engine.CurrentUser, "");
+  EXPECT_EQ(engine.Statistics().CurrentUser, "");
   EXPECT_EQ(fakes.display.caption, "Tamoro");
-  engine.CurrentUser = "b";
+  testing::Arrange(engine, [&](PracticeState& s) { s.statistics.CurrentUser = "b"; });
   deleteThen(1);
-  EXPECT_EQ(engine.CurrentUser, "");
+  EXPECT_EQ(engine.Statistics().CurrentUser, "");
   EXPECT_EQ(fakes.display.caption, "Tamoro- [" + Sjis("未登録") + "]");
   EXPECT_EQ(fakes.display.miss, kNoChallenge);
   EXPECT_EQ(Profile(), Users({"a"}));
 }
 
 TEST_F(DeleteUserTest, AFailedSaveKeepsTheUser) {
-  engine.CurrentUser = "b";
+  testing::Arrange(engine, [&](PracticeState& s) { s.statistics.CurrentUser = "b"; });
   const std::string before = Profile();
   ASSERT_EQ(::mkdir(dir.File("tmp.$$$").c_str(), 0755), 0);
   Delete(1);
@@ -374,7 +384,7 @@ TEST_F(DeleteUserTest, AFailedSaveKeepsTheUser) {
   EXPECT_EQ(list.items, (std::vector<std::string>{"a", "b", "c"}));
   EXPECT_EQ(Profile(), before);
   EXPECT_TRUE(HasRecordFile("b"));
-  EXPECT_EQ(engine.CurrentUser, "b");
+  EXPECT_EQ(engine.Statistics().CurrentUser, "b");
   // A name that would move to a key without a line: nothing changes either.
   ::rmdir(dir.File("tmp.$$$").c_str());
   const std::string noUser2 = CrLfLines({"usercount=4", "user1=a", "user3=c", "user4=d"});
@@ -401,7 +411,7 @@ TEST_F(UserRegistryTest, CompactUsersClosesGapsInOrder) {
   WriteProfile(CrLfLines({"usercount=9", "user1=", "user2=x", "user3=", "user4=y",
                           "user5=" + std::string(60, 'z'),
                           "user6=", "user7=", "user8=", "user9=", "user10=w"}));
-  CompactUsers(engine.ProfilePath);
+  CompactUsers(engine.Paths().ProfilePath);
   EXPECT_EQ(Profile(), Users({"x", "y", std::string(49, 'z'), "w"}));
 }
 

@@ -1,7 +1,6 @@
 #include "ui/dialogs/custom_course_dialog.h"
 
 #include "engine/cp932.h"
-#include "engine/custom_course.h"
 #include "engine/decimal.h"
 #include "engine/practice_engine.h"
 
@@ -21,13 +20,11 @@ bool TCustomCourseDialog::CanClose() {
 }
 
 void CMCustomSettingsDialog(QWidget* owner, MessageBoxes& messages, PracticeEngine& engine) {
-  CustomCourseTransfer transfer{static_cast<std::uint16_t>(engine.CustomRandom),
-                                engine.CustomCount};
+  CustomCourseTransfer transfer{static_cast<std::uint16_t>(engine.Options().CustomRandom),
+                                engine.Options().CustomCount};
   TCustomCourseDialog dialog(owner, transfer, messages);
   if (dialog.Execute() != 1) return;
-  engine.CustomRandom = static_cast<std::int16_t>(transfer.Flag);
-  engine.CustomCount = transfer.Text;
-  ApplyCustomCourseSettings(engine);
+  engine.ChooseCustomCourse(static_cast<std::int16_t>(transfer.Flag), transfer.Text);
 }
 
 }  // namespace tamoro

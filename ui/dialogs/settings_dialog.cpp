@@ -8,11 +8,11 @@ TSettingsDialog::TSettingsDialog(QWidget* parent, SettingsTransfer& transfer)
     : TCheckEditDialog(parent, QStringLiteral("DIALOG_3"), {702, 701, 5}, transfer) {}
 
 void RunSettingsDialog(QWidget* owner, PracticeEngine& engine) {
-  SettingsTransfer transfer{static_cast<std::uint16_t>(engine.SaveOnExit), engine.FileFilter};
+  SettingsTransfer transfer{static_cast<std::uint16_t>(engine.Options().SaveOnExit),
+                            engine.Options().FileFilter};
   TSettingsDialog dialog(owner, transfer);
   if (dialog.Execute() != 1) return;
-  engine.SaveOnExit = static_cast<std::int16_t>(transfer.Flag);
-  engine.FileFilter = transfer.Text;
+  engine.SetOptions(static_cast<std::int16_t>(transfer.Flag), transfer.Text);
 }
 
 }  // namespace tamoro

@@ -46,7 +46,7 @@ class TRecordsWindow::Canvas : public QWidget {
 
  private:
   void PaintBestTimes(QPainter& painter) {
-    DrawTexts(painter, BestTimePlacements(engine_.StatsTable));
+    DrawTexts(painter, BestTimePlacements(engine_.Statistics().StatsTable));
     qreal ratio = devicePixelRatioF();
     painter.save();
     painter.setClipRect(kCourseNamesArea);
@@ -56,7 +56,7 @@ class TRecordsWindow::Canvas : public QWidget {
   }
 
   void PaintMissRates(QPainter& painter) {
-    DrawTexts(painter, MissRatePlacements(engine_.StatsTable));
+    DrawTexts(painter, MissRatePlacements(engine_.Statistics().StatsTable));
   }
 
   TRecordsWindow* window_;
@@ -113,8 +113,8 @@ void TRecordsWindow::CMRedraw() {
 void TRecordsWindow::ShowCaption() {
   static const std::string kBestTimes = Sjis("さんのベストタイム");
   static const std::string kMissRates = Sjis("さんのミスタイプ率");
-  if (ViewMode == 1) setWindowTitle(FromCp932(engine_.CurrentUser + kBestTimes));
-  if (ViewMode == 2) setWindowTitle(FromCp932(engine_.CurrentUser + kMissRates));
+  if (ViewMode == 1) setWindowTitle(FromCp932(engine_.Statistics().CurrentUser + kBestTimes));
+  if (ViewMode == 2) setWindowTitle(FromCp932(engine_.Statistics().CurrentUser + kMissRates));
 }
 
 // The caption of the template stays until the view is first shown.

@@ -116,37 +116,38 @@ void TPracticeWindow::Command(int command) {
   menuChecks_.Restore();
   auto it = commands_.find(command);
   if (it == commands_.end()) return;
-  const std::string user = engine.CurrentUser;
+  const std::string user = engine.Statistics().CurrentUser;
   it->second();
-  if (engine.CurrentUser != user) emit CurrentUserChanged();
+  if (engine.Statistics().CurrentUser != user) emit CurrentUserChanged();
 }
 
 bool TPracticeWindow::SetupWindow() {
   timer1_.start();
   for (int course : kCourseCommands) menuChecks_.SetChecked(course, false);
-  engine.StartDir = WorkingDirectory();
+  engine.SetStartDir(WorkingDirectory());
   // A start directory that was removed has no name: the record files would
   // go to the root directory. Nothing is read or written.
-  if (engine.StartDir.empty()) {
+  if (engine.Paths().StartDir.empty()) {
     messages_.Show(Sjis("作業ディレクトリが見つかりません。"));
     timer1_.stop();
     return false;
   }
-  sound_.SetDirectory(engine.StartDir);
+  sound_.SetDirectory(engine.Paths().StartDir);
   const char* searchPath = std::getenv("PATH");
-  if (LoadSettings(engine, engine.StartDir, searchPath ? searchPath : "") ==
+  if (LoadSettings(engine, engine.Paths().StartDir, searchPath ? searchPath : "") ==
       SettingsLoad::ProfileMissing) {
     timer1_.stop();
     return false;
   }
   engine.ReadRecordFile();
-  if (engine.CurrentUser.empty()) display_.SetMessageText(Sjis("使用者を登録してください。"));
+  if (engine.Statistics().CurrentUser.empty())
+    display_.SetMessageText(Sjis("使用者を登録してください。"));
   return true;
 }
 
 bool TPracticeWindow::CanClose() {
   engine.WriteRecordFile();
-  SaveSettings(engine);
+  SaveSettings(engine.SettingsToStore(), engine.Paths().ProfilePath);
   return true;
 }
 
@@ -167,7 +168,7 @@ void TPracticeWindow::WMDestroy() {
 }
 
 void TPracticeWindow::CMRecords() {
-  if (engine.CurrentUser.empty()) {
+  if (engine.Statistics().CurrentUser.empty()) {
     messages_.Show(Sjis("使用者が選択されていません。"));
     return;
   }

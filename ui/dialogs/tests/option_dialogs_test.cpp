@@ -9,6 +9,7 @@
 #include "engine/commands.h"
 #include "engine/cp932.h"
 #include "engine/practice_engine.h"
+#include "engine/tests/arrange_state.h"
 #include "engine/tests/fake_ports.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/custom_course_dialog.h"
@@ -48,8 +49,10 @@ class OptionDialogsTest : public QObject {
   }
 
   void CustomCourseFillsItsControlsFromTheEngine() {
-    engine_->CustomRandom = 0;
-    engine_->CustomCount = "12345";  // longer than the edit holds
+    testing::Arrange(*engine_, [&](PracticeState& s) {
+      s.options.CustomRandom = 0;
+      s.options.CustomCount = "12345";  // longer than the edit holds
+    });
     QString shown;
     bool checked = true;
     AnswerNextModal<TDialog>([&](TDialog* d) {
@@ -60,7 +63,7 @@ class OptionDialogsTest : public QObject {
     CMCustomSettingsDialog(nullptr, ports_->messages, *engine_);
     QCOMPARE(shown, QStringLiteral("123"));
     QVERIFY(!checked);
-    QCOMPARE(engine_->CustomCount, std::string("12345"));
+    QCOMPARE(engine_->Options().CustomCount, std::string("12345"));
   }
 
   void CustomCourseAcceptsCountsFrom1To100_data() {
@@ -82,8 +85,8 @@ class OptionDialogsTest : public QObject {
     QFETCH(QString, stored);
     AnswerNextModal<TDialog>([typed](TDialog* d) { Confirm(d, 201, 202, typed, false); });
     CMCustomSettingsDialog(nullptr, ports_->messages, *engine_);
-    QCOMPARE(QString::fromStdString(engine_->CustomCount), stored);
-    QCOMPARE(engine_->CustomRandom, std::int16_t{0});
+    QCOMPARE(QString::fromStdString(engine_->Options().CustomCount), stored);
+    QCOMPARE(engine_->Options().CustomRandom, std::int16_t{0});
   }
 
   void CustomCourseRefusesOtherCounts_data() {
@@ -107,8 +110,8 @@ class OptionDialogsTest : public QObject {
     QCOMPARE(ports_->messages.shown[0].text, kCountMessage);
     QCOMPARE(ports_->messages.shown[0].icon, MessageIcon::Information);
     QVERIFY(stayedOpen);
-    QCOMPARE(engine_->CustomCount, std::string("20"));
-    QCOMPARE(engine_->CustomRandom, std::int16_t{1});
+    QCOMPARE(engine_->Options().CustomCount, std::string("20"));
+    QCOMPARE(engine_->Options().CustomRandom, std::int16_t{1});
   }
 
   // The count is cut to TextLength by the order in force, then applied when
@@ -139,16 +142,21 @@ class OptionDialogsTest : public QObject {
     QFETCH(int, target);
     QFETCH(int, newRandomOrder);
     ports_->menu.SetChecked(command::kCustomCourse, custom);
-    engine_->TextLength = 35;
-    engine_->TargetCount = 40;
-    engine_->RandomOrder = static_cast<std::int16_t>(randomOrder);
-    engine_->CustomRandom = randomBox ? 0 : 1;
+    testing::Arrange(*engine_, [&](PracticeState& s) {
+      s.text.TextLength = 35;
+      s.options.TargetCount = 40;
+    });
+    testing::Arrange(*engine_, [&](PracticeState& s) {
+      s.options.RandomOrder = static_cast<std::int16_t>(randomOrder);
+    });
+    testing::Arrange(*engine_,
+                     [&](PracticeState& s) { s.options.CustomRandom = randomBox ? 0 : 1; });
     AnswerNextModal<TDialog>([&](TDialog* d) { Confirm(d, 201, 202, typed, randomBox); });
     CMCustomSettingsDialog(nullptr, ports_->messages, *engine_);
-    QCOMPARE(QString::fromStdString(engine_->CustomCount), count);
-    QCOMPARE(int(engine_->TargetCount), target);
-    QCOMPARE(int(engine_->RandomOrder), newRandomOrder);
-    QCOMPARE(engine_->CustomRandom, std::int16_t(randomBox ? 1 : 0));
+    QCOMPARE(QString::fromStdString(engine_->Options().CustomCount), count);
+    QCOMPARE(int(engine_->Options().TargetCount), target);
+    QCOMPARE(int(engine_->Options().RandomOrder), newRandomOrder);
+    QCOMPARE(engine_->Options().CustomRandom, std::int16_t(randomBox ? 1 : 0));
   }
 
   void CustomCourseCancelWritesNothing_data() {
@@ -160,7 +168,7 @@ class OptionDialogsTest : public QObject {
   void CustomCourseCancelWritesNothing() {
     QFETCH(QString, how);
     ports_->menu.SetChecked(command::kCustomCourse, true);
-    engine_->TargetCount = 40;
+    testing::Arrange(*engine_, [&](PracticeState& s) { s.options.TargetCount = 40; });
     AnswerNextModal<TDialog>([how](TDialog* d) {
       auto* edit = d->ControlAs<QLineEdit>(201);
       edit->setText(QStringLiteral("5"));
@@ -170,9 +178,9 @@ class OptionDialogsTest : public QObject {
       if (how == "close") d->close();
     });
     CMCustomSettingsDialog(nullptr, ports_->messages, *engine_);
-    QCOMPARE(engine_->CustomCount, std::string("20"));
-    QCOMPARE(engine_->CustomRandom, std::int16_t{1});
-    QCOMPARE(engine_->TargetCount, std::int16_t{40});
+    QCOMPARE(engine_->Options().CustomCount, std::string("20"));
+    QCOMPARE(engine_->Options().CustomRandom, std::int16_t{1});
+    QCOMPARE(engine_->Options().TargetCount, std::int16_t{40});
   }
 
   void SettingsWritesTheSaveFlagAndThePattern_data() {
@@ -187,17 +195,21 @@ class OptionDialogsTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(bool, save);
     QFETCH(QString, filter);
-    engine_->SaveOnExit = 1;
-    engine_->FileFilter = "*.*";
+    testing::Arrange(*engine_, [&](PracticeState& s) {
+      s.options.SaveOnExit = 1;
+      s.options.FileFilter = "*.*";
+    });
     AnswerNextModal<TDialog>([&](TDialog* d) { Confirm(d, 701, 702, typed, save); });
     RunSettingsDialog(nullptr, *engine_);
-    QCOMPARE(engine_->SaveOnExit, std::int16_t(save ? 1 : 0));
-    QCOMPARE(QString::fromStdString(engine_->FileFilter), filter);
+    QCOMPARE(engine_->Options().SaveOnExit, std::int16_t(save ? 1 : 0));
+    QCOMPARE(QString::fromStdString(engine_->Options().FileFilter), filter);
   }
 
   void SettingsFillsAndCancelWritesNothing() {
-    engine_->SaveOnExit = 0;
-    engine_->FileFilter = "*.DOC";
+    testing::Arrange(*engine_, [&](PracticeState& s) {
+      s.options.SaveOnExit = 0;
+      s.options.FileFilter = "*.DOC";
+    });
     QString shown;
     bool checked = true;
     AnswerNextModal<TDialog>([&](TDialog* d) {
@@ -209,7 +221,7 @@ class OptionDialogsTest : public QObject {
     RunSettingsDialog(nullptr, *engine_);
     QCOMPARE(shown, QStringLiteral("*.DOC"));
     QVERIFY(!checked);
-    QCOMPARE(engine_->SaveOnExit, std::int16_t{0});
+    QCOMPARE(engine_->Options().SaveOnExit, std::int16_t{0});
   }
 
   void AboutShowsThreeLinesAndClosesWithOk() {

@@ -8,6 +8,7 @@
 
 #include "engine/cp932.h"
 #include "engine/practice_engine.h"
+#include "engine/tests/arrange_state.h"
 #include "engine/tests/fake_ports.h"
 #include "settings/profile_file.h"
 #include "ui/dialogs/user_select_dialog.h"
@@ -52,9 +53,12 @@ class UserSelectDialogTest : public QObject {
     }
     ports_ = std::make_unique<testing::FakePorts>();
     engine_ = std::make_unique<PracticeEngine>(ports_->Ports());
-    engine_->StartDir = dir_->path().toStdString();
-    engine_->ProfilePath = dir_->filePath("ZANPEL.INI").toStdString();
-    engine_->CurrentUser = "a";
+    testing::Arrange(*engine_,
+                     [&](PracticeState& s) { s.paths.StartDir = dir_->path().toStdString(); });
+    testing::Arrange(*engine_, [&](PracticeState& s) {
+      s.paths.ProfilePath = dir_->filePath("ZANPEL.INI").toStdString();
+    });
+    testing::Arrange(*engine_, [&](PracticeState& s) { s.statistics.CurrentUser = "a"; });
   }
 
   void ListsTheUsersAndOkSelects() {
@@ -66,13 +70,13 @@ class UserSelectDialogTest : public QObject {
     });
     QCOMPARE(Run(), 1);
     QCOMPARE(entries, QStringList({"a", "bob", "c"}));
-    QCOMPARE(engine_->CurrentUser, std::string("c"));
+    QCOMPARE(engine_->Statistics().CurrentUser, std::string("c"));
   }
 
   void OkWithoutSelectionKeepsTheUser() {
     AnswerNextModal<TDialog>([](TDialog* d) { QTest::keyClick(d->Control(1), Qt::Key_Return); });
     QCOMPARE(Run(), 1);
-    QCOMPARE(engine_->CurrentUser, std::string("a"));
+    QCOMPARE(engine_->Statistics().CurrentUser, std::string("a"));
   }
 
   void DoubleClickClosesAsOk() {
@@ -83,7 +87,7 @@ class UserSelectDialogTest : public QObject {
       QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, entry.center());
     });
     QCOMPARE(Run(), 1);
-    QCOMPARE(engine_->CurrentUser, std::string("bob"));
+    QCOMPARE(engine_->Statistics().CurrentUser, std::string("bob"));
   }
 
   void DeleteAsksAndRemovesTheUser() {
@@ -136,7 +140,7 @@ class UserSelectDialogTest : public QObject {
       d->ControlAs<QPushButton>(1)->click();
     });
     QCOMPARE(Run(), 1);
-    QCOMPARE(engine_->CurrentUser, std::string());
+    QCOMPARE(engine_->Statistics().CurrentUser, std::string());
   }
 
  private:
@@ -148,7 +152,7 @@ class UserSelectDialogTest : public QObject {
 
   std::string Profile(const char* key) {
     std::string value;
-    GetProfileValue(value, key, engine_->ProfilePath);
+    GetProfileValue(value, key, engine_->Paths().ProfilePath);
     return value;
   }
 

@@ -8,6 +8,7 @@
 
 #include "engine/cp932.h"
 #include "engine/practice_engine.h"
+#include "engine/tests/arrange_state.h"
 #include "engine/tests/fake_ports.h"
 #include "ui/popups/keyboard_window.h"
 #include "ui/popups/records_layout.h"
@@ -72,14 +73,15 @@ class PopupsTest : public QObject {
   void init() {
     ports_ = std::make_unique<testing::FakePorts>();
     engine_ = std::make_unique<PracticeEngine>(ports_->Ports());
-    engine_->StatsTable = PreparedTable();
-    engine_->CurrentUser = Sjis("山田");
+    testing::Arrange(*engine_,
+                     [&](PracticeState& s) { s.statistics.StatsTable = PreparedTable(); });
+    testing::Arrange(*engine_, [&](PracticeState& s) { s.statistics.CurrentUser = Sjis("山田"); });
     main_ = std::make_unique<KeyCountingWindow>();
     main_->show();
   }
 
   void PlacesTheBestTimes() {
-    std::vector<PlacedText> placed = BestTimePlacements(engine_->StatsTable);
+    std::vector<PlacedText> placed = BestTimePlacements(engine_->Statistics().StatsTable);
     std::vector<std::pair<QPoint, std::string>> expected = {
         {{60, 45}, Sjis("45.3秒")}, {{130, 45}, Sjis("60秒")},  {{200, 45}, Sjis("98.7秒")},
         {{410, 45}, Sjis("68秒")},  {{60, 155}, Sjis("0.5秒")}, {{410, 155}, Sjis("0.5秒")},
@@ -92,7 +94,7 @@ class PopupsTest : public QObject {
   }
 
   void PlacesTwentyMissRatesInFourColumns() {
-    std::vector<PlacedText> placed = MissRatePlacements(engine_->StatsTable);
+    std::vector<PlacedText> placed = MissRatePlacements(engine_->Statistics().StatsTable);
     QCOMPARE(placed.size(), std::size_t{20});
     QCOMPARE(placed[0].position, QPoint(20, 15));
     QCOMPARE(placed[0].text, Sjis("9･･･71.4%"));  // row 24: 25 misses in 35 keystrokes
@@ -168,8 +170,9 @@ class PopupsTest : public QObject {
     TRecordsWindow window(main_.get(), *engine_);
     window.CMMissRate();
     Painted(window);
-    engine_->CurrentUser.clear();
-    engine_->StatsTable = StatsTableCells{};
+    testing::Arrange(*engine_, [&](PracticeState& s) { s.statistics.CurrentUser.clear(); });
+    testing::Arrange(*engine_,
+                     [&](PracticeState& s) { s.statistics.StatsTable = StatsTableCells{}; });
     MenuAction(window, 903)->trigger();
     QImage image = Painted(window);
     QCOMPARE(window.windowTitle(), QStringLiteral("さんのミスタイプ率"));

@@ -64,12 +64,12 @@ class PopupsInProgramTest : public QObject {
     QTRY_VERIFY((popup = QApplication::activeWindow()) != window_.get() && popup);
     QCOMPARE(popup->parentWidget(), window_.get());
     PressSpace();
-    QCOMPARE(window_->engine.Running, std::int16_t{0});
+    QCOMPARE(window_->engine.Challenge().Running, std::int16_t{0});
 
     QApplication::setActiveWindow(window_.get());
     QTRY_COMPARE(QApplication::activeWindow(), window_.get());
     PressSpace();
-    QCOMPARE(window_->engine.Running, std::int16_t{1});
+    QCOMPARE(window_->engine.Challenge().Running, std::int16_t{1});
   }
 
   void EveryCommandOpensOneMore() {
@@ -91,7 +91,7 @@ class PopupsInProgramTest : public QObject {
       dialog->accept();
     });
     window_->Command(command::kNewUser);
-    QCOMPARE(window_->engine.CurrentUser, std::string("hana"));
+    QCOMPARE(window_->engine.Statistics().CurrentUser, std::string("hana"));
     QCOMPARE(records->windowTitle(), QStringLiteral("hanaさんのベストタイム"));
   }
 

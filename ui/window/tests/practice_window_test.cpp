@@ -265,7 +265,7 @@ void PracticeWindowTest::wholeTextOrderChallengeThenClose() {
   const qreal ratio = client.devicePixelRatioF();
 
   QTest::keyClick(&client, Qt::Key_Space);
-  QCOMPARE(window.engine.Running, 1);
+  QCOMPARE(window.engine.Challenge().Running, 1);
   QCOMPARE(client.CursorCell(), std::optional<int>(0));
   for (int cell = 0; cell < 20; ++cell) {
     QCOMPARE(client.Cell(cell).RawText(), FromCp932(kTypedText.mid(cell, 1).toStdString()));
@@ -302,7 +302,7 @@ void PracticeWindowTest::wholeTextOrderChallengeThenClose() {
     if (i < 39 && i != 19) QCOMPARE(client.CursorCell(), std::optional<int>((i + 1) % 20));
     if (i == 1) QCOMPARE(MarkArea(window), PictureImage("BITMAP_OK", ratio));
   }
-  QCOMPARE(window.engine.Running, 0);
+  QCOMPARE(window.engine.Challenge().Running, 0);
   QCOMPARE(client.TimeValue().RawText(), QString("12.0秒"));
   QCOMPARE(client.MissValue().RawText(), QString("4/40"));
   QCOMPARE(client.MessageText().RawText(), QString("急いてはことをし損じる"));  // tip 120 mod 11
@@ -337,14 +337,14 @@ void PracticeWindowTest::inputMethodKanaChallenge() {
     QVERIFY(preedit && preedit->isVisible());
     QCOMPARE(preedit->text(), word);
     QCOMPARE(preedit->geometry(), cursor);
-    QCOMPARE(window_->engine.MissCount, 0);
+    QCOMPARE(window_->engine.Challenge().MissCount, 0);
 
     QInputMethodEvent commit;
     commit.setCommitString(word);
     QApplication::sendEvent(&client, &commit);
     QVERIFY(!preedit->isVisible());
   }
-  QCOMPARE(window_->engine.Running, 0);
+  QCOMPARE(window_->engine.Challenge().Running, 0);
   QCOMPARE(client.MissValue().RawText(), QString("0/40"));
   window_->Command(command::kExit);
   const Record record(dir_->Read("taro.ZNP"));
@@ -388,7 +388,7 @@ void PracticeWindowTest::promptWithoutUser() {
   QCOMPARE(window.Client().MessageText().RawText(), QString("使用者を登録してください。"));
   for (int course : {305, 306, 307, 308}) QVERIFY(!window.MenuAction(course)->isChecked());
   QTest::keyClick(&window.Client(), Qt::Key_Space);
-  QCOMPARE(window.engine.Running, 0);  // no user: space does nothing
+  QCOMPARE(window.engine.Challenge().Running, 0);  // no user: space does nothing
 }
 
 // Without ZANPEL.INI in the start directory or on PATH the message shows and
@@ -424,15 +424,16 @@ void PracticeWindowTest::usersThroughTheDialogs() {
   TPracticeWindow& window = *window_;
   bool tickedInDialog = false;
   AnswerNextModal<TDialog>([&window, &tickedInDialog](TDialog* dialog) {
-    const std::uint16_t ticks = window.engine.Ticks;
-    tickedInDialog = QTest::qWaitFor([&] { return window.engine.Ticks != ticks; }, 5000);
+    const std::uint16_t ticks = window.engine.Challenge().Ticks;
+    tickedInDialog =
+        QTest::qWaitFor([&] { return window.engine.Challenge().Ticks != ticks; }, 5000);
     dialog->ControlAs<QLineEdit>(4090)->setText("山田");
     dialog->accept();
   });
   window.Command(command::kNewUser);
   QVERIFY(tickedInDialog);  // timer 1 goes on while a dialog runs its own loop
-  const std::string yamadaRecord = window.engine.StartDir + "/" + Sjis("山田") + ".ZNP";
-  QCOMPARE(window.engine.CurrentUser, Sjis("山田"));
+  const std::string yamadaRecord = window.engine.Paths().StartDir + "/" + Sjis("山田") + ".ZNP";
+  QCOMPARE(window.engine.Statistics().CurrentUser, Sjis("山田"));
   QVERIFY(FileExists(yamadaRecord));
   QCOMPARE(window.windowTitle(), "Tamoro-" + QString::fromLocal8Bit(practicePath_) + " [山田]");
   QVERIFY(dir_->Read("ZANPEL.INI")
@@ -443,7 +444,7 @@ void PracticeWindowTest::usersThroughTheDialogs() {
     dialog->accept();
   });
   window.Command(command::kSelectUser);
-  QCOMPARE(window.engine.CurrentUser, std::string("taro"));
+  QCOMPARE(window.engine.Statistics().CurrentUser, std::string("taro"));
   QCOMPARE(window.windowTitle(), "Tamoro-" + QString::fromLocal8Bit(practicePath_) + " [taro]");
 
   QString cancelText;
@@ -460,7 +461,7 @@ void PracticeWindowTest::usersThroughTheDialogs() {
   QCOMPARE(cancelText, QString("キャンセル"));
   QVERIFY(!FileExists(yamadaRecord));
   QVERIFY(dir_->Read("ZANPEL.INI").contains("usercount=2\r\nuser1=taro\r\nuser2=\r\n"));
-  QCOMPARE(window.engine.CurrentUser, std::string("taro"));
+  QCOMPARE(window.engine.Statistics().CurrentUser, std::string("taro"));
 }
 
 // The application object supplies Qt's Japanese button texts and the font.
