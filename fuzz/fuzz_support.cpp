@@ -1,0 +1,40 @@
+#include "fuzz/fuzz_support.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace tamoro::fuzz {
+
+const std::string& WorkDirectory() {
+  static const std::string directory = [] {
+    struct stat st {};
+    const bool inMemory = ::stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode);
+    std::string pattern = std::string(inMemory ? "/dev/shm" : "/tmp") + "/tamoro-fuzz-XXXXXX";
+    Check(::mkdtemp(pattern.data()) != nullptr, "a working directory can be made");
+    return pattern;
+  }();
+  return directory;
+}
+
+std::string InWork(const std::string& name) { return WorkDirectory() + "/" + name; }
+
+void WriteFile(const std::string& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  Check(static_cast<bool>(out), "the fixture file is written");
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+}  // namespace tamoro::fuzz
