@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package Tamoro needs to build, run and test.
-# Safe to run again: it only calls apt-get when something is missing.
+# Installs every Debian 12 package Tamoro needs to build, run and test;
+# with the argument "package", also those that build and check the Debian
+# package (scripts/package.sh). Safe to run again: it only calls apt-get
+# when something is missing.
 set -euo pipefail
 
 packages=(
@@ -10,7 +12,11 @@ packages=(
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils x11-apps x11-xkb-utils xdotool openbox
+  appstream desktop-file-utils man-db reuse
 )
+if [ "${1:-}" = package ]; then
+  packages+=(debhelper dpkg-dev fakeroot lintian debootstrap)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

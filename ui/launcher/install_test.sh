@@ -27,7 +27,9 @@ fail() {
 for f in "$bindir/tamoro" "$programdir/tamoro"; do
   [ -x "$prefix/$f" ] || fail "$f is not installed as a program"
 done
-for f in share/applications/tamoro.desktop share/icons/hicolor/scalable/apps/tamoro.svg \
+for f in share/applications/io.github.tamoro.tamoro.desktop \
+  share/metainfo/io.github.tamoro.tamoro.metainfo.xml share/man/man1/tamoro.1 \
+  share/man/ja/man1/tamoro.1 share/icons/hicolor/scalable/apps/tamoro.svg \
   "$datadir/ZANPEL.INI" "$datadir/Vexla" "$datadir/Lidra" "$datadir/Qorin" "$datadir/kana.txt" \
   "$datadir/chara.wav"; do
   [ -s "$prefix/$f" ] || fail "$f is not installed"
