@@ -1,8 +1,9 @@
 // The profile scan and rewrite on a fuzzed profile: a key, a value and a
 // second edit, then the profile's bytes. A value written reads back, every
-// other key reads as before, the bytes from a byte 26 on stay, no temporary
-// file is left, and a save of two edits gives the bytes of the two single
-// rewrites.
+// other key reads as before, the bytes from a byte 26 on stay, writing the
+// same value again changes nothing, a save of several edits gives the bytes
+// of the single rewrites in turn, and the file functions do what the rules
+// say, leaving no temporary file.
 #include <map>
 #include <set>
 #include <string>
@@ -15,16 +16,14 @@
 namespace tamoro::fuzz {
 namespace {
 
-constexpr std::size_t kKeysCompared = 8;
+constexpr std::size_t kKeysCompared = 16;
 
 std::string UpToNul(const std::string& text) { return text.substr(0, text.find('\0')); }
 
-// The keys of the profile's lines, as the reader compares them.
-std::set<std::string> KeysOf(const std::string& path) {
+// The first keys of the text's lines, as the reader compares them.
+std::set<std::string> KeysOf(const std::string& text) {
   std::set<std::string> keys;
-  std::optional<TextModeContent> content = ReadTextModeFile(path);
-  if (!content) return keys;
-  ProfileScanner scanner(content->text);
+  ProfileScanner scanner(text);
   ProfileLine line;
   while (keys.size() < kKeysCompared && scanner.Next(line) == ProfileScanner::Step::Line) {
     if (line.keyEnded) keys.insert(UpToNul(line.key));
@@ -33,57 +32,61 @@ std::set<std::string> KeysOf(const std::string& path) {
   return keys;
 }
 
-std::map<std::string, std::pair<bool, std::string>> Values(const std::set<std::string>& keys,
-                                                           const std::string& path) {
-  std::map<std::string, std::pair<bool, std::string>> values;
+std::map<std::string, std::string> ValuesOf(const std::set<std::string>& keys,
+                                            const std::string& text, const std::string& left) {
+  std::map<std::string, std::string> values;
   for (const std::string& key : keys) {
-    std::string value;
-    const bool found = GetProfileValue(value, key, path);
-    values[key] = {found, value};
+    if (key != left) values[key] = ProfileValueOf(text, key);
   }
   return values;
 }
 
-void CheckSingleRewrite(const std::string& key, const std::string& value,
-                        const std::string& profile) {
-  const std::string path = InWork("ZANPEL.INI");
-  WriteFile(path, profile);
-  const std::set<std::string> keys = KeysOf(path);
-  const auto before = Values(keys, path);
-  const int replaced = PutProfileValue(key, value, path);
-  Check(!Exists(InWork("tmp.$$$")), "no temporary file is left");
-  if (replaced == 1) {
-    std::string read = "untouched";
-    const bool found = GetProfileValue(read, key, path);
-    Check(read == UpToNul(value) && found == !read.empty(), "the value written reads back");
+void CheckRewrite(const ProfileEdit& edit, const std::string& bytes) {
+  const TextModeContent before = SplitTextMode(bytes);
+  const ProfileRewrite rewrite = RewriteProfile(bytes, {edit});
+  if (rewrite.outcome != ProfileRewriteOutcome::Rewritten) return;
+  const TextModeContent after = SplitTextMode(rewrite.bytes);
+  if (rewrite.replaced[0] == 1) {
+    Check(ProfileValueOf(after.text, edit.key) == UpToNul(edit.value),
+          "the value written reads back");
   }
-  auto after = Values(keys, path);
-  after.erase(key);
-  auto expected = before;
-  expected.erase(key);
-  Check(after == expected, "every other key reads as before");
-  const std::size_t end = profile.find('\x1a');
-  const std::string now = ReadFile(path);
-  if (end != std::string::npos) {
-    const std::string tail = profile.substr(end);
-    Check(
-        now.size() >= tail.size() && now.compare(now.size() - tail.size(), tail.size(), tail) == 0,
-        "the bytes from a byte 26 on stay as they were");
-  }
+  const std::set<std::string> keys = KeysOf(before.text);
+  Check(ValuesOf(keys, after.text, edit.key) == ValuesOf(keys, before.text, edit.key),
+        "every other key reads as before");
+  Check(after.afterEnd == before.afterEnd, "the bytes from a byte 26 on stay as they were");
+  Check(RewriteProfile(rewrite.bytes, {edit}).bytes == rewrite.bytes,
+        "writing the same value again changes nothing");
 }
 
-void CheckWholeSave(const ProfileEdits& edits, const std::string& profile) {
-  const std::string single = InWork("single.INI");
-  const std::string whole = InWork("whole.INI");
-  WriteFile(single, profile);
-  WriteFile(whole, profile);
+void CheckWholeSave(const ProfileEdits& edits, const std::string& bytes) {
+  std::string single = bytes;
   std::vector<int> answers;
-  for (const ProfileEdit& edit : edits)
-    answers.push_back(PutProfileValue(edit.key, edit.value, single));
-  const ProfileEditsResult result = PutProfileValues(edits, whole);
-  Check(ReadFile(single) == ReadFile(whole), "a whole save gives the single rewrites' bytes");
-  Check(result.replaced == answers, "a whole save answers as the single rewrites");
+  for (const ProfileEdit& edit : edits) {
+    const ProfileRewrite rewrite = RewriteProfile(single, {edit});
+    answers.push_back(rewrite.replaced[0]);
+    if (rewrite.outcome == ProfileRewriteOutcome::Rewritten) single = rewrite.bytes;
+  }
+  const ProfileRewrite whole = RewriteProfile(bytes, edits);
+  const bool rewritten = whole.outcome == ProfileRewriteOutcome::Rewritten;
+  Check((rewritten ? whole.bytes : bytes) == single,
+        "a whole save gives the single rewrites' bytes");
+  Check(whole.replaced == answers, "a whole save answers as the single rewrites");
+}
+
+// The file functions on a real file follow the rules in memory.
+void CheckFile(const ProfileEdit& edit, const std::string& bytes) {
+  const std::string path = InWork("ZANPEL.INI");
+  WriteFile(path, bytes);
+  const ProfileRewrite rewrite = RewriteProfile(bytes, {edit});
+  Check(PutProfileValue(edit.key, edit.value, path) == rewrite.replaced[0],
+        "the file's rewrite answers as the rules");
+  const bool rewritten = rewrite.outcome == ProfileRewriteOutcome::Rewritten;
+  const std::string now = ReadFile(path);
+  Check(now == (rewritten ? rewrite.bytes : bytes), "the file holds what the rules give");
   Check(!Exists(InWork("tmp.$$$")), "no temporary file is left");
+  std::string value = "untouched";
+  GetProfileValue(value, edit.key, path);
+  Check(value == ProfileValueOf(SplitTextMode(now).text, edit.key), "the file reads as the rules");
 }
 
 }  // namespace
@@ -97,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string key2 = input.Piece();
   const std::string value2 = input.Piece();
   const std::string profile = input.Rest();
-  fuzz::CheckSingleRewrite(key, value, profile);
+  fuzz::CheckRewrite({key, value}, profile);
   fuzz::CheckWholeSave({{key, value}, {key2, value2}, {key, value2}}, profile);
+  fuzz::CheckFile({key, value}, profile);
   return 0;
 }

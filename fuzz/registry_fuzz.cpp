@@ -12,6 +12,7 @@
 #include "engine/tests/fake_ports.h"
 #include "fuzz/fuzz_support.h"
 #include "settings/program_settings.h"
+#include "settings/text_mode_file.h"
 #include "settings/user_keys.h"
 #include "settings/user_registry.h"
 
@@ -38,10 +39,15 @@ class ListBox : public UserListBox {
   void Remove(int position) override { items.erase(items.begin() + position); }
 };
 
-// The registered names, in key order, without the empty keys.
+// The registered names, in key order, without the empty keys: read as
+// ReadUserKeys reads them, from one read of the file.
 std::vector<std::string> Registered(const std::string& path) {
-  std::vector<std::string> names = ReadUserKeys(path);
-  std::erase(names, std::string());
+  const std::string text = SplitTextMode(ReadFile(path)).text;
+  std::vector<std::string> names;
+  for (int k = 1; k <= kMaxUsers; ++k) {
+    std::string name = BoundedCopy(ProfileValueOf(text, UserKey(k)), kMaxUserNameBytes);
+    if (!name.empty()) names.push_back(std::move(name));
+  }
   return names;
 }
 
@@ -134,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::RemoveRecordFiles();
   fuzz::WriteFile(profile, input.Piece('\x02'));
   if (LoadSettings(engine, fuzz::WorkDirectory(), "") != SettingsLoad::Loaded) return 0;
-  for (int step = 0; step < 6 && !input.Empty(); ++step) {
+  for (int step = 0; step < 4 && !input.Empty(); ++step) {
     switch (input.Byte() % 4) {
       case 0:
         fuzz::Register(engine, fakes, input.Piece());

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/file_calls.h"
+#include "settings/profile_text.h"
 
 namespace tamoro {
 
@@ -38,20 +39,6 @@ int PutProfileValue(std::string_view key, std::string_view value, const std::str
 // that fail).
 int PutProfileValue(std::string_view key, std::string_view value, const std::string& path,
                     FileCalls& calls);
-
-// One key=value change of a whole save.
-struct ProfileEdit {
-  std::string key;
-  std::string value;
-  // When no line holds the key (or the value cannot be stored), the whole
-  // save writes nothing: for values that must not silently go missing, such
-  // as a registered name.
-  bool lineRequired = false;
-};
-
-// The changes of one operation (the close, a registration, a deletion), in
-// the order PutProfileValue calls would make them.
-using ProfileEdits = std::vector<ProfileEdit>;
 
 struct ProfileEditsResult {
   bool written = false;       // true: the file holds every edit; false: it is as it was

@@ -6,17 +6,21 @@
 
 namespace tamoro {
 
+TextModeContent SplitTextMode(std::string_view bytes) {
+  const std::size_t end = std::min(bytes.find(kTextEndByte), bytes.size());
+  TextModeContent content;
+  content.text.reserve(end);
+  for (char c : bytes.substr(0, end)) {
+    if (c != '\r') content.text.push_back(c);
+  }
+  content.afterEnd = bytes.substr(end);
+  return content;
+}
+
 std::optional<TextModeContent> ReadTextModeFile(const std::string& path) {
   std::optional<std::string> bytes = ReadRegularFile(path, std::string::npos);
   if (!bytes) return std::nullopt;
-  const std::size_t end = std::min(bytes->find(kTextEndByte), bytes->size());
-  TextModeContent content;
-  content.text.reserve(end);
-  for (std::size_t i = 0; i < end; ++i) {
-    if ((*bytes)[i] != '\r') content.text.push_back((*bytes)[i]);
-  }
-  content.afterEnd = bytes->substr(end);
-  return content;
+  return SplitTextMode(*bytes);
 }
 
 std::string WithCrLfLineEnds(std::string_view text) {

@@ -18,6 +18,9 @@ struct TextModeContent {
   std::string afterEnd;  // the bytes from that byte 26 on, as they stand ("" without one)
 };
 
+// A file's bytes as text mode reads them.
+TextModeContent SplitTextMode(std::string_view bytes);
+
 // The file's content as text mode reads it; nullopt when it cannot be opened
 // or read, or is not a regular file.
 std::optional<TextModeContent> ReadTextModeFile(const std::string& path);

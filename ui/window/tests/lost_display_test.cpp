@@ -14,6 +14,7 @@
 
 #include <csignal>
 
+#include "ui/window/display_loss.h"
 #include "ui/window/tests/window_fixture.h"
 
 using namespace tamoro::testing;
@@ -97,6 +98,7 @@ class LostDisplayTest : public QObject {
  private slots:
   void bothFilesAreWrittenOnce_data();
   void bothFilesAreWrittenOnce();
+  void recognisesTheMessagesOfALostDisplay();
 };
 
 void LostDisplayTest::bothFilesAreWrittenOnce_data() {
@@ -142,6 +144,22 @@ void LostDisplayTest::bothFilesAreWrittenOnce() {
   QStringList entries = dir.Entries();
   entries.sort();
   QCOMPARE(entries, (QStringList{"Vexla", "ZANPEL.INI", "taro.ZNP"}));
+}
+
+// The texts Qt's xcb and Wayland plugins end the process with, and some that
+// only look alike.
+void LostDisplayTest::recognisesTheMessagesOfALostDisplay() {
+  using tamoro::IsDisplayLossMessage;
+  QVERIFY(IsDisplayLossMessage(QtWarningMsg,
+                               "The X11 connection broke (error 1). Did the X11 server die?"));
+  QVERIFY(IsDisplayLossMessage(QtWarningMsg, "The X11 connection broke: I/O error (code 1)"));
+  QVERIFY(IsDisplayLossMessage(QtFatalMsg,
+                               "The Wayland connection broke. Did the Wayland compositor die?"));
+  QVERIFY(IsDisplayLossMessage(QtFatalMsg,
+                               "The Wayland connection experienced a fatal error: Broken pipe"));
+  QVERIFY(!IsDisplayLossMessage(QtDebugMsg, "The X11 connection broke (error 1)."));
+  QVERIFY(!IsDisplayLossMessage(QtWarningMsg, "The Wayland connection broke."));
+  QVERIFY(!IsDisplayLossMessage(QtWarningMsg, "QXcbConnection: XCB error: 3 (BadWindow)"));
 }
 
 QTEST_GUILESS_MAIN(LostDisplayTest)

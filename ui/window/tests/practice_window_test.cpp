@@ -135,6 +135,7 @@ class PracticeWindowTest : public QObject {
   void promptWithoutUser();
   void missingProfileEndsWritingNothing();
   void usersThroughTheDialogs();
+  void registrationWithoutTheLineForTheNameKeepsTheUsers();
 
  private:
   // Writes the profile and the practice file and builds the window on them.
@@ -462,6 +463,35 @@ void PracticeWindowTest::usersThroughTheDialogs() {
   QVERIFY(!FileExists(yamadaRecord));
   QVERIFY(dir_->Read("ZANPEL.INI").contains("usercount=2\r\nuser1=taro\r\nuser2=\r\n"));
   QCOMPARE(window.engine.Statistics().CurrentUser, std::string("taro"));
+}
+
+// A hand-edited profile without a user1 line, "bob" registered as user2:
+// registering "carol" through the dialog would go to user1, which has no
+// line. Nothing changes, and the message says the user list was not stored.
+void PracticeWindowTest::registrationWithoutTheLineForTheNameKeepsTheUsers() {
+  QList<QByteArray> lines = Profile(practicePath_, "bob", "custom");
+  lines.removeAll("user1=taro");
+  lines.replace(lines.indexOf("usercount=2"), "usercount=1");
+  lines.replace(lines.indexOf("user2="), "user2=bob");
+  const QByteArray profile = ProfileText(lines, "\n");
+  dir_->Write("ZANPEL.INI", profile);
+  window_ = std::make_unique<TPracticeWindow>("Tamoro");
+  QVERIFY(window_->SetupWindow());
+  window_->show();
+  QString shown;
+  AnswerNextModal<TDialog>([&shown](TDialog* dialog) {
+    dialog->ControlAs<QLineEdit>(4090)->setText("carol");
+    AnswerNextModal<QMessageBox>([&shown](QMessageBox* box) {
+      shown = box->text();
+      box->button(QMessageBox::Ok)->click();
+    });
+    dialog->accept();
+  });
+  window_->Command(command::kNewUser);
+  QCOMPARE(shown, QString("ZANPEL.INIファイルに使用者情報が書き込めません。"));
+  QCOMPARE(dir_->Read("ZANPEL.INI"), profile);
+  QCOMPARE(window_->engine.Statistics().CurrentUser, std::string("bob"));
+  QVERIFY(!FileExists(window_->engine.Paths().StartDir + "/caro.ZNP"));
 }
 
 // The application object supplies Qt's Japanese button texts and the font.
