@@ -66,7 +66,7 @@ void BenchWindow::Type(std::uint8_t code) {
 
 void BenchWindow::StartEndlessChallenge() {
   Type(' ');
-  Require(Engine().Challenge().Running == 1, "starting a challenge");
+  Require(Engine().Challenge().Running, "starting a challenge");
   PracticeState endless = Engine().State();
   endless.options.TargetCount = std::numeric_limits<std::int16_t>::max();
   Engine().Restore(endless);

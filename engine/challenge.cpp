@@ -24,9 +24,7 @@ std::string SecondsText(std::uint16_t ticks) {
 
 }  // namespace
 
-bool PracticeEngine::Ready() const {
-  return text_.TextLoaded != 0 && !statistics_.CurrentUser.empty();
-}
+bool PracticeEngine::Ready() const { return text_.TextLoaded && !statistics_.CurrentUser.empty(); }
 
 // The character to type next. While a challenge runs LinePos lies within
 // 0..19: the hit that fills the line replaces it or ends the challenge.
@@ -36,7 +34,7 @@ void PracticeEngine::Start() {
   FillLine();
   ShowLine(std::min<std::int16_t>(options_.TargetCount, kLineCells));
   Ports().display.DrawCursor(challenge_.LinePos);
-  challenge_.Running = 1;
+  challenge_.Running = true;
   challenge_.Ticks = 0;
   challenge_.LastHitTick = 0;
   challenge_.MissCount = 0;
@@ -45,7 +43,7 @@ void PracticeEngine::Start() {
 void PracticeEngine::Miss(std::uint16_t key) {
   CountKey(Expected(), 0);
   challenge_.MissCount = static_cast<std::int16_t>(challenge_.MissCount + 1);
-  challenge_.LastKeyOk = 0;
+  challenge_.LastKeyOk = false;
   DrawMark(0);
   ShowMissHint(key);
 }
@@ -60,7 +58,7 @@ void PracticeEngine::NewLine() {
 }
 
 void PracticeEngine::Finish() {
-  challenge_.Running = 0;
+  challenge_.Running = false;
   challenge_.FinalTicks = challenge_.Ticks;
   Ports().sound.PlayAndWait("chara.wav");
   // The verdict judges against the table as it stood before this challenge.
@@ -85,7 +83,7 @@ void PracticeEngine::Hit() {
   Ports().display.DrawEraser(challenge_.LinePos);
   challenge_.TypedCount = static_cast<std::int16_t>(challenge_.TypedCount + 1);
   challenge_.LinePos = static_cast<std::int16_t>(challenge_.LinePos + 1);
-  challenge_.LastKeyOk = 1;
+  challenge_.LastKeyOk = true;
   DrawMark(1);
   Ports().display.SetMessageText(kPraise);
   if (challenge_.LinePos == kLineCells && challenge_.TypedCount < options_.TargetCount) {
@@ -97,11 +95,10 @@ void PracticeEngine::Hit() {
 
 void PracticeEngine::WMChar(std::uint16_t key) {
   if (!Ready()) return;
-  if (challenge_.Running == 0) {
+  if (!challenge_.Running) {
     if (key == kSpace) Start();
     return;
   }
-  if (challenge_.Running != 1) return;
   if (Expected() != key) {
     Miss(key);
   } else {
@@ -112,7 +109,7 @@ void PracticeEngine::WMChar(std::uint16_t key) {
 void PracticeEngine::WMTimer() {
   static const std::string kSeconds = Sjis("秒");
   challenge_.Ticks = static_cast<std::uint16_t>(challenge_.Ticks + 1);
-  if (challenge_.Running != 1) return;
+  if (!challenge_.Running) return;
   Ports().display.SetTimeText(SecondsText(challenge_.Ticks) + kSeconds);
 }
 

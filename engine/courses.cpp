@@ -66,10 +66,10 @@ void PracticeEngine::MarkCourse(Course course) {
 void PracticeEngine::OpenPracticeFile() {
   if (LoadPracticeText() != 0) {
     UpdateTitle();
-    text_.TextLoaded = 1;
+    text_.TextLoaded = true;
     return;
   }
-  text_.TextLoaded = 0;
+  text_.TextLoaded = false;
   Ports().messages.Show(Sjis("ファイルを読み込めませんでした。"));
 }
 

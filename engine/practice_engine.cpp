@@ -25,6 +25,7 @@ void PracticeEngine::Restore(const PracticeState& state) {
   paths_ = state.paths;
   if (challenge_.LinePos < 0 || challenge_.LinePos >= kLineCells) challenge_.LinePos = 0;
   if (text_.TextPos < 0 || text_.TextPos >= kPracticeTextSize) text_.TextPos = 0;
+  if (text_.TextLength < 0 || text_.TextLength > kPracticeTextSize) text_.TextLength = 0;
 }
 
 }  // namespace tamoro

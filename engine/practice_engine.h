@@ -19,7 +19,7 @@ namespace tamoro {
 class PracticeEngine {
  public:
   // Initial values of the window constructor: PracticePath "", the members'
-  // initial values, a cleared statistics table and LastKeyOk 1.
+  // initial values, a cleared statistics table and LastKeyOk true.
   explicit PracticeEngine(const EnginePorts& ports);
 
   const EnginePorts& Ports() const { return ports_; }
@@ -57,7 +57,8 @@ class PracticeEngine {
 
   // Takes a whole state at once, for tests and benchmarks that start from a
   // prepared one. Positions outside the line or the text are brought back
-  // to the start, so the engine's invariants hold whatever it is given.
+  // to the start, and a text length outside the buffer to no text, so the
+  // engine's invariants hold whatever it is given.
   void Restore(const PracticeState& state);
 
   // Typing challenge.

@@ -1,7 +1,8 @@
 // The state the practice engine works on, grouped by concern. The engine
 // owns one of each and is the only code that changes them; everyone else
-// reads them through its const accessors. Flags are 1 for yes and 0 for no;
-// counts are signed 16-bit; ticks unsigned 16-bit and wrap.
+// reads them through its const accessors. Flags kept in the profile are 1
+// for yes and 0 for no, flags never stored are bool; counts are signed
+// 16-bit; ticks unsigned 16-bit and wrap.
 #pragma once
 
 #include <array>
@@ -22,23 +23,23 @@ struct ChallengeState {
   // Entry i holds the character of cell i followed by a zero byte.
   std::array<std::array<std::uint8_t, 2>, kLineCells> LineText{};
   // Index (0..20) of the next character to type in LineText; below 20
-  // whenever Running is 1, as a full line is replaced or ends the challenge.
+  // whenever Running is true, as a full line is replaced or ends the challenge.
   std::int16_t LinePos = 0;
   std::int16_t TypedCount = 0;
-  std::int16_t Running = 0;
+  bool Running = false;
   std::uint16_t Ticks = 0;
   std::uint16_t FinalTicks = 0;
   std::int16_t MissCount = 0;
   std::uint32_t LastHitTick = 0;
-  std::int16_t LastKeyOk = 1;
+  bool LastKeyOk = true;
 };
 
 // The practice text read from the practice file.
 struct PracticeTextState {
   std::array<std::uint8_t, kPracticeTextSize> PracticeText = InitialPracticeText();
-  std::int16_t TextLength = 0;
-  std::int16_t TextPos = 0;  // next reading position (0..99) in PracticeText for text order
-  std::int16_t TextLoaded = 0;
+  std::int16_t TextLength = 0;  // characters read, 0..100
+  std::int16_t TextPos = 0;     // next reading position (0..99) in PracticeText for text order
+  bool TextLoaded = false;
 
   static constexpr std::array<std::uint8_t, kPracticeTextSize> InitialPracticeText() {
     std::array<std::uint8_t, kPracticeTextSize> spaces{};

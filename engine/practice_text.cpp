@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -58,13 +57,13 @@ std::int16_t PracticeEngine::LoadPracticeText() {
 void PracticeEngine::FillLine() {
   if (options_.RandomOrder == 1) {
     const std::int64_t now = Ports().clock.NowSeconds();
-    const int length = std::min<int>(text_.TextLength, kPracticeTextSize);
     for (int i = 0; i < kLineCells; ++i) {
-      challenge_.LineText[i] = {text_.PracticeText[RandomLinePosition(i, now, length)], 0};
+      challenge_.LineText[i] = {text_.PracticeText[RandomLinePosition(i, now, text_.TextLength)],
+                                0};
     }
     return;
   }
-  if (challenge_.Running == 0) text_.TextPos = 0;
+  if (!challenge_.Running) text_.TextPos = 0;
   // Text order reads on past the loaded text into whatever the buffer
   // holds; a course of more than 100 characters reads on from position 0
   // instead of running past the buffer, so TextPos stays within 0..99.

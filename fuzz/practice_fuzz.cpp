@@ -45,8 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "the line position is in the line");
     fuzz::Check(engine.Text().TextPos >= 0 && engine.Text().TextPos <= kPracticeTextSize,
                 "the text position is in the text");
-    fuzz::Check(engine.Challenge().Running == 0 || engine.Challenge().Running == 1,
-                "a challenge runs or not");
   }
   return 0;
 }

@@ -43,7 +43,7 @@ void MakeReady(PracticeEngine& engine, std::int16_t target) {
   PracticeState ready = engine.State();
   std::copy(text.begin(), text.end(), ready.text.PracticeText.begin());
   ready.text.TextLength = static_cast<std::int16_t>(text.size());
-  ready.text.TextLoaded = 1;
+  ready.text.TextLoaded = true;
   ready.statistics.CurrentUser = "bench";
   ready.options.TargetCount = target;
   ready.statistics.StatsTable[kCountRow][0] = 30;
@@ -63,7 +63,7 @@ void BM_HitKeystroke(benchmark::State& state) {
   engine.WMChar(' ');
   for (auto _ : state) {
     engine.WMChar(Expected(engine));
-    if (engine.Challenge().Running == 0) {
+    if (!engine.Challenge().Running) {
       state.PauseTiming();
       engine.WMChar(' ');
       state.ResumeTiming();

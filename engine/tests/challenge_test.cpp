@@ -20,7 +20,7 @@ TEST_F(ChallengeTest, KeysWhileIdleChangeNothing) {
   const FakeDisplay before = fakes.display;
   engine.WMChar('A');
   engine.WMChar(13);
-  EXPECT_EQ(engine.Challenge().Running, 0);
+  EXPECT_FALSE(engine.Challenge().Running);
   EXPECT_EQ(engine.Challenge().MissCount, 0);
   EXPECT_TRUE(fakes.display.drawings.empty());
   EXPECT_EQ(fakes.display.message, before.message);
@@ -37,11 +37,11 @@ TEST_F(ChallengeTest, SpaceStartsOnlyWhenReady) {
     PracticeEngine e(fakes.Ports());
     testing::Arrange(e, [&](PracticeState& s) {
       s.statistics.CurrentUser = c.user ? "user" : "";
-      s.text.TextLoaded = c.text ? 1 : 0;
+      s.text.TextLoaded = c.text;
     });
     fakes.display.drawings.clear();
     e.WMChar(' ');
-    EXPECT_EQ(e.Challenge().Running, 0) << c.name;
+    EXPECT_FALSE(e.Challenge().Running) << c.name;
     EXPECT_TRUE(fakes.display.drawings.empty()) << c.name;
   }
 }
@@ -54,7 +54,7 @@ TEST_F(ChallengeTest, StartShowsTheFirstLineAndLeavesTheOldResultsInView) {
     s.challenge.MissCount = 3;
   });
   engine.WMChar(' ');
-  EXPECT_EQ(engine.Challenge().Running, 1);
+  EXPECT_TRUE(engine.Challenge().Running);
   EXPECT_EQ(engine.Challenge().Ticks, 0);
   EXPECT_EQ(engine.Challenge().MissCount, 0);
   EXPECT_EQ(engine.Challenge().LastHitTick, 0u);
@@ -83,7 +83,7 @@ TEST_F(ChallengeTest, MissCountsAgainstTheExpectedCharacterAndHints) {
   EXPECT_EQ(engine.Challenge().MissCount, misses);
   EXPECT_EQ(engine.Statistics().StatsTable[CharRow('A')][kMissColumn],
             static_cast<std::uint32_t>(misses));
-  EXPECT_EQ(engine.Challenge().LastKeyOk, 0);
+  EXPECT_FALSE(engine.Challenge().LastKeyOk);
   EXPECT_EQ(engine.Challenge().LinePos, 0);
   EXPECT_EQ(engine.Challenge().TypedCount, 0);
 }
@@ -97,7 +97,7 @@ TEST_F(ChallengeTest, HitMovesTheCursorAndPraises) {
   EXPECT_EQ(fakes.display.drawings, (std::vector<std::string>{"cursor 1", "eraser 0", "mark ok"}));
   EXPECT_EQ(engine.Challenge().TypedCount, 1);
   EXPECT_EQ(engine.Challenge().LinePos, 1);
-  EXPECT_EQ(engine.Challenge().LastKeyOk, 1);
+  EXPECT_TRUE(engine.Challenge().LastKeyOk);
   EXPECT_EQ(engine.Challenge().LastHitTick, 7u);
   EXPECT_EQ(engine.Statistics().StatsTable[CharRow('A')][kHitColumn], 1u);
   EXPECT_EQ(engine.Statistics().StatsTable[CharRow('A')][kHitTicksColumn], 7u);
@@ -132,7 +132,7 @@ TEST_F(ChallengeTest, LinesAndFinishFollowTheTargetCount) {
       fakes.display.drawings.clear();
       TypeCorrectly(1);
     }
-    EXPECT_EQ(engine.Challenge().Running, 0) << c.target;
+    EXPECT_FALSE(engine.Challenge().Running) << c.target;
     EXPECT_EQ(fakes.display.drawings.back(), "eraser " + std::to_string(c.finishEraserCell))
         << c.target;
     EXPECT_EQ(fakes.display.miss, "0/" + std::to_string(c.target));
@@ -159,7 +159,7 @@ TEST_F(ChallengeTest, FinishPlaysJudgesRanksAndAverages) {
   EXPECT_EQ(fakes.display.miss, "2/20");
   EXPECT_EQ(fakes.display.time, Sjis("12.3秒"));
   EXPECT_EQ(engine.Challenge().MissCount, 2);
-  EXPECT_EQ(engine.Challenge().LastKeyOk, 1);
+  EXPECT_TRUE(engine.Challenge().LastKeyOk);
   engine.WMTimer();
   EXPECT_EQ(fakes.display.time, Sjis("12.3秒"));  // the final time stays in view
 }
@@ -207,7 +207,7 @@ TEST_F(ChallengeTest, CourseChangesMidChallengeTakeEffectAtOnce) {
   testing::Arrange(engine, [&](PracticeState& s) { s.options.CustomCount = "6"; });
   engine.CMCustomCourse();  // the custom course: target 6, no statistics column
   TypeCorrectly(1);
-  EXPECT_EQ(engine.Challenge().Running, 0);
+  EXPECT_FALSE(engine.Challenge().Running);
   EXPECT_EQ(fakes.display.miss, "0/6");
   for (int row = kTopTimeRow; row <= kCountRow; ++row) {
     EXPECT_EQ(engine.Statistics().StatsTable[row], (std::array<std::uint32_t, 3>{})) << row;
@@ -229,7 +229,7 @@ TEST_F(ChallengeTest, KeysAreIgnoredWhileTheUserIsGone) {
   testing::Arrange(engine, [&](PracticeState& s) { s.statistics.CurrentUser = "user"; });
   engine.WMChar('D');
   EXPECT_EQ(engine.Challenge().TypedCount, 4);
-  EXPECT_EQ(engine.Challenge().Running, 1);
+  EXPECT_TRUE(engine.Challenge().Running);
 }
 
 TEST_F(ChallengeTest, TargetCountZeroOrBelowFinishesOnTheHiddenFirstCharacter) {
@@ -240,7 +240,7 @@ TEST_F(ChallengeTest, TargetCountZeroOrBelowFinishesOnTheHiddenFirstCharacter) {
     engine.WMChar('x');
     engine.WMChar('y');
     engine.WMChar('A');
-    EXPECT_EQ(engine.Challenge().Running, 0);
+    EXPECT_FALSE(engine.Challenge().Running);
     EXPECT_EQ(fakes.display.miss, "2/" + std::to_string(target));
   }
 }
@@ -254,7 +254,7 @@ TEST_F(ChallengeTest, TwoChallengesInARow) {
   EXPECT_EQ(fakes.display.miss, "1/20");
   engine.WMTimer();
   engine.WMChar(' ');
-  EXPECT_EQ(engine.Challenge().Running, 1);
+  EXPECT_TRUE(engine.Challenge().Running);
   EXPECT_EQ(engine.Challenge().Ticks, 0);
   EXPECT_EQ(engine.Challenge().MissCount, 0);
   EXPECT_EQ(fakes.display.miss, "1/20");
@@ -286,7 +286,7 @@ TEST(TimerText, FormatsTenthsOfASecond) {
     FakePorts fakes;
     PracticeEngine engine(fakes.Ports());
     testing::Arrange(engine, [&](PracticeState& s) {
-      s.challenge.Running = 1;
+      s.challenge.Running = true;
       s.challenge.Ticks = c.ticksBefore;
     });
     engine.WMTimer();
@@ -310,7 +310,7 @@ TEST(TimerText, KeepsThePointUnderACommaLocale) {
   FakePorts fakes;
   PracticeEngine engine(fakes.Ports());
   testing::Arrange(engine, [&](PracticeState& s) {
-    s.challenge.Running = 1;
+    s.challenge.Running = true;
     s.challenge.Ticks = 122;
   });
   engine.WMTimer();

@@ -30,7 +30,7 @@ TEST_F(CoursesTest, FixedCourseLoadsItsFileFromTheStartDirectory) {
     EXPECT_EQ(engine.Paths().PracticePath, dir.File(c.file));
     EXPECT_EQ(engine.Options().TargetCount, 40);
     EXPECT_EQ(engine.Options().RandomOrder, 1);
-    EXPECT_EQ(engine.Text().TextLoaded, 1) << c.file;
+    EXPECT_TRUE(engine.Text().TextLoaded) << c.file;
     EXPECT_EQ(engine.Text().PracticeText[0], c.file[0]);
     for (int other : {305, 306, 307, 308}) {
       EXPECT_EQ(fakes.menu.IsChecked(other), other == c.item) << c.file << " " << other;
@@ -42,12 +42,12 @@ TEST_F(CoursesTest, MarkedCourseIsNotLoadedAgainEvenAfterAFailure) {
   engine.CMCourse1();  // no Vexla file in the start directory
   EXPECT_EQ(engine.CurrentCourse(), Course::Vexla);
   EXPECT_EQ(engine.Options().TargetCount, 40);
-  EXPECT_EQ(engine.Text().TextLoaded, 0);
+  EXPECT_FALSE(engine.Text().TextLoaded);
   EXPECT_EQ(fakes.messages.shown.size(), 1u);
   dir.Write("Vexla", "abc");
   testing::Arrange(engine, [&](PracticeState& s) { s.options.TargetCount = 3; });
   engine.CMCourse1();
-  EXPECT_EQ(engine.Text().TextLoaded, 0);
+  EXPECT_FALSE(engine.Text().TextLoaded);
   EXPECT_EQ(engine.Options().TargetCount, 3);
   EXPECT_EQ(fakes.messages.shown.size(), 1u);
 }
@@ -70,7 +70,7 @@ TEST_F(CoursesTest, CustomCourseKeepsTheLoadedText) {
   EXPECT_EQ(engine.Options().TargetCount, 12);
   EXPECT_EQ(engine.Options().RandomOrder, 0);
   EXPECT_EQ(engine.Paths().PracticePath, dir.File("Qorin"));
-  EXPECT_EQ(engine.Text().TextLoaded, 1);
+  EXPECT_TRUE(engine.Text().TextLoaded);
 
   testing::Arrange(engine, [&](PracticeState& s) { s.options.TargetCount = 99; });
   engine.CMCustomCourse();  // already marked: nothing changes
@@ -103,7 +103,7 @@ TEST_F(CoursesTest, OpenedFileSwitchesToTheCustomCourseLoadedOrNot) {
     engine.CMOpenPractice();
     EXPECT_EQ(fakes.fileChooser.patterns.back(), "*.txt");
     EXPECT_EQ(engine.Paths().PracticePath, dir.File(c.name));
-    EXPECT_EQ(engine.Text().TextLoaded, c.exists ? 1 : 0) << c.name;
+    EXPECT_EQ(engine.Text().TextLoaded, c.exists) << c.name;
     EXPECT_EQ(engine.CurrentCourse(), Course::Custom) << c.name;
     EXPECT_EQ(engine.Options().TargetCount, 30);
     EXPECT_EQ(engine.Options().RandomOrder, 0);

@@ -66,9 +66,9 @@ TEST_F(PracticeTextTest, FailedLoadWarnsAndKeepsTheCaption) {
     testing::Arrange(engine, [&](PracticeState& s) {
       s.paths.PracticePath = name == std::string("empty") ? dir.Write("empty", "") : dir.File(name);
     });
-    testing::Arrange(engine, [&](PracticeState& s) { s.text.TextLoaded = 1; });
+    testing::Arrange(engine, [&](PracticeState& s) { s.text.TextLoaded = true; });
     engine.OpenPracticeFile();
-    EXPECT_EQ(engine.Text().TextLoaded, 0) << name;
+    EXPECT_FALSE(engine.Text().TextLoaded) << name;
     ASSERT_EQ(fakes.messages.shown.size(), 1u) << name;
     EXPECT_EQ(fakes.messages.shown[0].text, Sjis("ファイルを読み込めませんでした。"));
     EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Exclamation);
@@ -80,7 +80,7 @@ TEST_F(PracticeTextTest, SuccessfulLoadNamesFileAndUserInTheCaption) {
   testing::Arrange(engine,
                    [&](PracticeState& s) { s.paths.PracticePath = dir.Write("text", "abc"); });
   engine.OpenPracticeFile();
-  EXPECT_EQ(engine.Text().TextLoaded, 1);
+  EXPECT_TRUE(engine.Text().TextLoaded);
   EXPECT_EQ(fakes.display.caption,
             Sjis("Tamoro-") + engine.Paths().PracticePath + Sjis(" [未登録]"));
   testing::Arrange(engine, [&](PracticeState& s) { s.statistics.CurrentUser = Sjis("太郎"); });
@@ -130,7 +130,7 @@ TEST_F(PracticeTextTest, TextOrderStartsAtTheBeginningAndContinuesWhileRunning) 
   });
   engine.FillLine();
   EXPECT_EQ(LineOf(engine), "abcdefghijklmnopqrst");
-  testing::Arrange(engine, [&](PracticeState& s) { s.challenge.Running = 1; });
+  testing::Arrange(engine, [&](PracticeState& s) { s.challenge.Running = true; });
   engine.FillLine();
   EXPECT_EQ(LineOf(engine), "uvwxyz              ");  // on into the initial spaces
 }
@@ -144,7 +144,7 @@ TEST_F(PracticeTextTest, TextOrderWrapsAtTheEndOfTheBuffer) {
   engine.LoadPracticeText();
   testing::Arrange(engine, [&](PracticeState& s) {
     s.options.RandomOrder = 0;
-    s.challenge.Running = 1;
+    s.challenge.Running = true;
     s.text.TextPos = 90;
   });
   engine.FillLine();

@@ -33,7 +33,7 @@ TEST_F(SpecialFilesTest, APracticeFileMustBeARegularFile) {
     fakes.messages.shown.clear();
     testing::Arrange(engine, [&](PracticeState& s) { s.paths.PracticePath = path; });
     engine.OpenPracticeFile();
-    EXPECT_EQ(engine.Text().TextLoaded, 0) << path;
+    EXPECT_FALSE(engine.Text().TextLoaded) << path;
     EXPECT_EQ(engine.Text().TextLength, 0) << path;
     ASSERT_EQ(fakes.messages.shown.size(), 1u) << path;
     EXPECT_EQ(fakes.messages.shown[0].text, Sjis("ファイルを読み込めませんでした。"));
@@ -71,7 +71,7 @@ TEST_F(SpecialFilesTest, AHugePracticeFileIsReadOnlyAsFarAsItsFirstMebibyte) {
                           engine.Text().PracticeText.begin() + engine.Text().TextLength),
               c.text)
         << c.name;
-    EXPECT_EQ(engine.Text().TextLoaded, c.text.empty() ? 0 : 1) << c.name;
+    EXPECT_EQ(engine.Text().TextLoaded, !c.text.empty()) << c.name;
     EXPECT_EQ(fakes.messages.shown.size(), c.text.empty() ? 1u : 0u) << c.name;
   }
 }

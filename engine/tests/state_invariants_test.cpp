@@ -1,5 +1,5 @@
 // No command, in any order and with any values, can put the line position
-// outside the line or the text position outside the text: a long seeded
+// outside the line, or the text position or length outside the text: a long seeded
 // run of every command the engine offers, with the invariants checked
 // after each one.
 #include <gtest/gtest.h>
@@ -23,6 +23,8 @@ void ExpectInvariants(const PracticeEngine& engine, int step) {
   ASSERT_LT(linePos, kLineCells) << "step " << step;
   ASSERT_GE(textPos, 0) << "step " << step;
   ASSERT_LT(textPos, kPracticeTextSize) << "step " << step;
+  ASSERT_GE(engine.Text().TextLength, 0) << "step " << step;
+  ASSERT_LE(engine.Text().TextLength, kPracticeTextSize) << "step " << step;
 }
 
 TEST_F(StateInvariantsTest, NoCommandBreaksThePositions) {
@@ -80,6 +82,7 @@ TEST_F(StateInvariantsTest, NoCommandBreaksThePositions) {
           s.challenge.LinePos = static_cast<std::int16_t>(pick(60) - 20);
           s.text.TextPos = static_cast<std::int16_t>(pick(300) - 100);
           s.challenge.TypedCount = static_cast<std::int16_t>(pick(50));
+          s.text.TextLength = static_cast<std::int16_t>(pick(300) - 100);
         });
         break;
     }

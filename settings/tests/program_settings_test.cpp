@@ -46,7 +46,7 @@ TEST_F(ProgramSettingsTest, LoadsEveryKeyInOrder) {
   EXPECT_EQ(engine.Options().FileFilter, "*.txt");
   EXPECT_EQ(engine.Statistics().CurrentUser, "yamada");
   EXPECT_EQ(engine.Paths().PracticePath, practice);
-  EXPECT_EQ(engine.Text().TextLoaded, 1);
+  EXPECT_TRUE(engine.Text().TextLoaded);
   EXPECT_EQ(engine.Options().TargetCount, 25);
   EXPECT_EQ(engine.Options().RandomOrder, 0);
   EXPECT_EQ(engine.Options().CustomCount, "30");
@@ -103,7 +103,7 @@ TEST_F(ProgramSettingsTest, MissingOrEmptyKeysGiveTheDefaults) {
     EXPECT_EQ(fresh.Options().FileFilter, "*.*");
     EXPECT_EQ(fresh.Statistics().CurrentUser, "");
     EXPECT_EQ(fresh.Paths().PracticePath, "");
-    EXPECT_EQ(fresh.Text().TextLoaded, 0);
+    EXPECT_FALSE(fresh.Text().TextLoaded);
     EXPECT_EQ(fresh.Options().TargetCount, 0);
     EXPECT_EQ(fresh.Options().RandomOrder, 1);
     EXPECT_EQ(fresh.Options().CustomCount, "");
@@ -170,7 +170,7 @@ TEST_F(ProgramSettingsTest, ShowsThePracticeFileFailureAndGoesOn) {
   ASSERT_EQ(Load(CrLfLines({"lastfile=" + dir.File("gone"), "lastcount=25"})),
             SettingsLoad::Loaded);
   EXPECT_EQ(engine.Paths().PracticePath, dir.File("gone"));
-  EXPECT_EQ(engine.Text().TextLoaded, 0);
+  EXPECT_FALSE(engine.Text().TextLoaded);
   EXPECT_EQ(engine.Options().TargetCount, 25);
   ASSERT_EQ(fakes.messages.shown.size(), 1u);
   EXPECT_EQ(fakes.messages.shown[0].text, Sjis("ファイルを読み込めませんでした。"));
@@ -182,7 +182,7 @@ TEST_F(ProgramSettingsTest, ASpecialFileAsLastFileIsAFileThatCannotBeRead) {
   for (const std::string& special : {dir.File("fifo"), std::string("/dev/zero")}) {
     fakes.messages.shown.clear();
     ASSERT_EQ(Load(CrLfLines({"lastfile=" + special, "lastcount=25"})), SettingsLoad::Loaded);
-    EXPECT_EQ(engine.Text().TextLoaded, 0);
+    EXPECT_FALSE(engine.Text().TextLoaded);
     EXPECT_EQ(engine.Options().TargetCount, 25);
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
     EXPECT_EQ(fakes.messages.shown[0].text, Sjis("ファイルを読み込めませんでした。"));

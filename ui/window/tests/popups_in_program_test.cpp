@@ -64,12 +64,12 @@ class PopupsInProgramTest : public QObject {
     QTRY_VERIFY((popup = QApplication::activeWindow()) != window_.get() && popup);
     QCOMPARE(popup->parentWidget(), window_.get());
     PressSpace();
-    QCOMPARE(window_->engine.Challenge().Running, std::int16_t{0});
+    QVERIFY(!window_->engine.Challenge().Running);
 
     QApplication::setActiveWindow(window_.get());
     QTRY_COMPARE(QApplication::activeWindow(), window_.get());
     PressSpace();
-    QCOMPARE(window_->engine.Challenge().Running, std::int16_t{1});
+    QVERIFY(window_->engine.Challenge().Running);
   }
 
   void EveryCommandOpensOneMore() {

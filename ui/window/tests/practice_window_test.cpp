@@ -266,7 +266,7 @@ void PracticeWindowTest::wholeTextOrderChallengeThenClose() {
   const qreal ratio = client.devicePixelRatioF();
 
   QTest::keyClick(&client, Qt::Key_Space);
-  QCOMPARE(window.engine.Challenge().Running, 1);
+  QVERIFY(window.engine.Challenge().Running);
   QCOMPARE(client.CursorCell(), std::optional<int>(0));
   for (int cell = 0; cell < 20; ++cell) {
     QCOMPARE(client.Cell(cell).RawText(), FromCp932(kTypedText.mid(cell, 1).toStdString()));
@@ -303,7 +303,7 @@ void PracticeWindowTest::wholeTextOrderChallengeThenClose() {
     if (i < 39 && i != 19) QCOMPARE(client.CursorCell(), std::optional<int>((i + 1) % 20));
     if (i == 1) QCOMPARE(MarkArea(window), PictureImage("BITMAP_OK", ratio));
   }
-  QCOMPARE(window.engine.Challenge().Running, 0);
+  QVERIFY(!window.engine.Challenge().Running);
   QCOMPARE(client.TimeValue().RawText(), QString("12.0秒"));
   QCOMPARE(client.MissValue().RawText(), QString("4/40"));
   QCOMPARE(client.MessageText().RawText(), QString("急いてはことをし損じる"));  // tip 120 mod 11
@@ -345,7 +345,7 @@ void PracticeWindowTest::inputMethodKanaChallenge() {
     QApplication::sendEvent(&client, &commit);
     QVERIFY(!preedit->isVisible());
   }
-  QCOMPARE(window_->engine.Challenge().Running, 0);
+  QVERIFY(!window_->engine.Challenge().Running);
   QCOMPARE(client.MissValue().RawText(), QString("0/40"));
   window_->Command(command::kExit);
   const Record record(dir_->Read("taro.ZNP"));
@@ -389,7 +389,7 @@ void PracticeWindowTest::promptWithoutUser() {
   QCOMPARE(window.Client().MessageText().RawText(), QString("使用者を登録してください。"));
   for (int course : {305, 306, 307, 308}) QVERIFY(!window.MenuAction(course)->isChecked());
   QTest::keyClick(&window.Client(), Qt::Key_Space);
-  QCOMPARE(window.engine.Challenge().Running, 0);  // no user: space does nothing
+  QVERIFY(!window.engine.Challenge().Running);  // no user: space does nothing
 }
 
 // Without ZANPEL.INI in the start directory or on PATH the message shows and
