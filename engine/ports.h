@@ -51,8 +51,9 @@ enum class MessageIcon { Exclamation, Information };
 enum class MessageButtons { Ok, OkCancel };
 enum class MessageAnswer { Ok, Cancel };
 
-// Message boxes with the caption "Tamoro", owned by one window: each owner
-// (the main window, a dialog) hands out its own instance.
+// Message boxes with the caption "Tamoro", owned by one window. The main
+// window's instance also serves the dialogs it runs: a box stands over the
+// dialog that is open, and a test hands a dialog a fake that answers at once.
 class MessageBoxes {
  public:
   virtual ~MessageBoxes() = default;
