@@ -3,13 +3,17 @@
 # as root on this machine:
 #   1. DIR/pristine is a minimal Debian 12 made by debootstrap (once; kept
 #      for later runs), copied afresh to DIR/root for each run;
-#   2. `apt-get install ./tamoro_<version>_<arch>.deb` there;
-#   3. a new user runs `tamoro --version`, then `tamoro` from /tmp on a
+#   2. `apt-get install ./tamoro_<version>_<arch>.deb` there, without the
+#      recommended packages, so that its own dependencies must suffice;
+#   3. the libraries the end sound loads, the font asked for by name and
+#      Qt's Japanese texts are there;
+#   4. a new user runs `tamoro --version`, then `tamoro` from /tmp on a
 #      private Xvfb of this machine, which must map the window and prepare
 #      the user's data directory; SIGTERM must end it with exit code 0;
-#   4. `apt-get purge tamoro` and `apt-get autoremove --purge` must leave
-#      every file outside /home as it was before the install (apt's lists,
-#      caches and logs aside); the user's data stays in the home directory.
+#   5. `apt-get purge tamoro` must leave none of the package's files and
+#      nothing named after it outside /home, where the user's data stays;
+#      `apt-get autoremove --purge` then takes the dependencies, and what
+#      still differs from before the install outside /home is listed.
 # Usage: scripts/clean_install.sh DEB DIR
 set -euo pipefail
 deb=$(realpath -- "$1")
@@ -55,10 +59,17 @@ snapshot >"$work/before"
 
 echo "== apt-get install ./$(basename -- "$deb")"
 cp -- "$deb" "$root/tmp/"
-in_root apt-get install -y -q "./tmp/$(basename -- "$deb")" >"$dir/install.log" 2>&1 ||
+in_root apt-get install -y -q --no-install-recommends "./tmp/$(basename -- "$deb")" >"$dir/install.log" 2>&1 ||
   { tail -n 20 "$dir/install.log" >&2; exit 1; }
 grep -E '^(The following NEW|[0-9]+ upgraded)' "$dir/install.log"
 in_root dpkg -L tamoro >"$dir/tamoro.list"
+
+echo "== what the program finds by name, beyond its linked libraries"
+in_root sh -c 'ldconfig -p | grep -q "libsndfile.so.1 " && ldconfig -p | grep -q "libasound.so.2 "' ||
+  { echo "FAIL: libsndfile.so.1 or libasound.so.2 missing" >&2; exit 1; }
+in_root fc-list | grep -q IPAGothic || { echo "FAIL: no IPAGothic font" >&2; exit 1; }
+in_root test -s /usr/share/qt6/translations/qtbase_ja.qm || { echo "FAIL: no qtbase_ja.qm" >&2; exit 1; }
+echo "libsndfile.so.1, libasound.so.2, the IPAGothic font and qtbase_ja.qm are there"
 
 as_learner() {
   chroot --userspec=4242:4242 "$root" env -i HOME=/home/learner PATH=/usr/bin:/bin \
