@@ -8,17 +8,17 @@
 #include <QSize>
 #include <QString>
 
-namespace tamoro {
+#include "ui/pictures/picture_sources.h"  // PictureSize
 
-// The logical size in pixels of the picture `name`, or an invalid QSize when
-// the program has no picture of that name.
-QSize PictureSize(const QString& name);
+namespace tamoro {
 
 // The picture `name` at exactly PictureSize(name) logical pixels, rendered at
 // devicePixelRatio times that many device pixels and carrying that ratio, so
-// it stays sharp on high-density screens. Rendered once per (name, ratio) and
-// then served from a cache, as the mark is drawn on every keystroke. A null
-// pixmap for an unknown name; a ratio that is not positive counts as 1.
+// it stays sharp on high-density screens. The start pictures come as drawn
+// at build time at 1x and 2x; every other picture and ratio is rendered from
+// its SVG source. Made once per (name, ratio) and then served from a cache,
+// as the mark is drawn on every keystroke. A null pixmap for an unknown
+// name; a ratio that is not positive counts as 1.
 QPixmap Picture(const QString& name, qreal devicePixelRatio);
 
 // Renders the picture `name` afresh, bypassing the cache of Picture (for
@@ -27,7 +27,8 @@ QPixmap Picture(const QString& name, qreal devicePixelRatio);
 QImage RenderPicture(const QString& name, qreal devicePixelRatio);
 
 // The picture `name` as an icon in the sizes window managers ask for (16 to
-// 128 pixels), e.g. for the window's icon. A null icon for an unknown name.
+// 128 pixels), e.g. for the window's icon; the start icons as drawn at build
+// time. A null icon for an unknown name.
 QIcon Icon(const QString& name);
 
 }  // namespace tamoro

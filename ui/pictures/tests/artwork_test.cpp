@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "ui/pictures/artwork.h"
+#include "ui/pictures/start_pictures.h"
 
 namespace tamoro {
 namespace {
@@ -41,13 +42,16 @@ class ArtworkTest : public QObject {
   void RepeatedCallsServeTheSamePixmap();
   void UnknownNamesGiveNullResults();
   void IconOffersSeveralSizes();
+  void StartPicturesAreTheirSourcesDrawnAtBuildTime_data();
+  void StartPicturesAreTheirSourcesDrawnAtBuildTime();
+  void IconSizesAreTheirSourceDrawnAtBuildTime();
 };
 
 void ArtworkTest::EveryPictureHasItsExactSize_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<qreal>("ratio");
   for (const QString& name : kNames) {
-    for (qreal ratio : {1.0, 2.0}) {
+    for (qreal ratio : {1.0, 1.5, 2.0, 3.0}) {
       QTest::addRow("%s@%g", qPrintable(name), ratio) << name << ratio;
     }
   }
@@ -61,6 +65,9 @@ void ArtworkTest::EveryPictureHasItsExactSize() {
   QCOMPARE(pixmap.devicePixelRatio(), ratio);
   QCOMPARE(pixmap.deviceIndependentSize().toSize(), PictureSize(name));
   QCOMPARE(pixmap.size(), PictureSize(name) * ratio);
+  // The same pixels as a fresh rendering of the source at that size.
+  QCOMPARE(pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+           RenderPicture(name, ratio));
 }
 
 // The loader scales each source to its listed size, so a source drawn at
@@ -149,6 +156,36 @@ void ArtworkTest::IconOffersSeveralSizes() {
   QVERIFY(!icon.isNull());
   QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
   QVERIFY(icon.availableSizes().contains(QSize(64, 64)));
+}
+
+void ArtworkTest::StartPicturesAreTheirSourcesDrawnAtBuildTime_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<qreal>("ratio");
+  for (const QString& name : StartPictures()) {
+    for (qreal ratio : {1.0, 2.0}) QTest::addRow("%s@%g", qPrintable(name), ratio) << name << ratio;
+  }
+}
+
+// The start pictures at 1x and 2x come from the build, pixel for pixel what
+// the source renders to; other ratios have none and are rendered.
+void ArtworkTest::StartPicturesAreTheirSourcesDrawnAtBuildTime() {
+  QFETCH(QString, name);
+  QFETCH(qreal, ratio);
+  const QSize pixels = PicturePixels(name, ratio);
+  const QImage drawn = StartPicture(name, pixels);
+  QVERIFY(!drawn.isNull());
+  QCOMPARE(drawn, RenderSvg(name, pixels));
+  QVERIFY(StartPicture(name, PicturePixels(name, 1.25)).isNull());
+}
+
+void ArtworkTest::IconSizesAreTheirSourceDrawnAtBuildTime() {
+  const QIcon icon = Icon("ICON_1");
+  for (int side : IconSides()) {
+    const QSize pixels = IconPixels("ICON_1", side);
+    QVERIFY(!StartPicture("ICON_1", pixels).isNull());
+    QCOMPARE(icon.pixmap(pixels).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             RenderSvg("ICON_1", pixels));
+  }
 }
 
 }  // namespace tamoro

@@ -1,0 +1,15 @@
+// The start pictures as drawn at build time, looked up by name and size.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace tamoro {
+
+// The picture `name` drawn at build time at exactly `pixels` device pixels,
+// or a null image when it was not drawn at that size. The image reads the
+// program's own read-only data, without a copy.
+QImage StartPicture(const QString& name, QSize pixels);
+
+}  // namespace tamoro
