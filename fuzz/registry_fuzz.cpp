@@ -12,6 +12,7 @@
 #include "engine/tests/fake_ports.h"
 #include "fuzz/fuzz_support.h"
 #include "settings/program_settings.h"
+#include "settings/tests/fake_user_list.h"
 #include "settings/text_mode_file.h"
 #include "settings/user_keys.h"
 #include "settings/user_registry.h"
@@ -27,16 +28,6 @@ class AnswerInput : public LineInputDialog {
     if (!answer) return std::nullopt;
     return BoundedCopy(*answer, bufferSize - 1);
   }
-};
-
-class ListBox : public UserListBox {
- public:
-  std::vector<std::string> items;
-  int selection = -1;
-  void Add(const std::string& text) override { items.push_back(text); }
-  int Selection() const override { return selection; }
-  std::string Text(int position) const override { return items.at(position); }
-  void Remove(int position) override { items.erase(items.begin() + position); }
 };
 
 // The registered names, in key order, without the empty keys: read as
@@ -85,7 +76,7 @@ void Register(PracticeEngine& engine, testing::FakePorts& fakes, const std::stri
 
 void Delete(PracticeEngine& engine, std::uint8_t choice) {
   UserSelection selection(engine);
-  ListBox list;
+  testing::FakeList list;
   selection.FillUserList(list);
   if (list.items.empty()) return;
   list.selection = choice % static_cast<int>(list.items.size());

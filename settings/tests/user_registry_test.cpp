@@ -12,6 +12,7 @@
 #include "engine/cp932.h"
 #include "engine/record_file.h"
 #include "engine/tests/arrange_state.h"
+#include "settings/tests/fake_user_list.h"
 #include "settings/tests/profile_fixture.h"
 
 namespace tamoro::testing {
@@ -32,19 +33,6 @@ class FakeInput : public LineInputDialog {
     std::optional<std::string> answer = answers.front();
     answers.pop_front();
     return answer;
-  }
-};
-
-class FakeList : public UserListBox {
- public:
-  std::vector<std::string> items;
-  int selection = -1;
-  void Add(const std::string& text) override { items.push_back(text); }
-  int Selection() const override { return selection; }
-  std::string Text(int position) const override { return items.at(position); }
-  void Remove(int position) override {
-    items.erase(items.begin() + position);
-    selection = -1;
   }
 };
 

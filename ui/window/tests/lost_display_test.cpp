@@ -70,15 +70,6 @@ class XServer {
   QString display_;
 };
 
-QList<QByteArray> Profile(const QByteArray& practicePath) {
-  QList<QByteArray> lines = {
-      "endsave=check", "kakutyousi=*.*",   "lastuser=taro",   "lastfile=" + practicePath,
-      "lastcount=40",  "lastrandom=check", "setlastcount=20", "setlastrandom=check",
-      "course=vexla",  "usercount=2",      "user1=taro"};
-  for (int user = 2; user <= 10; ++user) lines << "user" + QByteArray::number(user) + "=";
-  return lines;
-}
-
 // Whether the server shows the main window (its caption begins "Tamoro").
 bool ShowsTheWindow(const QString& display) {
   QProcess tree;
@@ -117,7 +108,7 @@ void LostDisplayTest::bothFilesAreWrittenOnce() {
   QTemporaryDir runtimeDir, home, emptyPath;
   const QByteArray practicePath = dir.Path("Vexla").toLocal8Bit();
   dir.Write("Vexla", "asdfjkl;\n");
-  dir.Write("ZANPEL.INI", ProfileText(Profile(practicePath), "\n"));
+  dir.Write("ZANPEL.INI", ProfileText(TaroProfile(practicePath), "\n"));
   const QByteArray firstRow("\x01\0\0\0\x02\0\0\0\x03\0\0\0", 12);
   dir.Write("taro.ZNP", firstRow);
 
@@ -139,7 +130,7 @@ void LostDisplayTest::bothFilesAreWrittenOnce() {
   QVERIFY(program.waitForFinished(kWaitMilliseconds));
   QCOMPARE(program.exitStatus(), QProcess::NormalExit);
   QCOMPARE(program.exitCode(), exitCode);
-  QCOMPARE(dir.Read("ZANPEL.INI"), ProfileText(Profile(practicePath), "\r\n"));
+  QCOMPARE(dir.Read("ZANPEL.INI"), ProfileText(TaroProfile(practicePath), "\r\n"));
   QCOMPARE(dir.Read("taro.ZNP"), firstRow + QByteArray(2040 - 12, '\0'));
   QStringList entries = dir.Entries();
   entries.sort();

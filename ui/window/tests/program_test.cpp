@@ -70,15 +70,6 @@ class Program {
   QProcess process_;
 };
 
-QList<QByteArray> Profile(const QByteArray& practicePath) {
-  QList<QByteArray> lines = {
-      "endsave=check", "kakutyousi=*.*",   "lastuser=taro",   "lastfile=" + practicePath,
-      "lastcount=40",  "lastrandom=check", "setlastcount=20", "setlastrandom=check",
-      "course=vexla",  "usercount=2",      "user1=taro"};
-  for (int user = 2; user <= 10; ++user) lines << "user" + QByteArray::number(user) + "=";
-  return lines;
-}
-
 }  // namespace
 
 class ProgramTest : public QObject {
@@ -111,7 +102,7 @@ void ProgramTest::closeSignalWritesBothFiles() {
   QTemporaryDir lockDir;
   const QByteArray practicePath = dir.Path("Vexla").toLocal8Bit();
   dir.Write("Vexla", "asdfjkl;\n");
-  dir.Write("ZANPEL.INI", ProfileText(Profile(practicePath), "\n"));
+  dir.Write("ZANPEL.INI", ProfileText(TaroProfile(practicePath), "\n"));
   const QByteArray firstRow("\x01\0\0\0\x02\0\0\0\x03\0\0\0", 12);
   dir.Write("taro.ZNP", firstRow);
 
@@ -121,7 +112,7 @@ void ProgramTest::closeSignalWritesBothFiles() {
   program.Signal(signal);
   QVERIFY(program.WaitForExit());
   QVERIFY(program.EndedNormallyWithZero());
-  QCOMPARE(dir.Read("ZANPEL.INI"), ProfileText(Profile(practicePath), "\r\n"));
+  QCOMPARE(dir.Read("ZANPEL.INI"), ProfileText(TaroProfile(practicePath), "\r\n"));
   QCOMPARE(dir.Read("taro.ZNP"), firstRow + QByteArray(2040 - 12, '\0'));
 }
 
@@ -145,7 +136,7 @@ void ProgramTest::missingProfileWritesNothing() {
 void ProgramTest::secondCopyEndsAtOnce() {
   QTemporaryDir lockDir;
   StartDirectory firstDir;
-  firstDir.Write("ZANPEL.INI", ProfileText(Profile(""), "\n"));
+  firstDir.Write("ZANPEL.INI", ProfileText(TaroProfile(""), "\n"));
   auto first = std::make_unique<Program>(firstDir, lockDir.path());
   QVERIFY(first->WaitUntilCatching(SIGTERM));
 
@@ -181,14 +172,14 @@ void ProgramTest::fifoAsLastFileDoesNotBlockTheStart() {
   QTemporaryDir lockDir;
   const QByteArray fifo = dir.Path("fifo").toLocal8Bit();
   QCOMPARE(::mkfifo(fifo.constData(), 0644), 0);
-  dir.Write("ZANPEL.INI", ProfileText(Profile(fifo), "\n"));
+  dir.Write("ZANPEL.INI", ProfileText(TaroProfile(fifo), "\n"));
   Program program(dir, lockDir.path());
   QVERIFY(program.WaitUntilCatching(SIGTERM));
   QTest::qWait(500);
   program.Signal(SIGTERM);
   QVERIFY(program.WaitForExit());
   QVERIFY(program.EndedNormallyWithZero());
-  QCOMPARE(dir.Read("ZANPEL.INI"), ProfileText(Profile(fifo), "\r\n"));
+  QCOMPARE(dir.Read("ZANPEL.INI"), ProfileText(TaroProfile(fifo), "\r\n"));
   QCOMPARE(dir.Read("taro.ZNP").size(), 2040);
 }
 
@@ -197,7 +188,7 @@ void ProgramTest::fifoAsLastFileDoesNotBlockTheStart() {
 // profile it would find along PATH.
 void ProgramTest::removedStartDirectoryWritesNothing() {
   QTemporaryDir lockDir, profileDir, parent;
-  QList<QByteArray> lines = Profile("");
+  QList<QByteArray> lines = TaroProfile("");
   lines.replace(2, "lastuser=");  // no record file, which would go to the root directory
   const QByteArray profile = ProfileText(lines, "\n");
   QFile file(profileDir.filePath("ZANPEL.INI"));

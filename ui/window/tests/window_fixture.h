@@ -48,6 +48,17 @@ class StartDirectory {
   QString previous_;
 };
 
+// The profile lines of a start with the one user taro on `practicePath` in
+// the Vexla course.
+inline QList<QByteArray> TaroProfile(const QByteArray& practicePath) {
+  QList<QByteArray> lines = {
+      "endsave=check", "kakutyousi=*.*",   "lastuser=taro",   "lastfile=" + practicePath,
+      "lastcount=40",  "lastrandom=check", "setlastcount=20", "setlastrandom=check",
+      "course=vexla",  "usercount=2",      "user1=taro"};
+  for (int user = 2; user <= 10; ++user) lines << "user" + QByteArray::number(user) + "=";
+  return lines;
+}
+
 // Profile lines joined with `lineEnd`, each line ending with it.
 inline QByteArray ProfileText(const QList<QByteArray>& lines, const QByteArray& lineEnd) {
   QByteArray text;
