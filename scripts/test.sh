@@ -2,7 +2,8 @@
 # Sets up, builds and runs every test of Tamoro:
 #   1. the whole project (engine, settings, the Qt program) with warnings as
 #      errors, all tests through CTest, the Qt tests on the offscreen platform;
-#      every test with a timeout;
+#      every test with a timeout; without tests (BUILD_TESTING=OFF) the
+#      project configures without looking up a test library;
 #   2. the format of every C++ file against .clang-format;
 #   3. the Qt-free libraries again under AddressSanitizer and
 #      UndefinedBehaviorSanitizer, failing on any report.
@@ -17,6 +18,13 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMORO_WERROR=O
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 cmake -DBUILD_DIR=build -P scripts/check_test_timeouts.cmake
+# As scripts/run.sh and a package built with nocheck configure it.
+rm -f build-notest/CMakeCache.txt
+cmake -S . -B build-notest -DBUILD_TESTING=OFF >/dev/null
+if grep -E '^(GTest_DIR|benchmark_DIR|Qt6Test_DIR):' build-notest/CMakeCache.txt; then
+  echo "FAIL: with BUILD_TESTING=OFF a test library is still looked up" >&2
+  exit 1
+fi
 
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
