@@ -39,7 +39,8 @@ ProfileEditsResult PutProfileValues(const ProfileEdits& edits, const std::string
   result.replaced.assign(edits.size(), 0);
   std::optional<std::string> bytes = ReadRegularFile(path, std::string::npos);
   if (!bytes) {
-    ReportNotStored(path, std::strerror(errno));
+    // EINVAL: something other than a regular file is there.
+    ReportNotStored(path, errno == EINVAL ? "not a regular file" : std::strerror(errno));
     return result;
   }
   ProfileRewrite rewrite = RewriteProfile(*bytes, edits);

@@ -201,7 +201,10 @@ TEST_F(ProgramSettingsTest, AProfileMustBeARegularFile) {
     std::string value = "untouched";
     EXPECT_FALSE(GetProfileValue(value, "lastuser", path)) << path;
     EXPECT_EQ(value, "untouched");
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(PutProfileValue("lastuser", "a", path), 0) << path;
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "tamoro: " + path + " not stored: not a regular file\n");
     EXPECT_FALSE(PutProfileValues({{"lastuser", "a"}, {"user1", "b"}}, path).written) << path;
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
