@@ -3,6 +3,7 @@
 #include "ui/command_line.h"
 #include "ui/window/font_config_loader.h"
 #include "ui/window/raise_request.h"
+#include "ui/window/session_bus.h"
 #include "ui/window/single_copy.h"
 #include "ui/window/typing_app.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     tamoro::SendRaiseRequest();
     return 0;
   }
+  tamoro::DisableUnreachableSessionBus();
   tamoro::FontConfigLoader fonts;  // meanwhile the application connects to the display
   tamoro::TTypingApp app(argc, argv);
   fonts.Wait();

@@ -37,6 +37,7 @@
 #include "ui/window/practice_bytes.h"
 #include "ui/window/program_style.h"
 #include "ui/window/raise_request.h"
+#include "ui/window/session_bus.h"
 #include "ui/window/single_copy.h"
 
 using namespace tamoro;
@@ -64,6 +65,8 @@ class WindowPartsTest : public QObject {
   void raiseRequest();
   void endSoundPlaysEveryFrame();
   void endSoundQuietWithoutDevice();
+  void sessionBusReachable_data();
+  void sessionBusReachable();
 };
 
 void WindowPartsTest::ampersandRule_data() {
@@ -548,6 +551,65 @@ void WindowPartsTest::endSoundQuietWithoutDevice() {
     sound.PlayAndWait("missing.wav");
   });
   QCOMPARE(said, QByteArray());
+}
+
+void WindowPartsTest::sessionBusReachable_data() {
+  QTest::addColumn<QByteArray>("address");
+  QTest::addColumn<QString>("runtimeBus");  // "socket", "file" or "" for none
+  QTest::addColumn<QString>("launcherIn");  // "bin", "path", "path-not-executable" or ""
+  QTest::addColumn<bool>("reachable");
+  QTest::newRow("address set") << QByteArray("unix:path=/nowhere") << ""
+                               << "" << true;
+  QTest::newRow("empty address, nothing else") << QByteArray("") << ""
+                                               << "" << false;
+  QTest::newRow("bus socket in the runtime directory") << QByteArray() << "socket"
+                                                       << "" << true;
+  QTest::newRow("a plain file named bus") << QByteArray() << "file"
+                                          << "" << false;
+  QTest::newRow("dbus-launch in libdbus's own directory") << QByteArray() << ""
+                                                          << "bin" << true;
+  QTest::newRow("dbus-launch on the PATH") << QByteArray() << ""
+                                           << "path" << true;
+  QTest::newRow("dbus-launch not executable") << QByteArray() << ""
+                                              << "path-not-executable" << false;
+}
+
+// The places libdbus would find or start a session bus from, each alone.
+void WindowPartsTest::sessionBusReachable() {
+  QFETCH(QByteArray, address);
+  QFETCH(QString, runtimeBus);
+  QFETCH(QString, launcherIn);
+  QFETCH(bool, reachable);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  for (const char* sub : {"runtime", "bin", "path1", "path2"}) QVERIFY(QDir(dir.path()).mkdir(sub));
+  const QByteArray runtime = QFile::encodeName(dir.filePath("runtime"));
+  int socketFd = -1;
+  if (runtimeBus == "socket") {
+    socketFd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray bus = runtime + "/bus";
+    std::strncpy(address.sun_path, bus.constData(), sizeof address.sun_path - 1);
+    QCOMPARE(bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  } else if (runtimeBus == "file") {
+    QFile bus(dir.filePath("runtime/bus"));
+    QVERIFY(bus.open(QIODevice::WriteOnly));
+  }
+  if (!launcherIn.isEmpty()) {
+    QFile launcher(dir.filePath(launcherIn == "bin" ? "bin/dbus-launch" : "path2/dbus-launch"));
+    QVERIFY(launcher.open(QIODevice::WriteOnly));
+    launcher.write("#!/bin/sh\n");
+    launcher.setPermissions(launcherIn == "path-not-executable"
+                                ? QFile::ReadOwner | QFile::WriteOwner
+                                : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  const QByteArray path = QFile::encodeName(dir.filePath("path1") + ":" + dir.filePath("path2"));
+  const SessionBusPlaces places{address.isNull() ? nullptr : address.constData(),
+                                runtime.constData(), path.constData(),
+                                QFile::encodeName(dir.filePath("bin")).toStdString()};
+  QCOMPARE(SessionBusReachable(places), reachable);
+  if (socketFd >= 0) close(socketFd);
 }
 
 QTEST_MAIN(WindowPartsTest)
