@@ -17,6 +17,9 @@
 # Usage: bench/peer_start.sh [BUILD_DIR, default build] [PAIRS, default 15]
 #   BENCH_CPUS=12-14 bench/peer_start.sh ... runs the servers and both
 #   programs on those cores only.
+#   BENCH_SESSION_BUS=1 bench/peer_start.sh ... gives each program a D-Bus
+#   session bus of its own, as a desktop session has (by default there is
+#   none, as under a bare X server).
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
@@ -52,6 +55,20 @@ prepare_peer_home() {
   rm -rf -- "$home/runtime"
 }
 
+# Starts a private session bus for the program whose runtime directory is
+# $1; its address goes to $1/bus.address, its pid to bus_pids.
+start_session_bus() {
+  run_pinned dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 \
+    3>"$1/bus.address" 4>"$1/bus.pid" >/dev/null
+  bus_pids+=("$(cat "$1/bus.pid")")
+}
+
+end_session_buses() {
+  local pid
+  for pid in "${bus_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf -- "$work"
+}
+
 run_pinned() {
   if [ -n "${BENCH_CPUS:-}" ]; then taskset -c "$BENCH_CPUS" "$@"; else "$@"; fi
 }
@@ -62,16 +79,29 @@ prepare_peer_home
 mkdir -p -- "$work/tamoro-home" "$work/tipp10-runtime"
 chmod 700 "$work/tipp10-runtime"
 cp -a -- "$build/bench/tipp10-home" "$work/tipp10-home"
+bus_pids=()
+tamoro_bus= tipp10_bus=
+if [ "${BENCH_SESSION_BUS:-0}" = 1 ]; then
+  trap end_session_buses EXIT
+  start_session_bus "$XDG_RUNTIME_DIR"
+  start_session_bus "$work/tipp10-runtime"
+  tamoro_bus=$(cat "$XDG_RUNTIME_DIR/bus.address")
+  tipp10_bus=$(cat "$work/tipp10-runtime/bus.address")
+fi
+export tamoro_bus tipp10_bus
 
 # Two servers: the outer one for Tamoro, the inner one for tipp10.
 run_pinned "$repo/bench/with_xvfb.sh" sh -c 'export TAMORO_DISPLAY=$DISPLAY; exec "$@"' sh \
   "$repo/bench/with_xvfb.sh" sh -c '
   bench=$1 start=$2 pairs=$3 tamoro=$4 work=$5
+  # The session bus address, or none at all.
+  bus() { if [ -n "$1" ]; then echo "DBUS_SESSION_BUS_ADDRESS=$1"; else echo "-u DBUS_SESSION_BUS_ADDRESS"; fi; }
   tamoro() {
-    env DISPLAY="$TAMORO_DISPLAY" HOME="$work/tamoro-home" "$bench" 1 "$start" "$tamoro"
+    env $(bus "$tamoro_bus") DISPLAY="$TAMORO_DISPLAY" HOME="$work/tamoro-home" \
+      "$bench" 1 "$start" "$tamoro"
   }
   tipp10() {
-    env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$work/tipp10-home" \
+    env -u XDG_CONFIG_HOME -u XDG_DATA_HOME $(bus "$tipp10_bus") HOME="$work/tipp10-home" \
       XDG_RUNTIME_DIR="$work/tipp10-runtime" "$bench" 1 "$work/tipp10-home" tipp10
   }
   tamoro >/dev/null
