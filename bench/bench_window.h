@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as the program starts it, for benchmarks: set up in a
 // temporary start directory holding the data files and a profile with a
 // registered user ("bench") and the Vexla course, shown on the screen.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The challenge clock against the monotonic clock: a challenge runs for 60 s
 // of CLOCK_MONOTONIC (std::chrono::steady_clock) while the event loop runs,
 // then Ticks is compared with the elapsed time in tenths of a second.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tamoro authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up of two builds of the program compared run by run: single runs of
 # the one and the other alternate under one private Xvfb, in the prepared
 # start directory of start_and_memory.sh, so that a busy machine slows both

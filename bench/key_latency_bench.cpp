@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Time from a key press to the repainted window during a challenge: the key
 // event is delivered to the window, then events are processed until the
 // window's update request has been handled, which paints the changed

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tamoro authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up and memory of the `tamoro` command against tipp10, a typing
 # trainer on Qt 6 Widgets from Debian, in one run: after a warm-up start of
 # each, single runs of the one and the other alternate, so that a busy

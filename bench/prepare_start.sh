@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tamoro authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the start-up benchmarks. Builds and installs the program of the
 # build directories given, then prepares, in a temporary directory removed at
 # exit, a start directory `$start` from the installed data of the first one:

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tamoro authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Summary of single start-up runs of several programs, from lines of the form
 #   LABEL: mapped after MS ms, VmRSS at 2 s MIB MiB ...
 # (start_bench's run line with its "run  1" replaced by the label): for each

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tamoro authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up time (exec to the first mapped main window, median of 10 runs) and
 # resident memory 2 s after the window was mapped, of the installed `tamoro`
 # command, under a private Xvfb, in a prepared start directory with a user

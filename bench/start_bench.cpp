@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up of a program under an X server, run after run: the time from its
 // exec to the MapNotify of its first top-level window, and its resident
 // memory (VmRSS, and the anonymous part of it: the rest is mapped files,

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tamoro authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command with DISPLAY set to a private Xvfb server, started for it
 # and ended (by its own pid) when the command ends.
 # Usage: bench/with_xvfb.sh COMMAND [ARGUMENTS...]

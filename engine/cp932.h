@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Conversion between UTF-8 and code page 932 (Shift-JIS as Windows extends it).
 //
 // Every text inside Tamoro is held as code page 932 bytes, because widths and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The system calls a safe file replacement makes, behind one small interface
 // so that tests can make any of them fail the way a full or read-only file
 // system would. Each returns what the system call returns and sets errno.

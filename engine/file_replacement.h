@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Replacing a file's whole content so that the file is never missing or half
 // written: the new content goes into a temporary file in the same directory,
 // which is flushed to disk and then renamed over the file. Readers see the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The edges of the engine: everything it shows, plays or asks goes through
 // these interfaces. The Qt side implements them; tests use fakes that record
 // what would have been shown. All texts are code page 932 bytes.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The practice engine: the typing challenge and its clock, the practice text
 // and the courses, the statistics with the record file, and the verdict.
 // It is the one owner of the practice state: others read it through the

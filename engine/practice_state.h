@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The state the practice engine works on, grouped by concern. The engine
 // owns one of each and is the only code that changes them; everyone else
 // reads them through its const accessors. Flags kept in the profile are 1

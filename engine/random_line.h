@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random order of the practice line: the run-time library's linear
 // congruential generator, reseeded for every cell from the calendar time.
 #pragma once

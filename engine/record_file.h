@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The record file of one user: the statistics table as 170 rows of three
 // unsigned 32-bit little-endian cells, 2040 bytes, no header. Cell (r, c)
 // lies at byte offset 12 * r + 4 * c.

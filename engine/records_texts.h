@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The texts of the records window, computed from the statistics table alone:
 // the best times and averages of the fixed courses, and the characters
 // mistyped most with their rates. All texts are code page 932.

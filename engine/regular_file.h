@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading files that must be regular files: the practice, record and profile
 // files. A name may lead to a FIFO, a device or a directory (typed into the
 // open dialog, or stored in the profile); opening one of those must neither

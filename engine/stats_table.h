@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The current user's statistics: 170 rows of 3 unsigned 32-bit cells.
 // Rows 0..156 count keystrokes per practice character, row 157 every other
 // code, rows 161..165 the five best times of each fixed course (one column

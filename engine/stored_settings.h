@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings a profile keeps between runs, as one value: reading the
 // profile gives one that the engine applies, and the engine gives one for
 // a save to write. Texts are code page 932 bytes, paths file-system bytes.

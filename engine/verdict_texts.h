@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The teacher's canned comments at the end of a challenge, in code page 932.
 #pragma once
 

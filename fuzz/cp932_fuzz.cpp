@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The code page 932 conversion: fuzzed bytes as code page 932 and as UTF-8,
 // and a width for the bounded copy. Decoding always gives valid UTF-8, a
 // text that encodes round-trips, and a bounded copy is the longest prefix

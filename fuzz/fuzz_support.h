@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the fuzz targets share: reading a fuzzed input piece by piece, a
 // working directory of the process's own (in memory when /dev/shm exists,
 // so that the synced rewrites cost little), and invariant checks that end

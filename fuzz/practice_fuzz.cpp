@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The practice-file loader and the challenge: a fuzzed practice file, count,
 // order and clock, then a stream of keys and timer events (byte 255 is a
 // timer event, 254 the custom course, 253 a second on the calendar clock,

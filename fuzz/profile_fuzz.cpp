@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The profile scan and rewrite on a fuzzed profile: a key, a value and a
 // second edit, then the profile's bytes. A value written reads back, every
 // other key reads as before, the bytes from a byte 26 on stay, writing the

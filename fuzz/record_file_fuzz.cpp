@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The record file: a fuzzed user name and file content. Reading takes the
 // complete rows and keeps the others, writing stores the whole table in
 // 2040 bytes, and nothing is written outside the start directory.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings and the user registry on a fuzzed profile: the profile's
 // bytes, then operations (registering a name, deleting a listed user,
 // compacting, saving and loading the settings). A registration or a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a fuzz target's body over the files of its seed corpus, as the test
 // command does in every build (a fuzz build runs them through libFuzzer).
 #include <cstddef>

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tamoro authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fails when a test of a build directory has no TIMEOUT property, so that a
 # hanging test always ends the run.
 # Usage: cmake -DBUILD_DIR=build -P scripts/check_test_timeouts.cmake

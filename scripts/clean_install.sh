@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tamoro authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs a built tamoro .deb on a clean Debian 12 and takes it out again,
 # as root on this machine:
 #   1. DIR/pristine is a minimal Debian 12 made by debootstrap (once; kept

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tamoro authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the fuzz targets as libFuzzer programs (clang, AddressSanitizer,
 # UndefinedBehaviorSanitizer) in build-fuzz, and runs one of them.
 # Usage: scripts/fuzz.sh                      build only

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tamoro authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package of Tamoro from the working tree and checks it:
 #   1. the version of the top project() call and of debian/changelog agree;
 #   2. dpkg-buildpackage -us -uc -b in a copy of the tree under

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tamoro authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up, builds and installs Tamoro into build-run/install, then starts it
 # the way a user does: through the `tamoro` launcher, in the directory this
 # script was started from (see README.md for how the start directory is

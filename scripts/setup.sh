@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tamoro authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs every Debian 12 package Tamoro needs to build, run and test;
 # with the argument "package", also those that build and check the Debian
 # package (scripts/package.sh). Safe to run again: it only calls apt-get

@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tamoro authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up, builds and runs every test of Tamoro:
 #   1. the whole project (engine, settings, the Qt program) with warnings as
 #      errors, all tests through CTest, the Qt tests on the offscreen platform;
 #      every test with a timeout; without tests (BUILD_TESTING=OFF) the
 #      project configures without looking up a test library;
-#   2. the format of every C++ file against .clang-format;
+#   2. the format of every C++ file against .clang-format, and the licence
+#      and copyright of every file (reuse lint: an SPDX header or an entry
+#      in .reuse/dep5);
 #   3. the Qt-free libraries again under AddressSanitizer and
 #      UndefinedBehaviorSanitizer, failing on any report.
 set -euo pipefail
@@ -27,6 +34,7 @@ if grep -E '^(GTest_DIR|benchmark_DIR|Qt6Test_DIR):' build-notest/CMakeCache.txt
 fi
 
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+reuse lint --quiet || { reuse lint; exit 1; }
 
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

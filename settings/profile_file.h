@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading and rewriting the key=value lines of the profile file ZANPEL.INI.
 //
 // The file is read in text mode: CR bytes are dropped, a byte 26 ends it (a

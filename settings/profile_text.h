@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules of the profile's lines on its bytes in memory: reading a key
 // and applying the edits of a save. The file functions of profile_file.h
 // read and replace the file around these.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The state kept in the profile file between runs: the last user, practice
 // file and course, the counts and orders, the file pattern and endsave.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings kept in the profile file, one row per key in the order they
 // are read at start-up and written at close.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text-mode file access as the profile file needs it: on reading, every CR
 // byte is dropped and a byte 26 ends the file; on writing, every LF becomes
 // CR LF. The bytes from a byte 26 on are kept apart, so that a rewrite can

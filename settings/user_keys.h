@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading the user list of the profile file: user1 .. user10 and usercount
 // (the number of registered users plus one).
 #pragma once

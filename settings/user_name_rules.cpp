@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "settings/user_name_rules.h"
 
 #include <algorithm>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The registry of up to ten users in the profile file (user1..user10 and
 // usercount), registration, selection and deletion.
 #pragma once

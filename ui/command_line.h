@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line of the `tamoro` program (the launcher hands its arguments
 // on unchanged): --help and --version print their text and end the program
 // before it opens a window or touches a file, and any other argument is

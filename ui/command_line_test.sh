@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Tamoro authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the `tamoro` program with each command line below, with no display, a
 # new HOME and an empty current directory: --help and --version print their
 # text on standard output and exit 0, anything else is refused on standard

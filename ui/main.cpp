@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tamoro, a touch-typing trainer: one copy per user and start
 // directory, one main window.
 #include "ui/command_line.h"

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Tamoro authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Each manual page declares its encoding on its first line (man-db reads a
 # page under man/ja/ as EUC-JP otherwise, and drops its Japanese text), and
 # renders as man(1) shows it on an 80-column UTF-8 terminal without a

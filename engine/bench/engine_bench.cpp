@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cost of the typing challenge on a display that draws nothing: one correct
 // keystroke, and one whole 40-character challenge with its verdict, ranking
 // and average.

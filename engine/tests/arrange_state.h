@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prepares an engine's state the way a test needs it: the change is made on
 // a copy of the whole state, which the engine then takes through Restore.
 #pragma once

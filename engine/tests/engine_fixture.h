@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A practice engine on fakes, with a temporary start directory that is
 // removed again at the end of each test.
 #pragma once

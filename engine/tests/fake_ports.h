@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fakes of the engine's edges for tests: they record what would be shown and
 // answer the dialogs from values the test sets beforehand.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Practice and record files are read and written only when they are regular
 // files: a FIFO, a device or a directory under their name neither blocks nor
 // spins the program, and reads as a file that cannot be read.

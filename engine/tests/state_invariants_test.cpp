@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // No command, in any order and with any values, can put the line position
 // outside the line, or the text position or length outside the text: a long seeded
 // run of every command the engine offers, with the invariants checked

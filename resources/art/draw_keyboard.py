@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Tamoro authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes BITMAP_KEYBORD.svg: the character keys of a Japanese (JIS) keyboard
 as raised keys in four staggered rows, each key with its ASCII legends and
 its kana legend, tinted by the finger that strikes it, and the bottom row's

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Tamoro authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes BITMAP_OK.svg and BITMAP_NO.svg: the teacher figure holding up a
 card with a red circle (after a correct key) or a red cross (after a wrong
 key). Both pictures share the one figure drawn here, so edit the figure in

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Tamoro authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes chara.wav, the end-of-challenge chime: two bell-like notes a major
 third apart (C6, then E6), each a few decaying sine partials, 1.2 s of 16-bit
 mono PCM at 22050 Hz. The result is the same on every run.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The installed data files as the program reads them: the course and sample
 // practice files, the settings template and the end-of-challenge chime.
 #include <sndfile.h>

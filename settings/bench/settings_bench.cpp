@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cost of the profile file: one read, one safe rewrite (synced to disk),
 // the settings stored at close and a compaction of the user list.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // List box 501 of the user selection dialog, as tests and fuzz targets fake
 // it: the entries as texts, and the selection they set.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A save of several keys replaces the profile once, with the bytes the
 // single-key rewrites give one after another.
 #include <fcntl.h>

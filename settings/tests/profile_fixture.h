@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tests on a profile file in a temporary directory, with an engine on fakes
 // whose start directory is the same directory.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A profile or record file that is a symbolic link: the file it leads to is
 // replaced, the link stays. Only permission bits are carried over. Failures
 // are reported on standard error.

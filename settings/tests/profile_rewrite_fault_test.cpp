@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The profile is never left missing, half written or mixed when a rewrite
 // fails or is killed, and no temporary file stays behind a failure.
 #include <fcntl.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Command 312: the About box ("Tamoroについて", DIALOG_4).
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Limits an edit to texts of at most a given number of code page 932 bytes
 // (the width of the field it is written to); a character with no code page
 // 932 form cannot be typed.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A dialog that edits a record of a flag and a text through one check box
 // and one edit, the flag first (the order of the controls).
 #pragma once

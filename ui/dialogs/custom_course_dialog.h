@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Command 301: the custom-course settings dialog ("カスタム設定", DIALOG_1).
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dialog templates kept as data: one text file per template in the Qt
 // resource system (":/dialogs/<name>.dlg"), positions and sizes in dialog
 // units, controls in template order (which is also the Tab order).

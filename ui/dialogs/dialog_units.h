@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dialog units to pixels, from the dialog font: a horizontal unit is a
 // quarter of the font's average character width, a vertical unit an eighth
 // of its height, each product rounded to the nearest pixel.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The practice-file open dialog ("練習ファイルを開く") as the engine's file chooser.
 #pragma once
 

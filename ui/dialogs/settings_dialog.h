@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Command 310: the settings dialog ("設定", DIALOG_3) on SaveOnExit and FileFilter.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A modal dialog built from its template: every control created in template
 // order at its dialog-unit rectangle, mapped through the dialog font.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The user selection dialog ("使用者選択", DIALOG_2): list 501 of the
 // registered users, OK, Cancel and the delete button 502.
 #pragma once

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Tamoro authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a temporary prefix and starts the installed
 # `tamoro` command there as a new user would, on the offscreen platform: the
 # program must start from the launcher's place, in the prepared data

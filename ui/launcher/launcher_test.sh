@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Tamoro authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the `tamoro` launcher in an installed layout whose program is a
 # stand-in that records the directory it was started in, with HOME and the
 # data directories inside a temporary directory, all with awkward names.

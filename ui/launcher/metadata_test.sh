@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Tamoro authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The software-centre metadata and the desktop entry pass their validators
 # without a single remark, and the metainfo's newest release and the
 # package's changelog carry the project's version.

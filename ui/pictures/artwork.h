@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's pictures and icons, drawn from the SVG sources in resources/art
 // and looked up by their resource names ("ICON_1", "BITMAP_OK", ...).
 #pragma once

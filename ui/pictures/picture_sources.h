@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's pictures as drawn from their SVG sources in resources/art:
 // the list of pictures with their logical sizes, and the drawing of one at
 // a given number of device pixels. Shared by the program and by the build

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The layout of the file of start pictures drawn at build time (see
 // prerender/draw_start_pictures.cpp): the number of drawings (quint64),
 // that many StartPictureRecord entries, then the pixels of each drawing,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard window ("キーボード"): the chart of the keyboard with the
 // finger for each key, outer 585 x 295 at 100, 300, no menu. Each command
 // 311 opens one more.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The frame shared by the records and keyboard windows: an owned window of
 // the main window (kept above it, destroyed with it, free to leave its
 // area) with a caption, a close box and a thin border, no sizing, no

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the records window's texts stand: each view as a list of texts at
 // the client-area position of their first character cell's top-left corner.
 #pragma once

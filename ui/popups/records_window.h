@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The records window ("成績"): the current user's best times per fixed
 // course, or the characters mistyped most, drawn from the engine's
 // StatsTable at every paint; outer 480 x 250 at 100, 300 with the menu

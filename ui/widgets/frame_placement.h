@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Top-level windows at their fixed frame positions, kept on the screen.
 //
 // A window keeps its position wherever its whole frame fits the available

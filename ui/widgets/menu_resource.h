@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Menus kept as data: a text file in the program's resources lists the
 // popups of a menu bar and their items with command numbers (see
 // resources/menus/MENU_1.txt for the format).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's message boxes: caption "Tamoro", the exclamation icon (or
 // the information icon where a message only informs), and OK or OK/Cancel.
 // The button texts come from Qt's own Japanese translation, which the

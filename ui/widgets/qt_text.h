@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one place where the program's code page 932 texts and file-system
 // paths meet Qt's Unicode strings.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Left-aligned static text, as the program's labels show it.
 //
 // Every label of the program follows one rule for the ampersand: a single

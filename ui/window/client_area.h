@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The client area of the main window: a white surface with its pictures,
 // the static text controls standing on it, and the keyboard input of the
 // window.

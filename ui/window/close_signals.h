@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // SIGTERM, SIGHUP and SIGINT as a request to close the program the ordinary
 // way (so the record file and the settings are written). The signal handler
 // only writes a byte into a socket pair; the event loop reads it and emits

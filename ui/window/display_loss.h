@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The end of the display connection (the X server or the Wayland compositor
 // ended: a logout, a crash, a closed remote session) handled as a close.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The end-of-challenge sound, played through ALSA and waited for.
 //
 // The call blocks until the sound has ended: no event loop runs meanwhile,

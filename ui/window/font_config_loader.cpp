@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/window/font_config_loader.h"
 
 #include <fontconfig/fontconfig.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The system's font configuration, read on a thread of its own while the
 // application starts (loading its platform plugin and connecting to the
 // display). Qt reads the same configuration when it builds its font database

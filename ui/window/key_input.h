@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a key press delivers to the practice window: the character codes of
 // code page 932 the user typed, one byte per character message, in order.
 //

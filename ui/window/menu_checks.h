@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Check marks of menu items, addressed by command number.
 //
 // Qt flips a checkable action's mark by itself before the command runs; the

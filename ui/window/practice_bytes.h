@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The practice characters a typed or committed text stands for.
 //
 // A practice text holds katakana as the half-width forms of code page 932,

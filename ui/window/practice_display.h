@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's display elements as the engine sees them: the labels of
 // the client area, the window's caption, and the pictures the client area
 // shows.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's main window: the row of cells, the clock, the counter of
 // wrong keystrokes, the mark and the balloon, and the menu through which
 // every command is reached. It owns the practice engine and the Qt side of

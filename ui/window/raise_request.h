@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A second start shows the running copy: before it ends, the second copy
 // asks the first, over a local socket beside the lock file, to raise and
 // activate its main window.

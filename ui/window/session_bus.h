@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The D-Bus session bus when none can be reached. Qt's accessibility bridge
 // looks the session bus up at the first widget; without an address libdbus
 // then "autolaunches": it forks and searches the PATH for dbus-launch, and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One copy of the program per user, and one per start directory.
 //
 // The running copy holds two exclusive flock(2) locks: one on a lock file

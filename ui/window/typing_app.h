@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application object: the Japanese texts of Qt's own buttons, the
 // window's font, the main window, and the ways the program is asked to end
 // (the window's close, the end of the desktop session, SIGTERM, SIGHUP and

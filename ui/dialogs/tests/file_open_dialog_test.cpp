@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The practice-file chooser: DOS patterns, the path returned with its case,
 // Cancel, and the directory kept between choices.
 #include <QDir>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one-line input dialog: caption and prompt, the byte cut on OK, the
 // refusal of a name without a code page 932 form, Cancel.
 #include <QLineEdit>

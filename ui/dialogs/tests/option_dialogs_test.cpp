@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The custom-course, settings and About dialogs, answered through their
 // controls, over an engine on fakes.
 #include <QCheckBox>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The template-dialog layer: parsing, dialog units, the templates
 // themselves, Tab order, Enter, Escape, close and the mnemonics.
 #include <QCheckBox>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The user selection dialog over a prepared profile: the list, OK with and
 // without a selection, the double-click, delete with its confirmation, Cancel.
 #include <QFile>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cost of the pictures: a first render (it counts toward start-up, where
 // the window icon, the balloon and the mark are drawn) and a cached call
 // (the mark is drawn again on every keystroke).

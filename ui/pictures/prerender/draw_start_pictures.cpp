@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build step: draws the start pictures at the common screen densities (1x
 // and 2x) and the window icon in its sizes, once, into one file that the
 // program carries as a resource, so that the start draws no SVG (layout in

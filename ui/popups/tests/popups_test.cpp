@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The records and keyboard windows over a prepared statistics table: the
 // placement of the texts, the two views and their captions, the menu, the
 // frames, several windows at once and where typed keys go.

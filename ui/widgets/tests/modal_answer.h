@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Answers modal dialogs from inside a test: the dialog under test runs its
 // own loop, so the answer is scheduled before the dialog is opened and runs
 // once a visible widget of the expected type is the active modal widget.

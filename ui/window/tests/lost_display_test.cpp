@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The `tamoro` program on an X server of the test's own (Xvfb, display
 // number chosen by the server through -displayfd) that is ended under it:
 // the record file and the profile are written as a normal close writes

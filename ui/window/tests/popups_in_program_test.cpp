@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pop-ups opened from the program's own menu commands: each command
 // opens one more window, a new one is active and keeps the typed keys from
 // the challenge, which gets them again once the main window is active. A

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real main window, driven with key events and menu commands in a
 // temporary start directory; the files it leaves are read back byte for byte.
 #include <QInputMethodEvent>

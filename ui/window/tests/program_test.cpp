@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The `tamoro` program itself as a child process: the close signals, the
 // missing profile and the single copy. Each child runs on the offscreen
 // platform in its own start directory with its own lock directory; only

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves the whole screen of $DISPLAY as a PNG file: screen_shot FILE.png
 #include <QGuiApplication>
 #include <QPixmap>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A start directory for the main window's tests: a temporary directory made
 // the working directory, with a profile file, practice files and record
 // files written byte for byte; ui/widgets/tests/modal_answer.h answers the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The small parts of the window: the label rule, key input, the menu text
 // format, the frame placement, the single-copy lock, the raise request and
 // the end sound.

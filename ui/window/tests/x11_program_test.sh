@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tamoro authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The `tamoro` program on a real X server with a window manager:
 #   - kana keys: the JIS kana layout loaded with setxkbmap, a 20-cell line of
 #     half-width katakana typed as keysyms with xdotool, no miss, and the
