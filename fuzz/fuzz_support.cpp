@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -20,6 +22,12 @@ const std::string& WorkDirectory() {
     Check(::mkdtemp(pattern.data()) != nullptr, "a working directory can be made");
     return pattern;
   }();
+  // Removed again when the run ends, so that no test run leaves one behind.
+  static const bool removedAtExit = std::atexit([] {
+                                      std::error_code ignored;
+                                      std::filesystem::remove_all(WorkDirectory(), ignored);
+                                    }) == 0;
+  (void)removedAtExit;
   return directory;
 }
 

@@ -48,7 +48,8 @@ class Input {
   std::string_view rest_;
 };
 
-// The process's working directory, made at the first call.
+// The process's working directory, made at the first call and removed when
+// the process exits.
 const std::string& WorkDirectory();
 
 // WorkDirectory() + "/" + name.
