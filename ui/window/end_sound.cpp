@@ -7,10 +7,13 @@
 #include <alsa/asoundlib.h>
 #include <dlfcn.h>
 #include <sndfile.h>
+#include <unistd.h>
 
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include "engine/regular_file.h"
 
 namespace tamoro {
 
@@ -22,7 +25,7 @@ void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 // are loaded at the first sound, not at start: libsndfile brings its codec
 // libraries along, and the window does not need any of them to come up.
 struct SoundLibrary {
-  decltype(&::sf_open) sf_open;
+  decltype(&::sf_open_fd) sf_open_fd;
   decltype(&::sf_readf_short) sf_readf_short;
   decltype(&::sf_close) sf_close;
   decltype(&::snd_pcm_open) snd_pcm_open;
@@ -48,16 +51,17 @@ std::optional<SoundLibrary> LoadSoundLibrary() {
   if (!sndfile || !asound) return std::nullopt;
   SoundLibrary f{};
   decltype(&::snd_lib_error_set_handler) setErrorHandler = nullptr;
-  const bool found =
-      Find(sndfile, "sf_open", f.sf_open) && Find(sndfile, "sf_readf_short", f.sf_readf_short) &&
-      Find(sndfile, "sf_close", f.sf_close) && Find(asound, "snd_pcm_open", f.snd_pcm_open) &&
-      Find(asound, "snd_pcm_nonblock", f.snd_pcm_nonblock) &&
-      Find(asound, "snd_pcm_set_params", f.snd_pcm_set_params) &&
-      Find(asound, "snd_pcm_writei", f.snd_pcm_writei) &&
-      Find(asound, "snd_pcm_recover", f.snd_pcm_recover) &&
-      Find(asound, "snd_pcm_drain", f.snd_pcm_drain) &&
-      Find(asound, "snd_pcm_close", f.snd_pcm_close) &&
-      Find(asound, "snd_lib_error_set_handler", setErrorHandler);
+  const bool found = Find(sndfile, "sf_open_fd", f.sf_open_fd) &&
+                     Find(sndfile, "sf_readf_short", f.sf_readf_short) &&
+                     Find(sndfile, "sf_close", f.sf_close) &&
+                     Find(asound, "snd_pcm_open", f.snd_pcm_open) &&
+                     Find(asound, "snd_pcm_nonblock", f.snd_pcm_nonblock) &&
+                     Find(asound, "snd_pcm_set_params", f.snd_pcm_set_params) &&
+                     Find(asound, "snd_pcm_writei", f.snd_pcm_writei) &&
+                     Find(asound, "snd_pcm_recover", f.snd_pcm_recover) &&
+                     Find(asound, "snd_pcm_drain", f.snd_pcm_drain) &&
+                     Find(asound, "snd_pcm_close", f.snd_pcm_close) &&
+                     Find(asound, "snd_lib_error_set_handler", setErrorHandler);
   if (!found) return std::nullopt;
   setErrorHandler(IgnoreAlsaError);
   return f;
@@ -73,6 +77,21 @@ struct SoundFileCloser {
 };
 struct PcmCloser {
   void operator()(snd_pcm_t* pcm) const { Library()->snd_pcm_close(pcm); }
+};
+// The sound file's descriptor, closed after libsndfile is done with it.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  explicit operator bool() const { return fd_ >= 0; }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
 };
 using SoundFile = std::unique_ptr<SNDFILE, SoundFileCloser>;
 using Pcm = std::unique_ptr<snd_pcm_t, PcmCloser>;
@@ -134,8 +153,12 @@ void AlsaEndSound::PlayAndWait(const std::string& fileName) {
   if (!fileName.starts_with('/') && !directory_.empty()) {
     path = directory_ + (directory_.ends_with('/') ? "" : "/") + fileName;
   }
+  // Only a regular file is played: a FIFO or a device under the sound's name
+  // would block or never end the finish.
+  const Descriptor fd(OpenRegularFile(path));
+  if (!fd) return;
   SF_INFO info{};
-  SoundFile file(f->sf_open(path.c_str(), SFM_READ, &info));
+  SoundFile file(f->sf_open_fd(fd.get(), SFM_READ, &info, SF_FALSE));
   if (!file || info.channels <= 0 || info.samplerate <= 0) return;
   Play(*f, file.get(), info);
 }

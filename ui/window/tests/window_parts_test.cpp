@@ -11,6 +11,7 @@
 #include <sndfile.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -543,16 +544,21 @@ void WindowPartsTest::endSoundPlaysEveryFrame() {
   QCOMPARE(samples[kFrames - 1], short{kFrames - 1});
 }
 
-// With no file, and with a file but (in the test machines) no device, the
-// sound returns and writes nothing to standard error.
+// With no file, with a FIFO or a device under the sound's name, and with a
+// file but (in the test machines) no device, the sound returns at once and
+// writes nothing to standard error.
 void WindowPartsTest::endSoundQuietWithoutDevice() {
   QTemporaryDir dir;
   WriteTone(dir.filePath("chara.wav"), 800);
+  QVERIFY(mkfifo(QFile::encodeName(dir.filePath("fifo.wav")).constData(), 0600) == 0);
+  QVERIFY(QFile::link("/dev/zero", dir.filePath("zero.wav")));
   AlsaEndSound sound;
   sound.SetDirectory(dir.path().toStdString());
   const QByteArray said = StandardErrorOf(dir.filePath("stderr.txt"), [&sound] {
     sound.PlayAndWait("chara.wav");
     sound.PlayAndWait("missing.wav");
+    sound.PlayAndWait("fifo.wav");
+    sound.PlayAndWait("zero.wav");
   });
   QCOMPARE(said, QByteArray());
 }
