@@ -4,8 +4,9 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Start-up of two builds of the program compared run by run: single runs of
-# the one and the other alternate under one private Xvfb, in the prepared
+# Start-up of two builds compared run by run, each as its installed `tamoro`
+# command (whatever runs there before the window): single runs of the one
+# and the other alternate under one private Xvfb, in the prepared
 # start directory of start_and_memory.sh, so that a busy machine slows both
 # alike. Prints, for each build, the median time from exec to the mapped
 # window with its quartiles and extremes, and the median resident memory 2 s
@@ -25,5 +26,5 @@ pairs=${3:-30}
     "$bench" 1 "$start" "$after" | sed -n "s/^run  1:/after:/p"
   done
 ' sh "$after/bench/start_bench" "$start" "$pairs" \
-  "$before/install/libexec/tamoro/tamoro" "$after/install/libexec/tamoro/tamoro" |
+  "$before/install/bin/tamoro" "$after/install/bin/tamoro" |
   awk -v labels="after before" -f "$repo/bench/run_summary.awk"

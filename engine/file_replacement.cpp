@@ -67,10 +67,11 @@ std::optional<std::string> Target(const std::string& path, Failure& failure) {
   return std::string(resolved.get());
 }
 
-// Writes the temporary file; its permission bits are the old file's.
+// Writes the temporary file; its permission bits are the old file's, or
+// `newFileMode` less the umask for a new file.
 bool WriteTemporary(const std::string& temporaryPath, std::optional<mode_t> oldMode,
-                    std::string_view content, FileCalls& calls) {
-  int fd = calls.CreateExclusive(temporaryPath.c_str(), 0666);
+                    mode_t newFileMode, std::string_view content, FileCalls& calls) {
+  int fd = calls.CreateExclusive(temporaryPath.c_str(), newFileMode & 0777);
   if (fd < 0) return false;
   bool ok = (!oldMode || ::fchmod(fd, *oldMode) == 0);
   if (!ok) calls.Close(fd);
@@ -104,7 +105,7 @@ bool RewriteInPlace(const std::string& target, std::string_view content, FileCal
 }
 
 bool Replace(const std::string& target, const std::string& temporaryPath, std::string_view content,
-             FileCalls& calls, Failure& failure) {
+             FileCalls& calls, mode_t newFileMode, Failure& failure) {
   struct stat old {};
   std::optional<mode_t> oldMode;
   if (::stat(target.c_str(), &old) == 0) {
@@ -122,7 +123,7 @@ bool Replace(const std::string& target, const std::string& temporaryPath, std::s
     failure = {errno};
     return false;
   }
-  if (!WriteTemporary(temporaryPath, oldMode, content, calls)) {
+  if (!WriteTemporary(temporaryPath, oldMode, newFileMode, content, calls)) {
     failure = {errno};
     const bool noNewFileHere = errno == EACCES || errno == EPERM;
     return oldMode && noNewFileHere && RewriteInPlace(target, content, calls);
@@ -142,16 +143,22 @@ void ReportNotStored(const std::string& path, const char* reason) {
   std::fprintf(stderr, "tamoro: %s not stored: %s\n", path.c_str(), reason);
 }
 
+void ReportFileError(const std::string& path, const char* reason) {
+  std::fprintf(stderr, "tamoro: %s: %s\n", path.c_str(), reason);
+}
+
 std::string DirectoryPart(const std::string& path) {
   std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 bool ReplaceFileContent(const std::string& path, const TemporaryPathFor& temporaryPathFor,
-                        std::string_view content, FileCalls& calls) {
+                        std::string_view content, FileCalls& calls, mode_t newFileMode) {
   Failure failure;
   std::optional<std::string> target = Target(path, failure);
-  if (target && Replace(*target, temporaryPathFor(*target), content, calls, failure)) return true;
+  if (target && Replace(*target, temporaryPathFor(*target), content, calls, newFileMode, failure)) {
+    return true;
+  }
   ReportNotStored(path, failure.text != nullptr ? failure.text : std::strerror(failure.error));
   return false;
 }

@@ -8,6 +8,8 @@
 // old content or the new, never a mix and never nothing.
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,8 +22,8 @@ namespace tamoro {
 using TemporaryPathFor = std::function<std::string(const std::string& target)>;
 
 // Writes `content` to the temporary file (a stale file of that name is
-// replaced) with the permission bits of `path` (0666 less the umask when
-// `path` does not exist yet; never set-user-ID or set-group-ID), syncs it and
+// replaced) with the permission bits of `path` (`newFileMode` less the umask
+// when `path` does not exist yet; never set-user-ID or set-group-ID), syncs it and
 // renames it over `path`. When `path` is a symbolic link, the file it leads
 // to is replaced, with the temporary file beside it, and the link stays.
 // When no temporary file can be made there for lack of permission but the
@@ -31,10 +33,14 @@ using TemporaryPathFor = std::function<std::string(const std::string& target)>;
 // removed, the path and the reason are reported on standard error and the
 // answer is false.
 bool ReplaceFileContent(const std::string& path, const TemporaryPathFor& temporaryPathFor,
-                        std::string_view content, FileCalls& calls = SystemFileCalls());
+                        std::string_view content, FileCalls& calls = SystemFileCalls(),
+                        mode_t newFileMode = 0666);
 
 // Reports on standard error that `path` was not stored, and why.
 void ReportNotStored(const std::string& path, const char* reason);
+
+// Reports on standard error that `path` could not be used, and why.
+void ReportFileError(const std::string& path, const char* reason);
 
 // The directory part of `path` with its trailing "/" ("" for a bare name).
 std::string DirectoryPart(const std::string& path);

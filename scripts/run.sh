@@ -5,8 +5,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Sets up, builds and installs Tamoro into build-run/install, then starts it
-# the way a user does: through the `tamoro` launcher, in the directory this
-# script was started from (see README.md for how the start directory is
+# the way a user does: as the installed `tamoro` command, in the directory
+# this script was started from (see README.md for how the start directory is
 # chosen). Only the program is built, without tests, and a compiler's new
 # warning does not stop the build (scripts/test.sh makes warnings errors).
 set -euo pipefail

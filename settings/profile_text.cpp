@@ -13,11 +13,6 @@
 namespace tamoro {
 namespace {
 
-bool StorableValue(std::string_view value) {
-  return value.size() <= kMaxProfileValueBytes &&
-         value.find_first_of(std::string_view("\n\r\x1a", 3)) == std::string_view::npos;
-}
-
 // Keys and values are zero-terminated texts: a NUL byte in a line ends them.
 std::string_view UpToNul(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
 
@@ -51,6 +46,11 @@ std::optional<std::string> Rewritten(std::string_view text, std::string_view key
 
 }  // namespace
 
+bool StorableProfileValue(std::string_view value) {
+  return value.size() <= kMaxProfileValueBytes &&
+         value.find_first_of(std::string_view("\n\r\x1a", 3)) == std::string_view::npos;
+}
+
 std::string ProfileValueOf(std::string_view text, std::string_view key) {
   ProfileScanner scanner(text);
   for (;;) {
@@ -70,7 +70,7 @@ ProfileRewrite RewriteProfile(std::string_view fileBytes, const ProfileEdits& ed
   bool anyStored = false;
   for (std::size_t i = 0; i < edits.size(); ++i) {
     const ProfileEdit& edit = edits[i];
-    if (StorableValue(edit.value)) {
+    if (StorableProfileValue(edit.value)) {
       std::optional<std::string> out = Rewritten(content.text, edit.key, edit.value, replaced[i]);
       if (!out) return {Outcome::KeyTooLong, {}, none};
       content.text = std::move(*out);

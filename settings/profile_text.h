@@ -27,6 +27,10 @@ struct ProfileEdit {
 // the order PutProfileValue calls would make them.
 using ProfileEdits = std::vector<ProfileEdit>;
 
+// Whether a profile line can hold `value`: no LF, CR or byte 26, and at
+// most kMaxProfileValueBytes.
+bool StorableProfileValue(std::string_view value);
+
 // The value the reader finds for `key` in `text` (the text text mode reads):
 // that of the first line of the key that is not too long to read, up to a
 // NUL byte; "" when there is none.

@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The command line of the `tamoro` program (the launcher hands its arguments
-// on unchanged): --help and --version print their text and end the program
-// before it opens a window or touches a file, and any other argument is
-// refused. With no argument the program starts as usual.
+// The command line of the `tamoro` program: --help and --version print
+// their text and end the program before it chooses its start directory,
+// opens a window or touches a file, and any other argument is refused.
+// With no argument the program starts as usual.
 #pragma once
 
 #include <cstdio>

@@ -4,6 +4,7 @@
 
 // Tamoro, a touch-typing trainer: one copy per user and start
 // directory, one main window.
+#include "settings/start_directory.h"
 #include "ui/command_line.h"
 #include "ui/window/font_config_loader.h"
 #include "ui/window/raise_request.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char** argv) {
   if (const auto exitCode = tamoro::HandleCommandLine(argc, argv)) return *exitCode;
+  if (!tamoro::EnterStartDirectory()) return 1;
   tamoro::SingleCopyLock lock;
   if (!lock.Acquire()) {
     tamoro::SendRaiseRequest();

@@ -4,8 +4,8 @@
 
 // The `tamoro` program itself as a child process: the close signals, the
 // missing profile and the single copy. Each child runs on the offscreen
-// platform in its own start directory with its own lock directory; only
-// those children are signalled.
+// platform in its own start directory with its own lock directory and HOME;
+// only those children are signalled.
 #include <QProcess>
 #include <QTest>
 
@@ -38,15 +38,18 @@ class Program {
  public:
   Program(const StartDirectory& dir, const QString& lockDir) : Program(lockDir, dir.Path()) {}
 
-  // `command` started in `workingDirectory` with `searchPath` as PATH; by
-  // default the program, with no profile anywhere but the start directory.
+  // `command` started in `workingDirectory` with `searchPath` as PATH and
+  // `home` as HOME; by default the program, with no profile anywhere but
+  // the start directory and an empty HOME of its own.
   Program(const QString& lockDir, const QString& workingDirectory,
           const QString& command = TAMORO_PROGRAM, const QStringList& arguments = {},
-          const QString& searchPath = {}) {
+          const QString& searchPath = {}, const QString& home = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("XDG_RUNTIME_DIR", lockDir);
     env.insert("PATH", searchPath.isEmpty() ? emptyPath_.path() : searchPath);
+    env.insert("HOME", home.isEmpty() ? emptyHome_.path() : home);
+    env.remove("XDG_DATA_HOME");
     process_.setProcessEnvironment(env);
     process_.setWorkingDirectory(workingDirectory);
     process_.start(command, arguments);
@@ -71,6 +74,7 @@ class Program {
 
  private:
   QTemporaryDir emptyPath_;
+  QTemporaryDir emptyHome_;
   QProcess process_;
 };
 
@@ -85,7 +89,7 @@ class ProgramTest : public QObject {
   void missingProfileWritesNothing();
   void secondCopyEndsAtOnce();
   void fifoAsLastFileDoesNotBlockTheStart();
-  void removedStartDirectoryWritesNothing();
+  void removedStartDirectoryLeavesThePathProfile();
 };
 
 void ProgramTest::closeSignalWritesBothFiles_data() {
@@ -120,22 +124,35 @@ void ProgramTest::closeSignalWritesBothFiles() {
   QCOMPARE(dir.Read("taro.ZNP"), firstRow + QByteArray(2040 - 12, '\0'));
 }
 
-// The message about the missing profile is up; a signal ends the program
-// with 0 and nothing is written.
+// The names in `dir`, links that lead nowhere too, sorted.
+QStringList SortedEntries(const QString& dir) {
+  QStringList names = QDir(dir).entryList(QDir::Files | QDir::System | QDir::Hidden);
+  names.sort();
+  return names;
+}
+
+// The data directory's profile is a link that leads nowhere, so it is not
+// made: the message about the missing profile is up; a signal ends the
+// program with 0 and nothing is written, not even through the link.
 void ProgramTest::missingProfileWritesNothing() {
-  StartDirectory dir;
-  QTemporaryDir lockDir;
-  Program program(dir, lockDir.path());
+  QTemporaryDir home, lockDir, elsewhere;
+  const QString start = home.filePath(".local/share/tamoro");
+  QVERIFY(QDir().mkpath(start));
+  QVERIFY(QFile::link(home.filePath("nowhere"), start + "/ZANPEL.INI"));
+  Program program(lockDir.path(), elsewhere.path(), TAMORO_PROGRAM, {}, {}, home.path());
   QVERIFY(program.WaitUntilCatching(SIGTERM));
   program.Signal(SIGTERM);
   QVERIFY(program.WaitForExit());
   QVERIFY(program.EndedNormallyWithZero());
-  QCOMPARE(dir.Entries(), QStringList());
+  const QStringList given{"Lidra", "Qorin", "Vexla", "ZANPEL.INI", "chara.wav", "kana.txt"};
+  QCOMPARE(SortedEntries(start), given);
+  QVERIFY(!QFileInfo::exists(home.filePath("nowhere")));
+  QCOMPARE(SortedEntries(elsewhere.path()), QStringList());
 }
 
-// A second copy ends at once, before any message (in a directory without a
-// profile it would otherwise wait on one), and so does one of another
-// account on the same start directory. A copy that was killed does not
+// A second copy ends at once, before any message or file (started where
+// there is no profile it would otherwise wait in its data directory), and
+// so does one of another account on the same start directory. A copy that was killed does not
 // hold the next one back.
 void ProgramTest::secondCopyEndsAtOnce() {
   QTemporaryDir lockDir;
@@ -187,11 +204,11 @@ void ProgramTest::fifoAsLastFileDoesNotBlockTheStart() {
   QCOMPARE(dir.Read("taro.ZNP").size(), 2040);
 }
 
-// Started in a directory that was removed, the program cannot name its start
-// directory: its message is up, and it ends writing nothing, not even the
-// profile it would find along PATH.
-void ProgramTest::removedStartDirectoryWritesNothing() {
-  QTemporaryDir lockDir, profileDir, parent;
+// Started in a directory that was removed, which holds no profile, the
+// program starts in the data directory of its HOME; the profile it would
+// find along PATH stays as it is.
+void ProgramTest::removedStartDirectoryLeavesThePathProfile() {
+  QTemporaryDir lockDir, profileDir, parent, home;
   QList<QByteArray> lines = TaroProfile("");
   lines.replace(2, "lastuser=");  // no record file, which would go to the root directory
   const QByteArray profile = ProfileText(lines, "\n");
@@ -203,8 +220,9 @@ void ProgramTest::removedStartDirectoryWritesNothing() {
   QVERIFY(QDir().mkdir(start));
   Program program(lockDir.path(), parent.path(), "/bin/sh",
                   {"-c", R"(cd "$1" && /bin/rmdir "$1" && exec "$2")", "sh", start, TAMORO_PROGRAM},
-                  profileDir.path());
+                  profileDir.path(), home.path());
   QVERIFY(program.WaitUntilCatching(SIGTERM));
+  QVERIFY(QFileInfo::exists(home.filePath(".local/share/tamoro/ZANPEL.INI")));
   QTest::qWait(500);
   program.Signal(SIGTERM);
   QVERIFY(program.WaitForExit());

@@ -4,15 +4,16 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs the build into a temporary prefix and starts the installed
-# `tamoro` command there as a new user would, on the offscreen platform: the
-# program must start from the launcher's place, in the prepared data
-# directory, and end with exit code 0 when asked to close (SIGTERM).
+# Installs the build into a temporary prefix, moves the installed tree
+# elsewhere and starts the installed `tamoro` command there through a link,
+# as a new user would, on the offscreen platform: the program must find the
+# installed data files from its own place, prepare the data directory and end
+# with exit code 0 when asked to close (SIGTERM).
 #
-# Usage: install_test.sh CMAKE BUILD_DIR BINDIR PROGRAM_DIR DATA_DIR
-# (the last three relative to the install prefix)
+# Usage: install_test.sh CMAKE BUILD_DIR BINDIR DATA_DIR
+# (the last two relative to the install prefix)
 set -eu
-cmake=$1 build=$2 bindir=$3 programdir=$4 datadir=$5
+cmake=$1 build=$2 bindir=$3 datadir=$4
 
 tmp=$(mktemp -d)
 pid=
@@ -21,17 +22,18 @@ end() {
   rm -rf -- "$tmp"
 }
 trap end EXIT
-prefix="$tmp/pre fix"
-"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+"$cmake" --install "$build" --prefix "$tmp/pre fix" >/dev/null
+prefix="$tmp/moved prefix"
+mv -- "$tmp/pre fix" "$prefix"
 
 status=0
 fail() {
   echo "FAIL: $*" >&2
   status=1
 }
-for f in "$bindir/tamoro" "$programdir/tamoro"; do
-  [ -x "$prefix/$f" ] || fail "$f is not installed as a program"
-done
+[ -x "$prefix/$bindir/tamoro" ] && [ ! -L "$prefix/$bindir/tamoro" ] ||
+  fail "$bindir/tamoro is not installed as a program"
+[ ! -e "$prefix/libexec" ] || fail "something is installed in libexec/"
 for f in share/applications/io.github.tamoro.tamoro.desktop \
   share/metainfo/io.github.tamoro.tamoro.metainfo.xml share/man/man1/tamoro.1 \
   share/man/ja/man1/tamoro.1 share/icons/hicolor/scalable/apps/tamoro.svg \
@@ -39,6 +41,8 @@ for f in share/applications/io.github.tamoro.tamoro.desktop \
   "$datadir/chara.wav"; do
   [ -s "$prefix/$f" ] || fail "$f is not installed"
 done
+mkdir -- "$tmp/links"
+ln -s -- "$prefix/$bindir/tamoro" "$tmp/links/tamoro"
 
 home="$tmp/new user"
 mkdir -p -- "$home" "$tmp/runtime" "$tmp/elsewhere"
@@ -48,12 +52,12 @@ cd "$tmp/elsewhere"
 # The installed command answers --version, without a display, and makes
 # nothing.
 version=$(env -i HOME="$home" XDG_RUNTIME_DIR="$tmp/runtime" PATH=/usr/bin:/bin \
-  "$prefix/$bindir/tamoro" --version) || fail "tamoro --version failed"
+  "$tmp/links/tamoro" --version) || fail "tamoro --version failed"
 case $version in "tamoro "[0-9]*) ;; *) fail "tamoro --version printed: $version" ;; esac
 [ -z "$(find "$home" "$tmp/runtime" "$tmp/elsewhere" -mindepth 1)" ] || fail "tamoro --version made files"
 
 env -u XDG_DATA_HOME HOME="$home" XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=offscreen \
-  "$prefix/$bindir/tamoro" >"$tmp/output" 2>&1 &
+  "$tmp/links/tamoro" >"$tmp/output" 2>&1 &
 pid=$!
 
 # Ready once the program catches SIGTERM (bit 15 of SigCgt): before that a
@@ -74,6 +78,11 @@ rc=0
 wait "$pid" || rc=$?
 pid=
 [ "$rc" = 0 ] || fail "the installed program ended with $rc"
-[ -s "$home/.local/share/tamoro/ZANPEL.INI" ] || fail "no data directory prepared"
+start=$home/.local/share/tamoro
+for f in Vexla Lidra Qorin kana.txt chara.wav; do
+  cmp -s -- "$prefix/$datadir/$f" "$start/$f" || fail "$f not given to the data directory"
+done
+grep -q "^lastfile=$start/Vexla$(printf '\r')\$" "$start/ZANPEL.INI" ||
+  fail "the new profile does not name the Vexla course"
 [ "$status" = 0 ] || cat -- "$tmp/output" >&2
 exit $status
