@@ -4,8 +4,7 @@
 
 #include "ui/pictures/picture_sources.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QImageReader>
 #include <array>
 #include <cmath>
 
@@ -66,13 +65,14 @@ const QStringList& StartIcons() {
   return names;
 }
 
+// Through Qt's SVG image plugin, which draws onto a transparent image of
+// the scaled size exactly as QSvgRenderer does: the program itself is not
+// linked with Qt SVG, which is loaded only when a picture is not among the
+// ones drawn ahead of time.
 QImage RenderSvg(const QString& name, QSize pixels) {
-  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QSvgRenderer renderer(QStringLiteral(":/art/%1.svg").arg(name));
-  QPainter painter(&image);
-  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
-  return image;
+  QImageReader reader(QStringLiteral(":/art/%1.svg").arg(name), "svg");
+  reader.setScaledSize(pixels);
+  return reader.read();
 }
 
 }  // namespace tamoro

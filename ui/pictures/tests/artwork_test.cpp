@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QImageReader>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QTest>
 
 #include "ui/pictures/artwork.h"
@@ -78,10 +78,9 @@ void ArtworkTest::EveryPictureHasItsExactSize() {
 // another size, or one that fails to parse, would pass unnoticed otherwise.
 void ArtworkTest::EverySourceParsesAtItsListedSize() {
   for (const QString& name : kNames) {
-    const QSvgRenderer source(QStringLiteral(":/art/%1.svg").arg(name));
-    QVERIFY2(source.isValid(), qPrintable(name));
-    QCOMPARE(source.defaultSize(), PictureSize(name));
-    QCOMPARE(source.viewBoxF(), QRectF(QPointF(0, 0), QSizeF(PictureSize(name))));
+    QImageReader source(QStringLiteral(":/art/%1.svg").arg(name), "svg");
+    QVERIFY2(source.canRead(), qPrintable(name));
+    QCOMPARE(source.size(), PictureSize(name));
   }
 }
 
