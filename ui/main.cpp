@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
   tamoro::DisableUnreachableSessionBus();
   tamoro::FontConfigLoader fonts;  // meanwhile the application connects to the display
   tamoro::TTypingApp app(argc, argv);
-  fonts.Wait();
-  return app.Run();
+  fonts.ListFontsInBackground();  // meanwhile the window is built
+  const int exitCode = app.Run();
+  fonts.Finish();
+  return exitCode;
 }
