@@ -81,6 +81,29 @@ new_scenario() {
   pids+=($!)
   wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
     fail "$1: openbox did not start on $DISPLAY: $(cat "$dir/openbox.log")"
+  wm_manages_windows || fail "$1: openbox manages no window on $DISPLAY: $(cat "$dir/openbox.log")"
+}
+
+# openbox announces itself before it is done starting, and a window mapped
+# in between can stay unmanaged and unmapped for good. A throw-away xlogo,
+# tried until openbox gives one a frame, shows that it is ready.
+wm_manages_windows() {
+  local probe attempt
+  for attempt in 1 2 3 4 5; do
+    xlogo -geometry 8x8 &
+    probe=$!
+    for _ in $(seq 40); do
+      if xdotool search --onlyvisible --class xlogo >/dev/null 2>&1; then
+        kill "$probe" 2>/dev/null || true
+        wait "$probe" 2>/dev/null || true
+        return 0
+      fi
+      sleep 0.05
+    done
+    kill "$probe" 2>/dev/null || true
+    wait "$probe" 2>/dev/null || true
+  done
+  return 1
 }
 
 # Starts the program in the scenario's start directory; its pid in $tamoro.
