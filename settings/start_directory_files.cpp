@@ -44,7 +44,7 @@ std::string PathIn(const std::string& startDirectory, const char* name) {
 }
 
 // A new file's temporary name beside it, of this process alone.
-std::string TemporaryPathFor(const std::string& target) {
+std::string ProcessTemporaryPath(const std::string& target) {
   return target + "." + std::to_string(::getpid());
 }
 
@@ -72,7 +72,7 @@ bool GiveCopy(const std::string& startDirectory, const std::string& installedDat
   const std::string path = PathIn(startDirectory, name);
   if (!Missing(path)) return true;
   std::optional<InstalledFile> file = ReadInstalled(installedData, name);
-  return file && ReplaceFileContent(path, TemporaryPathFor, file->bytes, calls, file->mode);
+  return file && ReplaceFileContent(path, ProcessTemporaryPath, file->bytes, calls, file->mode);
 }
 
 bool GiveProfile(const std::string& startDirectory, const std::string& installedData,
@@ -80,7 +80,7 @@ bool GiveProfile(const std::string& startDirectory, const std::string& installed
   const std::string path = PathIn(startDirectory, kProfileName);
   if (!Missing(path)) return true;
   std::optional<InstalledFile> file = ReadInstalled(installedData, kProfileName);
-  return file && ReplaceFileContent(path, TemporaryPathFor,
+  return file && ReplaceFileContent(path, ProcessTemporaryPath,
                                     FirstProfile(file->bytes, startDirectory), calls);
 }
 
