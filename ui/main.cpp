@@ -6,7 +6,7 @@
 // directory, one main window.
 #include "settings/start_directory.h"
 #include "ui/command_line.h"
-#include "ui/window/font_config_loader.h"
+#include "ui/window/background_start.h"
 #include "ui/window/raise_request.h"
 #include "ui/window/session_bus.h"
 #include "ui/window/single_copy.h"
@@ -21,10 +21,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   tamoro::DisableUnreachableSessionBus();
-  tamoro::FontConfigLoader fonts;  // meanwhile the application connects to the display
+  tamoro::BackgroundStart background;  // meanwhile the application connects to the display
   tamoro::TTypingApp app(argc, argv);
-  fonts.ListFontsInBackground();  // meanwhile the window is built
+  background.ApplicationCreated();  // meanwhile the window is built
   const int exitCode = app.Run();
-  fonts.Finish();
+  background.Finish();
   return exitCode;
 }
