@@ -10,6 +10,7 @@
 #include "ui/window/raise_request.h"
 #include "ui/window/session_bus.h"
 #include "ui/window/single_copy.h"
+#include "ui/window/start_heap.h"
 #include "ui/window/typing_app.h"
 
 int main(int argc, char** argv) {
@@ -20,10 +21,14 @@ int main(int argc, char** argv) {
     tamoro::SendRaiseRequest();
     return 0;
   }
+  tamoro::StartHeap heap;  // faulted in while the start goes on
   tamoro::DisableUnreachableSessionBus();
   tamoro::BackgroundStart background;  // meanwhile the application connects to the display
   tamoro::TTypingApp app(argc, argv);
   background.ApplicationCreated();  // meanwhile the window is built
+  // What the start freed (the pictures' renderings, the parse of the font
+  // configuration, the display's replies) goes back to the system.
+  QObject::connect(&app, &tamoro::TTypingApp::Started, [&heap] { heap.Release(); });
   const int exitCode = app.Run();
   background.Finish();
   return exitCode;

@@ -9,8 +9,6 @@
 #include <QSessionManager>
 #include <QTimer>
 
-#include <malloc.h>
-
 #include "ui/window/close_signals.h"
 #include "ui/window/display_loss.h"
 #include "ui/window/practice_window.h"
@@ -64,10 +62,7 @@ int TTypingApp::Run() {
     return 0;
   }
   mainWindow_->show();
-  // What the start freed (the pictures' renderings, the parse of the font
-  // configuration, the display's replies) goes back to the system once the
-  // event loop runs.
-  QTimer::singleShot(0, this, [] { malloc_trim(0); });
+  QTimer::singleShot(0, this, &TTypingApp::Started);
   QTimer::singleShot(0, this, &TTypingApp::ListenForSecondStarts);
   return exec();
 }

@@ -30,6 +30,10 @@ class TTypingApp : public QApplication {
   // the exit code (0 after a normal close, and when the profile is missing).
   int Run();
 
+ signals:
+  // Once the window is shown and the event loop runs.
+  void Started();
+
  private:
   void InitMainWindow();
   void RequestClose();

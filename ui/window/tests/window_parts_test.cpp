@@ -10,6 +10,7 @@
 #include <alsa/asoundlib.h>
 #include <sndfile.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -44,6 +45,7 @@
 #include "ui/window/raise_request.h"
 #include "ui/window/session_bus.h"
 #include "ui/window/single_copy.h"
+#include "ui/window/start_heap.h"
 
 using namespace tamoro;
 
@@ -72,6 +74,8 @@ class WindowPartsTest : public QObject {
   void endSoundQuietWithoutDevice();
   void sessionBusReachable_data();
   void sessionBusReachable();
+  void startHeapIsFaultedInAhead();
+  void startHeapLeavesAChosenPaddingAlone();
 };
 
 void WindowPartsTest::ampersandRule_data() {
@@ -620,6 +624,53 @@ void WindowPartsTest::sessionBusReachable() {
                                 QFile::encodeName(dir.filePath("bin")).toStdString()};
   QCOMPARE(SessionBusReachable(places), reachable);
   if (socketFd >= 0) close(socketFd);
+}
+
+namespace {
+
+// Page faults of this thread while it allocates and writes most of a
+// megabyte in small blocks, which malloc takes from the heap's free top;
+// the blocks are freed again afterwards.
+long FaultsWritingSmallBlocks() {
+  rusage before{};
+  getrusage(RUSAGE_THREAD, &before);
+  std::vector<char*> blocks;
+  for (int i = 0; i < 200; ++i) {
+    blocks.push_back(new char[4000]);
+    std::memset(blocks.back(), 1, 4000);
+  }
+  rusage after{};
+  getrusage(RUSAGE_THREAD, &after);
+  for (char* block : blocks) delete[] block;
+  return after.ru_minflt - before.ru_minflt;
+}
+
+}  // namespace
+
+// Once its thread is done, the start's heap takes no page faults where it
+// would otherwise take one per page.
+void WindowPartsTest::startHeapIsFaultedInAhead() {
+#if defined(__SANITIZE_ADDRESS__)
+  QSKIP("the sanitizer's allocator does not take memory from the heap");
+#endif
+  const long alone = FaultsWritingSmallBlocks();
+  { StartHeap heap; }  // its destructor waits for the thread
+  const long faultedInAhead = FaultsWritingSmallBlocks();
+  QVERIFY2(alone >= 150, QByteArray::number(alone));
+  QVERIFY2(faultedInAhead < alone / 4, QByteArray::number(faultedInAhead));
+}
+
+// A top padding set in the environment is the user's choice of how malloc
+// grows the heap: then the heap is left as it is.
+void WindowPartsTest::startHeapLeavesAChosenPaddingAlone() {
+  for (const auto& [name, value] :
+       {std::pair{"MALLOC_TOP_PAD_", "0"}, std::pair{"GLIBC_TUNABLES", "glibc.malloc.top_pad=0"}}) {
+    qputenv(name, value);
+    void* const end = sbrk(0);
+    StartHeap heap;
+    QCOMPARE(sbrk(0), end);
+    qunsetenv(name);
+  }
 }
 
 QTEST_MAIN(WindowPartsTest)
