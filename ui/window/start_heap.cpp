@@ -27,7 +27,8 @@ bool TopPadChosenByUser() {
          (tunables && std::strstr(tunables, "glibc.malloc.top_pad"));
 }
 
-char* PageStart(char* address) {
+// The start of the first whole page at or after `address`.
+char* FirstWholePage(char* address) {
   const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
   return reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(address) + page - 1) &
                                  ~(page - 1));
@@ -49,7 +50,7 @@ StartHeap::StartHeap() {
     block = std::malloc(kGrowthBlockBytes);
   }
   for (void* block : blocks) std::free(block);
-  char* const from = PageStart(end);
+  char* const from = FirstWholePage(end);
   char* const to = static_cast<char*>(sbrk(0));
   // A kernel without MADV_POPULATE_WRITE (before Linux 5.14) refuses it; the
   // pages are then faulted in at first touch as usual.
