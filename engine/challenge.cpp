@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "engine/cp932.h"
-#include "engine/decimal.h"
+#include "base/cp932.h"
+#include "base/decimal.h"
 #include "engine/practice_engine.h"
 
 namespace tamoro {

@@ -2,9 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "base/cp932.h"
+#include "base/decimal.h"
+#include "base/join_path.h"
 #include "engine/commands.h"
-#include "engine/cp932.h"
-#include "engine/decimal.h"
 #include "engine/practice_engine.h"
 
 namespace tamoro {
@@ -28,11 +29,6 @@ const CourseItem& ItemOf(Course course) {
     if (item.course == course) return item;
   }
   return kCourseItems[3];
-}
-
-std::string JoinPath(const std::string& dir, const char* name) {
-  if (!dir.empty() && dir.back() == '/') return dir + name;
-  return dir + "/" + name;
 }
 
 }  // namespace

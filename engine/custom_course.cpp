@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "base/decimal.h"
 #include "engine/commands.h"
-#include "engine/decimal.h"
 #include "engine/practice_engine.h"
 
 namespace tamoro {

@@ -5,9 +5,9 @@
 #include <array>
 #include <cstddef>
 
+#include "base/regular_file.h"
 #include "engine/practice_engine.h"
 #include "engine/random_line.h"
-#include "engine/regular_file.h"
 
 namespace tamoro {
 namespace {

@@ -4,10 +4,11 @@
 
 #include "engine/record_file.h"
 
-#include "engine/cp932.h"
-#include "engine/file_replacement.h"
+#include "base/cp932.h"
+#include "base/file_replacement.h"
+#include "base/join_path.h"
+#include "base/regular_file.h"
 #include "engine/practice_engine.h"
-#include "engine/regular_file.h"
 
 namespace tamoro {
 namespace {
@@ -81,8 +82,7 @@ std::optional<std::string> RecordFileName(const std::string& startDir,
                                           const std::string& userName) {
   std::optional<std::string> base = RecordBaseName(userName);
   if (!base) return std::nullopt;
-  const std::string separator = !startDir.empty() && startDir.back() == '/' ? "" : "/";
-  return startDir + separator + *base + ".ZNP";
+  return JoinPath(startDir, *base + ".ZNP");
 }
 
 std::optional<std::string> PracticeEngine::CurrentRecordFile() const {

@@ -6,7 +6,7 @@
 
 #include <charconv>
 
-#include "engine/cp932.h"
+#include "base/cp932.h"
 
 namespace tamoro {
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "engine/cp932.h"
+#include "base/cp932.h"
 #include "engine/practice_engine.h"
 
 namespace tamoro {

@@ -7,8 +7,8 @@
 #include <array>
 #include <vector>
 
-#include "engine/cp932.h"
-#include "engine/decimal.h"
+#include "base/cp932.h"
+#include "base/decimal.h"
 
 namespace tamoro {
 namespace {

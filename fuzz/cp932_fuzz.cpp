@@ -6,7 +6,7 @@
 // and a width for the bounded copy. Decoding always gives valid UTF-8, a
 // text that encodes round-trips, and a bounded copy is the longest prefix
 // within the width that splits no double-byte character.
-#include "engine/cp932.h"
+#include "base/cp932.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/join_path.h"
+
 namespace tamoro::fuzz {
 
 const std::string& WorkDirectory() {
@@ -31,7 +33,7 @@ const std::string& WorkDirectory() {
   return directory;
 }
 
-std::string InWork(const std::string& name) { return WorkDirectory() + "/" + name; }
+std::string InWork(const std::string& name) { return JoinPath(WorkDirectory(), name); }
 
 void WriteFile(const std::string& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/cp932.h"
+#include "base/cp932.h"
 #include "engine/practice_engine.h"
 #include "engine/record_file.h"
 #include "engine/tests/fake_ports.h"

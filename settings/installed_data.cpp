@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "engine/file_replacement.h"
+#include "base/file_replacement.h"
 
 namespace tamoro {
 namespace {

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <optional>
 
-#include "engine/file_replacement.h"
-#include "engine/regular_file.h"
+#include "base/file_replacement.h"
+#include "base/regular_file.h"
 #include "settings/text_mode_file.h"
 
 namespace tamoro {

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/file_calls.h"
+#include "base/file_calls.h"
 #include "settings/profile_text.h"
 
 namespace tamoro {

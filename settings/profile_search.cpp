@@ -4,17 +4,13 @@
 
 #include <sys/stat.h>
 
+#include "base/join_path.h"
 #include "settings/program_settings.h"
 
 namespace tamoro {
 namespace {
 
 constexpr const char* kProfileName = "ZANPEL.INI";
-
-std::string Join(const std::string& dir, std::string_view name) {
-  if (dir.empty()) return std::string(name);
-  return dir.back() == '/' ? dir + std::string(name) : dir + "/" + std::string(name);
-}
 
 bool IsFile(const std::string& path) {
   struct stat st {};
@@ -27,14 +23,15 @@ bool IsFile(const std::string& path) {
 // found is a full path whenever the current directory is.
 std::optional<std::string> FindProfile(const std::string& currentDir,
                                        std::string_view pathVariable) {
-  std::string here = Join(currentDir, kProfileName);
+  std::string here = JoinPath(currentDir, kProfileName);
   if (IsFile(here)) return here;
   while (!pathVariable.empty()) {
     std::size_t colon = pathVariable.find(':');
     std::string entry(pathVariable.substr(0, colon));
     pathVariable.remove_prefix(colon == std::string_view::npos ? pathVariable.size() : colon + 1);
     if (entry.empty()) continue;
-    std::string candidate = Join(entry[0] == '/' ? entry : Join(currentDir, entry), kProfileName);
+    std::string candidate =
+        JoinPath(entry[0] == '/' ? entry : JoinPath(currentDir, entry), kProfileName);
     if (IsFile(candidate)) return candidate;
   }
   return std::nullopt;

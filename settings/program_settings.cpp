@@ -4,8 +4,8 @@
 
 #include "settings/program_settings.h"
 
-#include "engine/cp932.h"
-#include "engine/decimal.h"
+#include "base/cp932.h"
+#include "base/decimal.h"
 #include "settings/profile_file.h"
 #include "settings/setting_keys.h"
 

@@ -15,7 +15,8 @@
 #include <memory>
 #include <system_error>
 
-#include "engine/file_replacement.h"
+#include "base/file_replacement.h"
+#include "base/join_path.h"
 #include "settings/installed_data.h"
 #include "settings/start_directory_files.h"
 
@@ -55,9 +56,9 @@ std::optional<std::string> PhysicalCurrentDirectory(const std::string& entered) 
 }  // namespace
 
 std::optional<std::string> UserDataDirectory(const char* home, const char* xdgDataHome) {
-  if (xdgDataHome != nullptr && xdgDataHome[0] == '/') return std::string(xdgDataHome) + "/tamoro";
+  if (xdgDataHome != nullptr && xdgDataHome[0] == '/') return JoinPath(xdgDataHome, "tamoro");
   if (home == nullptr || home[0] == '\0') return std::nullopt;
-  return std::string(home) + "/.local/share/tamoro";
+  return JoinPath(home, ".local/share/tamoro");
 }
 
 bool EnterStartDirectory(const StartEnvironment& environment, FileCalls& calls) {

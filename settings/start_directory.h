@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/file_calls.h"
+#include "base/file_calls.h"
 
 namespace tamoro {
 

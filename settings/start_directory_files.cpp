@@ -13,8 +13,9 @@
 #include <cstring>
 #include <optional>
 
-#include "engine/file_replacement.h"
-#include "engine/regular_file.h"
+#include "base/file_replacement.h"
+#include "base/join_path.h"
+#include "base/regular_file.h"
 #include "settings/profile_text.h"
 
 namespace tamoro {
@@ -39,7 +40,7 @@ constexpr std::size_t kTemporarySuffixBytes = 16;
 // by its full path, for messages, unless that or its temporary name is too
 // long for the system.
 std::string PathIn(const std::string& startDirectory, const char* name) {
-  std::string path = startDirectory + "/" + name;
+  std::string path = JoinPath(startDirectory, name);
   return path.size() + kTemporarySuffixBytes < PATH_MAX ? path : name;
 }
 
@@ -55,7 +56,7 @@ struct InstalledFile {
 
 // The installed data file `name`; nullopt after a message.
 std::optional<InstalledFile> ReadInstalled(const std::string& installedData, const char* name) {
-  const std::string path = installedData + "/" + name;
+  const std::string path = JoinPath(installedData, name);
   std::optional<std::string> bytes = ReadRegularFile(path, std::string::npos);
   struct stat st {};
   if (!bytes || ::stat(path.c_str(), &st) != 0) {
@@ -87,7 +88,7 @@ bool GiveProfile(const std::string& startDirectory, const std::string& installed
 }  // namespace
 
 std::string FirstProfile(std::string_view templateBytes, const std::string& startDirectory) {
-  const std::string courseFile = startDirectory + "/" + kFirstCourseFile;
+  const std::string courseFile = JoinPath(startDirectory, kFirstCourseFile);
   if (!StorableProfileValue(courseFile)) return std::string(templateBytes);
   ProfileRewrite rewrite =
       RewriteProfile(templateBytes, {{"lastfile", courseFile}, {"course", kFirstCourse}});

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/file_calls.h"
+#include "base/file_calls.h"
 
 namespace tamoro {
 

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "engine/regular_file.h"
+#include "base/regular_file.h"
 
 namespace tamoro {
 

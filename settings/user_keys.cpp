@@ -4,7 +4,7 @@
 
 #include "settings/user_keys.h"
 
-#include "engine/cp932.h"
+#include "base/cp932.h"
 #include "settings/profile_file.h"
 #include "settings/user_registry.h"
 

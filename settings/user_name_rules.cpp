@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "engine/cp932.h"
+#include "base/cp932.h"
 #include "engine/record_file.h"
 
 namespace tamoro {

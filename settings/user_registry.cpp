@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/cp932.h"
-#include "engine/decimal.h"
+#include "base/cp932.h"
+#include "base/decimal.h"
 #include "engine/record_file.h"
 #include "settings/profile_file.h"
 #include "settings/user_keys.h"

@@ -6,8 +6,8 @@
 
 #include <clocale>
 
+#include "base/cp932.h"
 #include "engine/commands.h"
-#include "engine/cp932.h"
 #include "engine/tests/arrange_state.h"
 #include "engine/tests/engine_fixture.h"
 

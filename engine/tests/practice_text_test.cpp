@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/cp932.h"
+#include "base/cp932.h"
 #include "engine/random_line.h"
 #include "engine/tests/arrange_state.h"
 #include "engine/tests/engine_fixture.h"

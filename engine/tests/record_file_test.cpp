@@ -9,7 +9,7 @@
 
 #include <csignal>
 
-#include "engine/cp932.h"
+#include "base/cp932.h"
 #include "engine/tests/arrange_state.h"
 #include "engine/tests/engine_fixture.h"
 

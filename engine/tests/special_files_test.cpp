@@ -12,7 +12,7 @@
 
 #include <filesystem>
 
-#include "engine/cp932.h"
+#include "base/cp932.h"
 #include "engine/record_file.h"
 #include "engine/tests/arrange_state.h"
 #include "engine/tests/engine_fixture.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/cp932.h"
+#include "base/cp932.h"
 #include "engine/tests/arrange_state.h"
 #include "engine/tests/engine_fixture.h"
 #include "engine/verdict_texts.h"

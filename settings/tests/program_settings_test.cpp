@@ -11,8 +11,8 @@
 
 #include <filesystem>
 
+#include "base/cp932.h"
 #include "engine/commands.h"
-#include "engine/cp932.h"
 #include "engine/tests/arrange_state.h"
 #include "settings/tests/profile_fixture.h"
 

@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "engine/cp932.h"
+#include "base/cp932.h"
 #include "engine/record_file.h"
 #include "engine/tests/arrange_state.h"
 #include "settings/tests/fake_user_list.h"

@@ -4,8 +4,8 @@
 
 #include "ui/dialogs/custom_course_dialog.h"
 
-#include "engine/cp932.h"
-#include "engine/decimal.h"
+#include "base/cp932.h"
+#include "base/decimal.h"
 #include "engine/practice_engine.h"
 
 namespace tamoro {

@@ -6,7 +6,7 @@
 
 #include <QLineEdit>
 
-#include "engine/cp932.h"
+#include "base/cp932.h"
 #include "ui/dialogs/template_dialog.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/widgets/static_text.h"

@@ -11,7 +11,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 
-#include "engine/cp932.h"
+#include "base/cp932.h"
 #include "ui/dialogs/byte_limit_validator.h"
 #include "ui/dialogs/dialog_units.h"
 #include "ui/widgets/dialog_font.h"

@@ -9,8 +9,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "base/cp932.h"
 #include "engine/commands.h"
-#include "engine/cp932.h"
 #include "engine/practice_engine.h"
 #include "ui/pictures/artwork.h"
 #include "ui/popups/records_layout.h"

@@ -13,7 +13,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/regular_file.h"
+#include "base/join_path.h"
+#include "base/regular_file.h"
 
 namespace tamoro {
 
@@ -150,9 +151,7 @@ void AlsaEndSound::PlayAndWait(const std::string& fileName) {
   const SoundLibrary* f = Library();
   if (!f) return;
   std::string path = fileName;
-  if (!fileName.starts_with('/') && !directory_.empty()) {
-    path = directory_ + (directory_.ends_with('/') ? "" : "/") + fileName;
-  }
+  if (!fileName.starts_with('/')) path = JoinPath(directory_, fileName);
   // Only a regular file is played: a FIFO or a device under the sound's name
   // would block or never end the finish.
   const Descriptor fd(OpenRegularFile(path));

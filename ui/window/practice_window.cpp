@@ -12,8 +12,8 @@
 
 #include <cstdlib>
 
+#include "base/cp932.h"
 #include "engine/commands.h"
-#include "engine/cp932.h"
 #include "settings/program_settings.h"
 #include "settings/user_registry.h"
 #include "ui/dialogs/about_dialog.h"

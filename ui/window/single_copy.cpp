@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "base/join_path.h"
+
 namespace tamoro {
 
 namespace {
@@ -63,10 +65,10 @@ int OpenUserLock() {
 
 std::string SingleCopyLockPath() {
   const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
-  if (IsDirectory(runtimeDir)) return std::string(runtimeDir) + "/tamoro.lock";
+  if (IsDirectory(runtimeDir)) return JoinPath(runtimeDir, "tamoro.lock");
   const char* tempDir = std::getenv("TMPDIR");
   std::string directory = IsDirectory(tempDir) ? tempDir : "/tmp";
-  return directory + "/tamoro-" + std::to_string(getuid()) + ".lock";
+  return JoinPath(directory, "tamoro-" + std::to_string(getuid()) + ".lock");
 }
 
 bool SingleCopyLock::Acquire(const std::string& startDirectory) {

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "engine/cp932.h"
+#include "base/cp932.h"
 #include "engine/tests/fake_ports.h"
 #include "ui/dialogs/input_dialog.h"
 #include "ui/dialogs/template_dialog.h"

@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "base/cp932.h"
 #include "engine/commands.h"
-#include "engine/cp932.h"
 #include "engine/practice_engine.h"
 #include "engine/tests/arrange_state.h"
 #include "engine/tests/fake_ports.h"

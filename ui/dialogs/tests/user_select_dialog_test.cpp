@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "engine/cp932.h"
+#include "base/cp932.h"
 #include "engine/practice_engine.h"
 #include "engine/tests/arrange_state.h"
 #include "engine/tests/fake_ports.h"

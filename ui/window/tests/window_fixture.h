@@ -16,7 +16,7 @@
 
 #include <string>
 
-#include "engine/cp932.h"
+#include "base/cp932.h"
 #include "ui/widgets/tests/modal_answer.h"
 
 namespace tamoro::testing {

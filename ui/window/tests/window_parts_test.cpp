@@ -33,7 +33,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/cp932.h"
+#include "base/cp932.h"
 #include "ui/widgets/frame_placement.h"
 #include "ui/widgets/menu_resource.h"
 #include "ui/widgets/qt_text.h"

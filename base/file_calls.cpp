@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "engine/file_calls.h"
+#include "base/file_calls.h"
 
 #include <fcntl.h>
 #include <unistd.h>

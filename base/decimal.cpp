@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "engine/decimal.h"
+#include "base/decimal.h"
 
 namespace tamoro {
 namespace {

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "engine/file_replacement.h"
+#include "base/file_replacement.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

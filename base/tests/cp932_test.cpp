@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "engine/cp932.h"
+#include "base/cp932.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/decimal.h"
+#include "base/decimal.h"
 
 namespace tamoro {
 namespace {
