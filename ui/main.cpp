@@ -5,12 +5,12 @@
 // Tamoro, a touch-typing trainer: one copy per user and start
 // directory, one main window.
 #include "settings/start_directory.h"
-#include "ui/command_line.h"
-#include "ui/window/background_start.h"
-#include "ui/window/raise_request.h"
-#include "ui/window/session_bus.h"
-#include "ui/window/single_copy.h"
-#include "ui/window/start_heap.h"
+#include "ui/startup/background_start.h"
+#include "ui/startup/command_line.h"
+#include "ui/startup/raise_request.h"
+#include "ui/startup/session_bus.h"
+#include "ui/startup/single_copy.h"
+#include "ui/startup/start_heap.h"
 #include "ui/window/typing_app.h"
 
 int main(int argc, char** argv) {

@@ -9,11 +9,11 @@
 #include <QSessionManager>
 #include <QTimer>
 
-#include "ui/window/close_signals.h"
-#include "ui/window/display_loss.h"
+#include "ui/startup/close_signals.h"
+#include "ui/startup/display_loss.h"
+#include "ui/startup/raise_request.h"
 #include "ui/window/practice_window.h"
 #include "ui/window/program_style.h"
-#include "ui/window/raise_request.h"
 
 namespace tamoro {
 

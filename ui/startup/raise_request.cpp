@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/window/raise_request.h"
+#include "ui/startup/raise_request.h"
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -14,7 +14,7 @@
 #include <optional>
 #include <string_view>
 
-#include "ui/window/single_copy.h"
+#include "ui/startup/single_copy.h"
 
 namespace tamoro {
 

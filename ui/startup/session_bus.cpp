@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/window/session_bus.h"
+#include "ui/startup/session_bus.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/window/close_signals.h"
+#include "ui/startup/close_signals.h"
 
 #include <sys/socket.h>
 #include <unistd.h>

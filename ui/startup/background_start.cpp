@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/window/background_start.h"
+#include "ui/startup/background_start.h"
 
 #include <fontconfig/fontconfig.h>
 

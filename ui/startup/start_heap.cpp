@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/window/start_heap.h"
+#include "ui/startup/start_heap.h"
 
 #include <malloc.h>
 #include <sys/mman.h>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/command_line.h"
+#include "ui/startup/command_line.h"
 
 #include <string>
 #include <string_view>

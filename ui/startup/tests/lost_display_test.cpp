@@ -18,7 +18,7 @@
 
 #include <csignal>
 
-#include "ui/window/display_loss.h"
+#include "ui/startup/display_loss.h"
 #include "ui/window/tests/window_fixture.h"
 
 using namespace tamoro::testing;

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/window/display_loss.h"
+#include "ui/startup/display_loss.h"
 
 #include <QCoreApplication>
 #include <QThread>

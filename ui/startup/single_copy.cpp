@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/window/single_copy.h"
+#include "ui/startup/single_copy.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,0 +1,328 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The parts of the process around the window: the single-copy lock, the
+// raise request, the session bus check and the start heap.
+#include <QTest>
+
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+
+#include <csignal>
+#include <cstring>
+#include <vector>
+
+#include "ui/startup/raise_request.h"
+#include "ui/startup/session_bus.h"
+#include "ui/startup/single_copy.h"
+#include "ui/startup/start_heap.h"
+
+using namespace tamoro;
+
+class StartupPartsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void lockPath_data();
+  void lockPath();
+  void lockHeldUntilHolderEnds();
+  void startDirectoryLock();
+  void foreignLockFileDoesNotCount();
+  void raiseRequest();
+  void sessionBusReachable_data();
+  void sessionBusReachable();
+  void startHeapIsFaultedInAhead();
+  void startHeapLeavesAChosenPaddingAlone();
+};
+
+void StartupPartsTest::lockPath_data() {
+  QTest::addColumn<bool>("runtimeDirExists");
+  QTest::addColumn<QString>("expectedPattern");
+  QTest::newRow("runtime dir") << true << "<runtime>/tamoro.lock";
+  QTest::newRow("no runtime dir") << false << "<temp>/tamoro-<uid>.lock";
+}
+
+void StartupPartsTest::lockPath() {
+  QFETCH(bool, runtimeDirExists);
+  QFETCH(QString, expectedPattern);
+  QTemporaryDir runtime;
+  QTemporaryDir temp;
+  const QString runtimePath = runtimeDirExists ? runtime.path() : runtime.path() + "/missing";
+  qputenv("XDG_RUNTIME_DIR", runtimePath.toLocal8Bit());
+  qputenv("TMPDIR", temp.path().toLocal8Bit());
+  QString expected = expectedPattern;
+  expected.replace("<runtime>", runtime.path())
+      .replace("<temp>", temp.path())
+      .replace("<uid>", QString::number(getuid()));
+  QCOMPARE(QString::fromStdString(SingleCopyLockPath()), expected);
+  qunsetenv("TMPDIR");
+}
+
+// The lock belongs to one holder at a time, and a holder that is killed
+// releases it.
+void StartupPartsTest::lockHeldUntilHolderEnds() {
+  QTemporaryDir runtime;
+  QTemporaryDir start;
+  const std::string startDir = start.path().toStdString();
+  qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+  {
+    SingleCopyLock first;
+    QVERIFY(first.Acquire(startDir));
+    SingleCopyLock second;
+    QVERIFY(!second.Acquire(startDir));
+  }
+  int ready[2];
+  QCOMPARE(pipe(ready), 0);
+  pid_t child = fork();
+  if (child == 0) {
+    SingleCopyLock held;
+    char answer = held.Acquire(startDir) ? 1 : 0;
+    [[maybe_unused]] auto written = write(ready[1], &answer, 1);
+    pause();
+    _exit(0);
+  }
+  char answer = 0;
+  QCOMPARE(read(ready[0], &answer, 1), ssize_t{1});
+  QCOMPARE(answer, char{1});
+  SingleCopyLock waiting;
+  QVERIFY(!waiting.Acquire(startDir));
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  QVERIFY(waiting.Acquire(startDir));
+  close(ready[0]);
+  close(ready[1]);
+}
+
+// Copies with lock files of their own (two accounts, or a lock file
+// removed while a copy runs) still meet on a shared start directory; on
+// different start directories only the user's lock counts.
+void StartupPartsTest::startDirectoryLock() {
+  QTemporaryDir firstRuntime, secondRuntime, thirdRuntime;
+  QTemporaryDir shared, other;
+  qputenv("XDG_RUNTIME_DIR", firstRuntime.path().toLocal8Bit());
+  SingleCopyLock first;
+  QVERIFY(first.Acquire(shared.path().toStdString()));
+  QCOMPARE(QDir(shared.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+           QStringList());  // the lock adds no file
+
+  qputenv("XDG_RUNTIME_DIR", secondRuntime.path().toLocal8Bit());
+  SingleCopyLock sameDirectory;
+  QVERIFY(!sameDirectory.Acquire(shared.path().toStdString()));
+  qputenv("XDG_RUNTIME_DIR", thirdRuntime.path().toLocal8Bit());
+  SingleCopyLock otherDirectory;
+  QVERIFY(otherDirectory.Acquire(other.path().toStdString()));
+}
+
+// Without a runtime directory the lock file lies in a shared temporary
+// directory, where another user may make the name first and hold a lock on
+// it: that never counts as a copy of this user. Needs root, to make a file
+// owned by someone else.
+void StartupPartsTest::foreignLockFileDoesNotCount() {
+  if (geteuid() != 0) QSKIP("needs root to make a file of another user");
+  QTemporaryDir temp, start;
+  qunsetenv("XDG_RUNTIME_DIR");
+  qputenv("TMPDIR", temp.path().toLocal8Bit());
+  const std::string path = SingleCopyLockPath();
+  int planted = open(path.c_str(), O_RDWR | O_CREAT, 0666);
+  QVERIFY(planted >= 0);
+  QCOMPARE(fchown(planted, 65534, 65534), 0);
+  QCOMPARE(flock(planted, LOCK_EX), 0);
+  SingleCopyLock lock;
+  QVERIFY(lock.Acquire(start.path().toStdString()));
+  close(planted);
+  qunsetenv("TMPDIR");
+}
+
+namespace {
+
+// A connected sequenced-packet socket to `path`, or -1.
+int ConnectTo(const QString& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray name = path.toLocal8Bit();
+  std::memcpy(address.sun_path, name.constData(), name.size() + 1);
+  int fd = socket(AF_UNIX, SOCK_SEQPACKET, 0);
+  if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// A socket file left at `path` by a listener that was killed.
+void LeaveStaleSocket(const QString& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray name = path.toLocal8Bit();
+  std::memcpy(address.sun_path, name.constData(), name.size() + 1);
+  int fd = socket(AF_UNIX, SOCK_SEQPACKET, 0);
+  QCOMPARE(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  close(fd);
+}
+
+}  // namespace
+
+// A request reaches the running copy's listener once per connection; a
+// packet of other content does not, nor does anyone of another account
+// (tried when the test runs as root). The listener takes the place of a
+// socket a killed copy left and removes its own when it ends.
+void StartupPartsTest::raiseRequest() {
+  QTemporaryDir runtime;
+  qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+  const QString socketPath = QString::fromStdString(RaiseSocketPath());
+  QCOMPARE(socketPath, runtime.filePath("tamoro.socket"));
+  SendRaiseRequest();  // no one listens: nothing happens
+  LeaveStaleSocket(socketPath);
+  SendRaiseRequest();
+
+  auto requests = std::make_unique<RaiseRequests>();
+  QCOMPARE(QFile::permissions(socketPath) & 0x0077, QFileDevice::Permissions());
+  QSignalSpy raised(requests.get(), &RaiseRequests::Requested);
+  SendRaiseRequest();
+  QTRY_COMPARE(raised.count(), 1);
+
+  for (const QByteArray& packet : {QByteArray("rais"), QByteArray("raise!"),
+                                   QByteArray("raise raise raise"), QByteArray(4096, 'x')}) {
+    int fd = ConnectTo(socketPath);
+    QVERIFY(fd >= 0);
+    QCOMPARE(send(fd, packet.constData(), packet.size(), 0), ssize_t(packet.size()));
+    close(fd);
+    QTest::qWait(20);
+  }
+  if (geteuid() == 0) {
+    pid_t child = fork();
+    if (child == 0) {
+      if (setuid(65534) == 0) SendRaiseRequest();
+      _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+  }
+  SendRaiseRequest();
+  QTRY_COMPARE(raised.count(), 2);
+  QTest::qWait(50);
+  QCOMPARE(raised.count(), 2);
+
+  requests.reset();
+  QVERIFY(!QFile::exists(socketPath));
+}
+
+void StartupPartsTest::sessionBusReachable_data() {
+  QTest::addColumn<QByteArray>("address");
+  QTest::addColumn<QString>("runtimeBus");  // "socket", "file" or "" for none
+  QTest::addColumn<QString>("launcherIn");  // "bin", "path", "path-not-executable" or ""
+  QTest::addColumn<bool>("reachable");
+  QTest::newRow("address set") << QByteArray("unix:path=/nowhere") << ""
+                               << "" << true;
+  QTest::newRow("empty address, nothing else") << QByteArray("") << ""
+                                               << "" << false;
+  QTest::newRow("bus socket in the runtime directory") << QByteArray() << "socket"
+                                                       << "" << true;
+  QTest::newRow("a plain file named bus") << QByteArray() << "file"
+                                          << "" << false;
+  QTest::newRow("dbus-launch in libdbus's own directory") << QByteArray() << ""
+                                                          << "bin" << true;
+  QTest::newRow("dbus-launch on the PATH") << QByteArray() << ""
+                                           << "path" << true;
+  QTest::newRow("dbus-launch not executable") << QByteArray() << ""
+                                              << "path-not-executable" << false;
+}
+
+// The places libdbus would find or start a session bus from, each alone.
+void StartupPartsTest::sessionBusReachable() {
+  QFETCH(QByteArray, address);
+  QFETCH(QString, runtimeBus);
+  QFETCH(QString, launcherIn);
+  QFETCH(bool, reachable);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  for (const char* sub : {"runtime", "bin", "path1", "path2"}) QVERIFY(QDir(dir.path()).mkdir(sub));
+  const QByteArray runtime = QFile::encodeName(dir.filePath("runtime"));
+  int socketFd = -1;
+  if (runtimeBus == "socket") {
+    socketFd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray bus = runtime + "/bus";
+    std::strncpy(address.sun_path, bus.constData(), sizeof address.sun_path - 1);
+    QCOMPARE(bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  } else if (runtimeBus == "file") {
+    QFile bus(dir.filePath("runtime/bus"));
+    QVERIFY(bus.open(QIODevice::WriteOnly));
+  }
+  if (!launcherIn.isEmpty()) {
+    QFile launcher(dir.filePath(launcherIn == "bin" ? "bin/dbus-launch" : "path2/dbus-launch"));
+    QVERIFY(launcher.open(QIODevice::WriteOnly));
+    launcher.write("#!/bin/sh\n");
+    launcher.setPermissions(launcherIn == "path-not-executable"
+                                ? QFile::ReadOwner | QFile::WriteOwner
+                                : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  const QByteArray path = QFile::encodeName(dir.filePath("path1") + ":" + dir.filePath("path2"));
+  const SessionBusPlaces places{address.isNull() ? nullptr : address.constData(),
+                                runtime.constData(), path.constData(),
+                                QFile::encodeName(dir.filePath("bin")).toStdString()};
+  QCOMPARE(SessionBusReachable(places), reachable);
+  if (socketFd >= 0) close(socketFd);
+}
+
+namespace {
+
+// Page faults of this thread while it allocates and writes most of a
+// megabyte in small blocks, which malloc takes from the heap's free top;
+// the blocks are freed again afterwards.
+long FaultsWritingSmallBlocks() {
+  rusage before{};
+  getrusage(RUSAGE_THREAD, &before);
+  std::vector<char*> blocks;
+  for (int i = 0; i < 200; ++i) {
+    blocks.push_back(new char[4000]);
+    std::memset(blocks.back(), 1, 4000);
+  }
+  rusage after{};
+  getrusage(RUSAGE_THREAD, &after);
+  for (char* block : blocks) delete[] block;
+  return after.ru_minflt - before.ru_minflt;
+}
+
+}  // namespace
+
+// Once its thread is done, the start's heap takes no page faults where it
+// would otherwise take one per page.
+void StartupPartsTest::startHeapIsFaultedInAhead() {
+#if defined(__SANITIZE_ADDRESS__)
+  QSKIP("the sanitizer's allocator does not take memory from the heap");
+#endif
+  const long alone = FaultsWritingSmallBlocks();
+  { StartHeap heap; }  // its destructor waits for the thread
+  const long faultedInAhead = FaultsWritingSmallBlocks();
+  QVERIFY2(alone >= 150, QByteArray::number(alone));
+  QVERIFY2(faultedInAhead < alone / 4, QByteArray::number(faultedInAhead));
+}
+
+// A top padding set in the environment is the user's choice of how malloc
+// grows the heap: then the heap is left as it is.
+void StartupPartsTest::startHeapLeavesAChosenPaddingAlone() {
+  for (const auto& [name, value] :
+       {std::pair{"MALLOC_TOP_PAD_", "0"}, std::pair{"GLIBC_TUNABLES", "glibc.malloc.top_pad=0"}}) {
+    qputenv(name, value);
+    void* const end = sbrk(0);
+    StartHeap heap;
+    QCOMPARE(sbrk(0), end);
+    qunsetenv(name);
+  }
+}
+
+QTEST_MAIN(StartupPartsTest)
+#include "startup_parts_test.moc"
