@@ -11,6 +11,9 @@ key columns labelled vertically with their finger.
 
 The keys are laid out from the tables below; change them here and run the
 script again (python3 draw_keyboard.py) rather than editing the SVG by hand.
+The program finds each character's key from the same geometry and legends in
+ui/pictures/keyboard_chart.cpp, which a test checks against this picture:
+change both together.
 The window shows only the left 585 of the picture's 587 columns, and its
 client area is narrower still, so nothing is drawn right of x 560."""
 
