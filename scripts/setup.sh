@@ -16,7 +16,7 @@ packages=(
   libasound2-dev libsndfile1-dev libxcb1-dev libfontconfig-dev libxkbcommon-dev
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils x11-apps x11-xkb-utils xdotool openbox
+  xvfb xauth x11-utils x11-apps x11-xkb-utils xdotool openbox weston qt6-wayland
   appstream desktop-file-utils man-db reuse
 )
 if [ "${1:-}" = package ]; then

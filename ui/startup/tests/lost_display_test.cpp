@@ -2,21 +2,29 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The `tamoro` program on an X server of the test's own (Xvfb, display
-// number chosen by the server through -displayfd) that is ended under it:
-// the record file and the profile are written as a normal close writes
-// them, once, with or without a close signal at the same moment, and no
-// temporary file is left. Only the server and the program this test started
-// are signalled, by their recorded pids.
+// The `tamoro` program on a display server of the test's own that is ended
+// under it: an X server (Xvfb, display number chosen by the server through
+// -displayfd) and a Wayland compositor (weston's headless backend, on a
+// socket in the test's runtime directory). The record file and the profile
+// are written as a normal close writes them, once, with or without a close
+// signal at the same moment and whatever the logging rules switch off, and
+// no temporary file is left. Only the servers and the program this test
+// started are signalled, by their recorded pids.
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
+#include <vector>
 
 #include "ui/startup/display_loss.h"
 #include "ui/window/tests/window_fixture.h"
@@ -26,30 +34,89 @@ using namespace tamoro::testing;
 namespace {
 
 constexpr int kWaitMilliseconds = 20000;
+// A server that starts but cannot be reached (another one took its display,
+// its socket was removed) is ended and another one started, this many
+// times in all.
+constexpr int kServerAttempts = 5;
 
-// An Xvfb server started for one test; ended by its pid.
-class XServer {
- public:
-  XServer() {
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) return;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::dup2(pipeFds[1], 3);
-      const int quiet = ::open("/dev/null", O_WRONLY);
-      ::dup2(quiet, 2);
-      ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "640x480x24",
-               static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(pipeFds[1]);
-    display_ = ReadDisplay(pipeFds[0]);
-    ::close(pipeFds[0]);
+enum class Platform { X11, Wayland };
+
+// Starts `command`, its standard output and error to /dev/null and,
+// when `displayFd` is given, the write end of a pipe as descriptor 3; the
+// pid, or -1.
+pid_t Spawn(const QByteArrayList& command, const QProcessEnvironment& env, int displayFd = -1) {
+  QList<QByteArray> environment;
+  for (const QString& entry : env.toStringList()) environment << entry.toLocal8Bit();
+  const pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  if (displayFd >= 0) ::dup2(displayFd, 3);
+  const int quiet = ::open("/dev/null", O_WRONLY);
+  ::dup2(quiet, 1);
+  ::dup2(quiet, 2);
+  std::vector<char*> argv, envp;
+  for (const QByteArray& word : command) argv.push_back(const_cast<char*>(word.constData()));
+  argv.push_back(nullptr);
+  for (const QByteArray& entry : environment) envp.push_back(const_cast<char*>(entry.constData()));
+  envp.push_back(nullptr);
+  ::execvpe(argv[0], argv.data(), envp.data());
+  ::_exit(127);
+}
+
+// The first line the server writes to `fd`, within the wait.
+QByteArray ReadLine(int fd) {
+  QByteArray line;
+  struct pollfd ready {
+    fd, POLLIN, 0
+  };
+  char c;
+  while (::poll(&ready, 1, kWaitMilliseconds) == 1 && ::read(fd, &c, 1) == 1 && c != '\n') {
+    line += c;
   }
-  ~XServer() { End(); }
+  return line;
+}
+
+// Whether a client can connect to the Unix socket at `path`.
+bool Accepts(const QByteArray& path) {
+  sockaddr_un address{};
+  if (path.size() >= static_cast<qsizetype>(sizeof address.sun_path)) return false;
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, path.constData(), path.size());
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const bool connected =
+      fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  if (fd >= 0) ::close(fd);
+  return connected;
+}
+
+// A display server started for one test, reached by a client before the
+// test goes on; ended by its pid.
+class DisplayServer {
+ public:
+  DisplayServer(Platform platform, const QString& runtimeDir)
+      : platform_(platform), runtimeDir_(runtimeDir) {
+    for (int attempt = 0; attempt < kServerAttempts && !Running(); ++attempt) {
+      End();
+      platform_ == Platform::X11 ? StartX() : StartWayland();
+      if (!Reachable()) display_.clear();
+    }
+  }
+  ~DisplayServer() { End(); }
 
   bool Running() const { return pid_ > 0 && !display_.isEmpty(); }
-  QString Display() const { return ":" + display_; }
+
+  // The program's environment for this server.
+  void Apply(QProcessEnvironment& env) const {
+    if (platform_ == Platform::X11) {
+      env.insert("QT_QPA_PLATFORM", "xcb");
+      env.insert("DISPLAY", display_);
+      env.remove("WAYLAND_DISPLAY");
+    } else {
+      env.insert("QT_QPA_PLATFORM", "wayland");
+      env.insert("WAYLAND_DISPLAY", display_);
+      env.remove("DISPLAY");
+    }
+  }
+
   void End() {
     if (pid_ <= 0) return;
     ::kill(pid_, SIGTERM);
@@ -58,34 +125,50 @@ class XServer {
   }
 
  private:
-  static QString ReadDisplay(int fd) {
-    QByteArray number;
-    struct pollfd ready {
-      fd, POLLIN, 0
-    };
-    char c;
-    while (::poll(&ready, 1, kWaitMilliseconds) == 1 && ::read(fd, &c, 1) == 1 && c != '\n') {
-      number += c;
-    }
-    return QString::fromLatin1(number);
+  void StartX() {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return;
+    pid_ = Spawn({"Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "640x480x24"},
+                 QProcessEnvironment::systemEnvironment(), pipeFds[1]);
+    ::close(pipeFds[1]);
+    const QByteArray number = ReadLine(pipeFds[0]);
+    ::close(pipeFds[0]);
+    if (!number.isEmpty()) display_ = ":" + QString::fromLatin1(number);
   }
 
+  void StartWayland() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", runtimeDir_);
+    const QString socket = QStringLiteral("wayland-test-%1").arg(++sockets_);
+    pid_ = Spawn({"weston", "--backend=headless-backend.so", "--idle-time=0",
+                  "--socket=" + socket.toLatin1()},
+                 env);
+    const QByteArray path = (runtimeDir_ + "/" + socket).toLocal8Bit();
+    if (QTest::qWaitFor([&] { return Accepts(path); }, kWaitMilliseconds)) display_ = socket;
+  }
+
+  bool Reachable() const {
+    if (display_.isEmpty()) return false;
+    if (platform_ == Platform::Wayland) return true;  // connected to above
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display_);
+    probe.setProcessEnvironment(env);
+    probe.start("xprop", {"-root", "_NET_SUPPORTED"});
+    return probe.waitForFinished(kWaitMilliseconds) && probe.exitStatus() == QProcess::NormalExit &&
+           probe.exitCode() == 0;
+  }
+
+  Platform platform_;
+  QString runtimeDir_;
   pid_t pid_ = -1;
   QString display_;
+  int sockets_ = 0;
 };
 
-// Whether the server shows the main window (its caption begins "Tamoro").
-bool ShowsTheWindow(const QString& display) {
-  QProcess tree;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("DISPLAY", display);
-  tree.setProcessEnvironment(env);
-  tree.start("xwininfo", {"-root", "-tree"});
-  return tree.waitForFinished(kWaitMilliseconds) &&
-         tree.readAllStandardOutput().contains("\"Tamoro");
-}
-
 }  // namespace
+
+Q_DECLARE_METATYPE(Platform)
 
 class LostDisplayTest : public QObject {
   Q_OBJECT
@@ -97,19 +180,38 @@ class LostDisplayTest : public QObject {
 };
 
 void LostDisplayTest::bothFilesAreWrittenOnce_data() {
+  QTest::addColumn<Platform>("platform");
+  QTest::addColumn<QString>("loggingRules");
   QTest::addColumn<bool>("withSignal");
   QTest::addColumn<int>("exitCode");
-  QTest::newRow("display ends") << false << 1;
-  QTest::newRow("display ends with SIGTERM") << true << 0;
+  QTest::addColumn<bool>("messageShown");
+  for (const auto& [name, platform] :
+       {std::pair{"X11", Platform::X11}, std::pair{"Wayland", Platform::Wayland}}) {
+    const QByteArray row(name);
+    QTest::newRow(row + " display ends") << platform << QString() << false << 1 << true;
+    QTest::newRow(row + " display ends with SIGTERM") << platform << QString() << true << 0 << true;
+    // The rules still silence what they name: the loss message too.
+    QTest::newRow(row + " display ends, warnings off")
+        << platform << "*.warning=false" << false << 1 << false;
+    QTest::newRow(row + " display ends, platform messages off")
+        << platform << "qt.qpa.*=false" << false << 1 << true;
+  }
 }
 
 void LostDisplayTest::bothFilesAreWrittenOnce() {
+  QFETCH(Platform, platform);
+  QFETCH(QString, loggingRules);
   QFETCH(bool, withSignal);
   QFETCH(int, exitCode);
-  XServer server;
+  QFETCH(bool, messageShown);
+  if (platform == Platform::Wayland && QStandardPaths::findExecutable("weston").isEmpty()) {
+    QSKIP("weston is not installed (scripts/setup.sh installs it)");
+  }
+  QTemporaryDir runtimeDir, home, emptyPath;
+  QFile::setPermissions(runtimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  DisplayServer server(platform, runtimeDir.path());
   QVERIFY(server.Running());
   StartDirectory dir;
-  QTemporaryDir runtimeDir, home, emptyPath;
   const QByteArray practicePath = dir.Path("Vexla").toLocal8Bit();
   dir.Write("Vexla", "asdfjkl;\n");
   dir.Write("ZANPEL.INI", ProfileText(TaroProfile(practicePath), "\n"));
@@ -118,42 +220,54 @@ void LostDisplayTest::bothFilesAreWrittenOnce() {
 
   QProcess program;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "xcb");
-  env.insert("DISPLAY", server.Display());
+  server.Apply(env);
   env.insert("XDG_RUNTIME_DIR", runtimeDir.path());
   env.insert("HOME", home.path());
   env.insert("PATH", emptyPath.path());
+  if (loggingRules.isEmpty()) {
+    env.remove("QT_LOGGING_RULES");
+  } else {
+    env.insert("QT_LOGGING_RULES", loggingRules);
+  }
   program.setProcessEnvironment(env);
   program.setWorkingDirectory(dir.Path());
   program.start(TAMORO_PROGRAM, {});
   QVERIFY(program.waitForStarted(kWaitMilliseconds));
-  QVERIFY(QTest::qWaitFor([&] { return ShowsTheWindow(server.Display()); }, kWaitMilliseconds));
+  // The running copy listens for second starts once its window is shown.
+  const QString listening = runtimeDir.filePath("tamoro.socket");
+  QVERIFY2(QTest::qWaitFor([&] { return QFileInfo(listening).exists(); }, kWaitMilliseconds),
+           program.readAllStandardError().constData());
 
   if (withSignal) ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
   server.End();
   QVERIFY(program.waitForFinished(kWaitMilliseconds));
+  const QByteArray errors = program.readAllStandardError();
   QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-  QCOMPARE(program.exitCode(), exitCode);
+  QVERIFY2(program.exitCode() == exitCode, errors.constData());
   QCOMPARE(dir.Read("ZANPEL.INI"), ProfileText(TaroProfile(practicePath), "\r\n"));
   QCOMPARE(dir.Read("taro.ZNP"), firstRow + QByteArray(2040 - 12, '\0'));
   QStringList entries = dir.Entries();
   entries.sort();
   QCOMPARE(entries, (QStringList{"Vexla", "ZANPEL.INI", "taro.ZNP"}));
+  if (!withSignal)
+    QVERIFY2(errors.contains("connection broke") == messageShown, errors.constData());
 }
 
-// The texts Qt's xcb and Wayland plugins end the process with, and some that
-// only look alike.
+// The texts Qt's xcb and Wayland plugins end the process with (as warnings,
+// or as fatal messages in other Qt versions), and some that only look alike.
 void LostDisplayTest::recognisesTheMessagesOfALostDisplay() {
   using tamoro::IsDisplayLossMessage;
   QVERIFY(IsDisplayLossMessage(QtWarningMsg,
                                "The X11 connection broke (error 1). Did the X11 server die?"));
   QVERIFY(IsDisplayLossMessage(QtWarningMsg, "The X11 connection broke: I/O error (code 1)"));
+  QVERIFY(IsDisplayLossMessage(QtWarningMsg,
+                               "The Wayland connection broke. Did the Wayland compositor die?"));
   QVERIFY(IsDisplayLossMessage(QtFatalMsg,
                                "The Wayland connection broke. Did the Wayland compositor die?"));
   QVERIFY(IsDisplayLossMessage(QtFatalMsg,
                                "The Wayland connection experienced a fatal error: Broken pipe"));
   QVERIFY(!IsDisplayLossMessage(QtDebugMsg, "The X11 connection broke (error 1)."));
-  QVERIFY(!IsDisplayLossMessage(QtWarningMsg, "The Wayland connection broke."));
+  QVERIFY(!IsDisplayLossMessage(QtInfoMsg, "The Wayland connection broke."));
   QVERIFY(!IsDisplayLossMessage(QtWarningMsg, "QXcbConnection: XCB error: 3 (BadWindow)"));
 }
 
