@@ -89,8 +89,7 @@ class PracticeEngine {
   void CountKey(std::uint8_t code, std::int16_t correct);
   void UpdateAverage(int column, std::uint16_t time);
   void WriteRecordFile();
-  void ReadRecordFile();
-  void CreateRecordFile(MessageBoxes& owner);
+  void ReadRecordFile();  // an empty table when the file is missing or unreadable
 
   // Best times and verdict.
   int RankTime(std::uint32_t time);  // place 1..5 now held, or 0

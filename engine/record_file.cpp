@@ -97,24 +97,27 @@ void PracticeEngine::WriteRecordFile() {
   StoreRecord(*path, EncodeRecord(statistics_.StatsTable));
 }
 
+// A user without a readable record file starts from an empty table: the
+// table in memory still holds the figures of the user current before, and
+// the next store would write them under this user's name.
 void PracticeEngine::ReadRecordFile() {
   if (statistics_.CurrentUser.empty()) return;
   const std::optional<std::string> path = CurrentRecordFile();
-  if (!path) return;
   // A record file that is not a regular file reads as a missing one.
-  const std::optional<std::string> bytes = ReadRegularFile(*path, kRecordFileBytes);
-  if (bytes) DecodeRecordRows(*bytes, statistics_.StatsTable);
+  const std::optional<std::string> bytes =
+      path ? ReadRegularFile(*path, kRecordFileBytes) : std::nullopt;
+  if (!bytes) {
+    ClearStatsTable();
+    return;
+  }
+  DecodeRecordRows(*bytes, statistics_.StatsTable);
 }
 
 // The new file holds a cleared table; it is written whole or not at all.
-void PracticeEngine::CreateRecordFile(MessageBoxes& owner) {
-  const std::optional<std::string> path = CurrentRecordFile();
+bool CreateRecordFile(const std::string& startDir, const std::string& userName) {
+  const std::optional<std::string> path = RecordFileName(startDir, userName);
   const RecordBytes zeros{};
-  if (!path || !StoreRecord(*path, zeros)) {
-    owner.Show(Sjis("データファイルを作成出来ませんでした。"));
-    return;
-  }
-  ClearStatsTable();
+  return path && StoreRecord(*path, zeros);
 }
 
 }  // namespace tamoro

@@ -33,6 +33,11 @@ std::optional<std::string> RecordBaseName(std::string_view userName);
 // file would lie outside the start directory (see RecordBaseName).
 std::optional<std::string> RecordFileName(const std::string& startDir, const std::string& userName);
 
+// Writes an empty record file (2040 zero bytes) for `userName`, replacing
+// any file of that name; false when it cannot be written (reported on
+// standard error) or the name has no record file.
+bool CreateRecordFile(const std::string& startDir, const std::string& userName);
+
 RecordBytes EncodeRecord(const StatsTableCells& table);
 
 // Replaces rows 0, 1, ... with the complete rows in `bytes`, at most 170;

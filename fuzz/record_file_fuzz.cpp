@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The record file: a fuzzed user name and file content. Reading takes the
-// complete rows and keeps the others, writing stores the whole table in
+// complete rows and keeps the others (a name without a record file gives an
+// empty table, no user leaves the table alone), writing stores the whole table in
 // 2040 bytes, and nothing is written outside the start directory.
 #include "engine/practice_engine.h"
 #include "engine/record_file.h"
@@ -32,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   engine.Restore(state);
   StatsTableCells expected = state.statistics.StatsTable;
   if (path) DecodeRecordRows(bytes, expected);
+  if (!path && !name.empty()) expected = StatsTableCells{};
   engine.ReadRecordFile();
   const StatsTableCells& table = engine.Statistics().StatsTable;
   fuzz::Check(table == expected, "reading takes the complete rows, keeps the rest");

@@ -82,12 +82,17 @@ const std::string& NotStoredText() {
 
 }  // namespace
 
-// Usercount is one more than the users registered, 1 .. 11; 11 means ten
-// users. Any other value is broken and the names themselves are counted.
-void CMNewUser(PracticeEngine& engine, LineInputDialog& input) {
+// Usercount is one more than the users registered, 1 .. 11; above 11 the
+// list is taken as full. A value that is not a number, zero or negative is
+// broken, and the names themselves are counted.
+//
+// The record file is made before the profile names the user: a registration
+// cut short in between leaves at most an unused record file, which the next
+// registration of that name takes over, never a user without one.
+void CMNewUser(PracticeEngine& engine, LineInputDialog& input, FileCalls& calls) {
   static const std::string kFull = Sjis("登録者が１０人を越えています。誰かを削除してください。");
   static const std::string kUnreadable = Sjis("ZANPEL.INIファイルから使用者情報が読み込めません。");
-  if (DecimalValue(ReadUserCount(engine.Paths().ProfilePath).value_or("")) == kMaxUsers + 1) {
+  if (DecimalValue(ReadUserCount(engine.Paths().ProfilePath).value_or("")) > kMaxUsers) {
     Warn(engine, kFull);
     return;
   }
@@ -111,12 +116,17 @@ void CMNewUser(PracticeEngine& engine, LineInputDialog& input) {
     Warn(engine, kFull);
     return;
   }
-  if (!PutProfileValues(*edits, engine.Paths().ProfilePath).written) {
+  const bool created = CreateRecordFile(engine.Paths().StartDir, name);
+  if (!PutProfileValues(*edits, engine.Paths().ProfilePath, calls).written) {
+    if (created) RemoveRecordFile(engine, name);
     Warn(engine, NotStoredText());
     return;
   }
+  // The previous user's table is not stored first: the new user starts from
+  // an empty one, whether or not its file could be made.
   engine.SetCurrentUser(name);
-  engine.CreateRecordFile(engine.Ports().messages);
+  engine.ClearStatsTable();
+  if (!created) Warn(engine, Sjis("データファイルを作成出来ませんでした。"));
   ShowUserChanged(engine);
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "base/file_calls.h"
 #include "engine/practice_engine.h"
 
 namespace tamoro {
@@ -56,7 +57,10 @@ class UserSelectDialogRunner {
   virtual int Run(UserSelection& selection) = 0;
 };
 
-void CMNewUser(PracticeEngine& engine, LineInputDialog& input);
+// Registers a typed name and makes it current; the profile is rewritten
+// through `calls` (tests pass calls that watch or fail).
+void CMNewUser(PracticeEngine& engine, LineInputDialog& input,
+               FileCalls& calls = SystemFileCalls());
 void CMSelectUser(PracticeEngine& engine, UserSelectDialogRunner& dialog);
 void CompactUsers(const std::string& profilePath);
 

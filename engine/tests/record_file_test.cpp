@@ -129,50 +129,45 @@ TEST_F(RecordFileTest, ShortAndLongFilesReplaceOnlyTheRowsTheyHold) {
   }
 }
 
-TEST_F(RecordFileTest, MissingFileLeavesTheTableAlone) {
-  testing::Arrange(engine, [&](PracticeState& s) { s.statistics.StatsTable[5][1] = 42; });
+// After a change of user the table still holds the previous user's figures;
+// a user whose file is missing must not take them over (special files under
+// the name read as missing too).
+TEST_F(RecordFileTest, MissingFileGivesAnEmptyTable) {
+  testing::Arrange(engine, [&](PracticeState& s) { s.statistics.StatsTable.fill({42, 42, 42}); });
   engine.ReadRecordFile();
-  EXPECT_EQ(engine.Statistics().StatsTable[5][1], 42u);
+  EXPECT_EQ(engine.Statistics().StatsTable, StatsTableCells{});
 }
 
 TEST_F(RecordFileTest, NoUserOrAnUnsafeNameTouchesNoFile) {
-  for (const std::string& user : {std::string(), std::string("a/bc"), std::string("x\0y", 3)}) {
+  struct Case {
+    std::string user;
+    std::uint32_t afterRead;  // no user keeps the table; an unsafe name has no file to read
+  } cases[] = {{"", 8}, {"a/bc", 0}, {std::string("x\0y", 3), 0}};
+  for (const Case& c : cases) {
     dir.Write("a.ZNP", std::string(2040, '\x05'));  // what a cut name could reach
     testing::Arrange(engine, [&](PracticeState& s) {
-      s.statistics.CurrentUser = user;
+      s.statistics.CurrentUser = c.user;
       s.statistics.StatsTable[3][0] = 8;
     });
-    engine.ReadRecordFile();
     engine.WriteRecordFile();
-    EXPECT_EQ(engine.Statistics().StatsTable[3][0], 8u);
+    engine.ReadRecordFile();
+    EXPECT_EQ(engine.Statistics().StatsTable[3][0], c.afterRead);
+    EXPECT_FALSE(CreateRecordFile(engine.Paths().StartDir, c.user));
     EXPECT_EQ(Entries(), std::vector<std::string>{"a.ZNP"});
     EXPECT_EQ(TempDir::Read(dir.File("a.ZNP")), std::string(2040, '\x05'));
   }
-  testing::Arrange(engine, [&](PracticeState& s) { s.statistics.CurrentUser = "a/bc"; });
-  engine.CreateRecordFile(fakes.messages);
-  EXPECT_EQ(fakes.messages.shown.size(), 1u);
-  EXPECT_EQ(engine.Statistics().StatsTable[3][0], 8u);
 }
 
-TEST_F(RecordFileTest, CreateWritesZerosAndClearsTheTable) {
+TEST_F(RecordFileTest, CreateWritesZerosOverAnyOldFile) {
   dir.Write("abcd.ZNP", std::string(3000, '\x33'));
-  testing::Arrange(engine, [&](PracticeState& s) { s.statistics.StatsTable[0][0] = 1; });
-  engine.CreateRecordFile(fakes.messages);
+  EXPECT_TRUE(CreateRecordFile(engine.Paths().StartDir, "abcdef"));
   EXPECT_EQ(TempDir::Read(RecordPath()), std::string(2040, '\0'));
-  EXPECT_EQ(engine.Statistics().StatsTable, StatsTableCells{});
-  EXPECT_TRUE(fakes.messages.shown.empty());
+  EXPECT_EQ(Entries(), std::vector<std::string>{"abcd.ZNP"});
 }
 
-TEST_F(RecordFileTest, CreateFailureWarnsAndKeepsTheTable) {
-  testing::Arrange(engine, [&](PracticeState& s) {
-    s.paths.StartDir = dir.File("no-such-dir");
-    s.statistics.StatsTable[0][0] = 1;
-  });
-  engine.CreateRecordFile(fakes.messages);
-  ASSERT_EQ(fakes.messages.shown.size(), 1u);
-  EXPECT_EQ(fakes.messages.shown[0].text, Sjis("データファイルを作成出来ませんでした。"));
-  EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Exclamation);
-  EXPECT_EQ(engine.Statistics().StatsTable[0][0], 1u);
+TEST_F(RecordFileTest, CreateFailsWhereNoFileCanBeMade) {
+  EXPECT_FALSE(CreateRecordFile(dir.File("no-such-dir"), "abcdef"));
+  EXPECT_TRUE(Entries().empty());
 }
 
 // The write is cut short by a file-size limit, as a full disk would: the

@@ -91,8 +91,8 @@ TEST_F(SpecialFilesTest, ARecordFileMustBeARegularFile) {
       ASSERT_EQ(::symlink(target.c_str(), record.c_str()), 0);
     }
     testing::Arrange(engine, [&](PracticeState& s) { s.statistics.StatsTable[5][1] = 42; });
-    engine.ReadRecordFile();
-    EXPECT_EQ(engine.Statistics().StatsTable[5][1], 42u) << target;
+    engine.ReadRecordFile();  // as a missing file: an empty table
+    EXPECT_EQ(engine.Statistics().StatsTable[5][1], 0u) << target;
     engine.WriteRecordFile();
     struct stat st {};
     ASSERT_EQ(::stat(record.c_str(), &st), 0) << target;

@@ -189,23 +189,108 @@ TEST_F(UserRegistryTest, NeverOverwritesARegisteredName) {
   EXPECT_TRUE(Warnings().empty());
 }
 
-// Usercount runs from 1 (no user) to 11 (ten users); any other value is as
+// Usercount runs from 1 (no user) to 11 (ten users); above that the list
+// counts as full, as it always has. A value that is no count at all is as
 // broken as one that names a taken key: the names are counted instead.
-TEST_F(UserRegistryTest, CountsTheNamesWhenUserCountIsOutOfRange) {
-  for (const char* count : {"99999999999", "123456", "12", "-1"}) {
+TEST_F(UserRegistryTest, CountsTheNamesWhenUserCountIsNoCount) {
+  for (const char* count : {"0", "-1", "abc"}) {
     WriteProfile(CrLfLines({std::string("usercount=") + count, "user1=a", "user2="}));
     Register("b");
     EXPECT_EQ(Profile(), CrLfLines({"usercount=3", "user1=a", "user2=b"})) << count;
     EXPECT_EQ(engine.Statistics().CurrentUser, "b");
   }
   EXPECT_TRUE(Warnings().empty());
-  std::vector<std::string> ten = {"u1", "u2", "u3", "u4", "u5", "u6", "u7", "u8", "u9", "u10"};
-  WriteProfile("usercount=50\r\n" + Users(ten).substr(Users(ten).find("user1=")));
-  const std::string full = Profile();
-  Register("b");
-  EXPECT_EQ(Warnings(), std::vector<std::string>{
-                            Sjis("登録者が１０人を越えています。誰かを削除してください。")});
-  EXPECT_EQ(Profile(), full);
+}
+
+TEST_F(UserRegistryTest, UserCountAboveElevenIsAFullList) {
+  const std::string full = Sjis("登録者が１０人を越えています。誰かを削除してください。");
+  for (const char* count : {"11", "12", "50", "99", "99999999999"}) {
+    fakes.messages.shown.clear();
+    WriteProfile(CrLfLines({std::string("usercount=") + count, "user1=a", "user2="}));
+    const std::string before = Profile();
+    input.answers = {"b"};
+    CMNewUser(engine, input);
+    EXPECT_TRUE(input.asked.empty()) << count;  // no dialog
+    EXPECT_EQ(Warnings(), std::vector<std::string>{full}) << count;
+    EXPECT_EQ(Profile(), before) << count;
+  }
+}
+
+// Records what the start directory holds at the moment the new profile takes
+// the old one's place.
+class RenameWatch : public FileCalls {
+ public:
+  explicit RenameWatch(std::function<void()> atRename) : atRename_(std::move(atRename)) {}
+  int Rename(const char* from, const char* to) override {
+    atRename_();
+    return FileCalls::Rename(from, to);
+  }
+
+ private:
+  std::function<void()> atRename_;
+};
+
+TEST_F(UserRegistryTest, TheRecordFileExistsBeforeTheProfileNamesTheUser) {
+  WriteProfile(Users({"taro"}));
+  bool recordFileThere = false;
+  RenameWatch watch([&] { recordFileThere = HasRecordFile("hana"); });
+  input.answers.push_back("hana");
+  CMNewUser(engine, input, watch);
+  EXPECT_TRUE(recordFileThere);
+  EXPECT_EQ(Profile(), Users({"taro", "hana"}));
+}
+
+// A registration cut short after the record file was made: the next
+// registration of that name takes the file over, as an empty one.
+TEST_F(UserRegistryTest, ALeftOverRecordFileIsTakenOverEmpty) {
+  WriteProfile(Users({"taro"}));
+  dir.Write("hana.ZNP", std::string(2040, '\x07'));
+  testing::Arrange(engine, [&](PracticeState& s) {
+    s.statistics.CurrentUser = "taro";
+    s.statistics.StatsTable[0][0] = 5;
+  });
+  Register("hana");
+  EXPECT_EQ(TempDir::Read(RecordFile("hana")), std::string(2040, '\0'));
+  EXPECT_EQ(engine.Statistics().StatsTable, StatsTableCells{});
+}
+
+// The user is registered and current all the same, and starts from an empty
+// table, never with the previous user's figures.
+TEST_F(UserRegistryTest, ARecordFileThatCannotBeMadeWarnsAndStartsEmpty) {
+  WriteProfile(Users({"taro"}));
+  std::filesystem::create_directory(RecordFile("hana"));
+  testing::Arrange(engine, [&](PracticeState& s) {
+    s.statistics.CurrentUser = "taro";
+    s.statistics.StatsTable[0][0] = 5;
+  });
+  Register("hana");
+  EXPECT_EQ(Warnings(), std::vector<std::string>{Sjis("データファイルを作成出来ませんでした。")});
+  EXPECT_EQ(Profile(), Users({"taro", "hana"}));
+  EXPECT_EQ(engine.Statistics().CurrentUser, "hana");
+  EXPECT_EQ(engine.Statistics().StatsTable, StatsTableCells{});
+  EXPECT_EQ(fakes.display.message, Sjis("スペースキーでタイプ開始です。"));
+}
+
+// A registered user whose record file is missing (a registration cut short
+// before the order was safe): choosing that user must not carry the
+// previous user's figures over, neither in memory nor into its file.
+TEST_F(UserRegistryTest, ChoosingAUserWithoutARecordFileStartsEmpty) {
+  WriteProfile(Users({"taro", "hana"}));
+  testing::Arrange(engine, [&](PracticeState& s) {
+    s.statistics.CurrentUser = "taro";
+    s.statistics.StatsTable[0][0] = 5;
+    s.statistics.StatsTable[161][0] = 120;
+  });
+  FakeList list;
+  UserSelection selection(engine);
+  selection.FillUserList(list);
+  list.selection = 1;
+  selection.CanClose(list);
+  EXPECT_EQ(engine.Statistics().CurrentUser, "hana");
+  EXPECT_EQ(engine.Statistics().StatsTable, StatsTableCells{});
+  engine.WriteRecordFile();
+  EXPECT_EQ(TempDir::Read(RecordFile("hana")), std::string(2040, '\0'));
+  EXPECT_NE(TempDir::Read(RecordFile("taro")), TempDir::Read(RecordFile("hana")));
 }
 
 // A name goes only where a line is ready for it, and only when the whole
