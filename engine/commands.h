@@ -2,7 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Menu command numbers of the main window and the records window.
+// Menu command numbers of the main window and the records window; those of
+// the course items are in the course table (course.h).
 #pragma once
 
 namespace tamoro::command {
@@ -11,10 +12,6 @@ inline constexpr int kOpenPractice = 24330;  // CMOpenPractice
 inline constexpr int kSelectUser = 303;      // CMSelectUser
 inline constexpr int kNewUser = 302;         // CMNewUser
 inline constexpr int kExit = 24340;          // CMExit
-inline constexpr int kCourse1 = 305;         // CMCourse1, Vexla
-inline constexpr int kCourse2 = 306;         // CMCourse2, Lidra
-inline constexpr int kCourse3 = 307;         // CMCourse3, Qorin
-inline constexpr int kCustomCourse = 308;    // CMCustomCourse
 inline constexpr int kCustomSettings = 301;  // CMCustomSettings
 inline constexpr int kRecords = 309;         // CMRecords
 inline constexpr int kSettings = 310;        // CMSettings

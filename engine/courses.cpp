@@ -5,41 +5,16 @@
 #include "base/cp932.h"
 #include "base/decimal.h"
 #include "base/join_path.h"
-#include "engine/commands.h"
 #include "engine/practice_engine.h"
 
 namespace tamoro {
-namespace {
-
-struct CourseItem {
-  Course course;
-  int command;
-  const char* fileName;  // fixed courses: the practice file in StartDir
-};
-
-constexpr CourseItem kCourseItems[] = {
-    {Course::Vexla, command::kCourse1, "Vexla"},
-    {Course::Lidra, command::kCourse2, "Lidra"},
-    {Course::Qorin, command::kCourse3, "Qorin"},
-    {Course::Custom, command::kCustomCourse, nullptr},
-};
-
-const CourseItem& ItemOf(Course course) {
-  for (const CourseItem& item : kCourseItems) {
-    if (item.course == course) return item;
-  }
-  return kCourseItems[3];
-}
-
-}  // namespace
 
 void PracticeEngine::SelectFixedCourse(Course course) {
-  const CourseItem& item = ItemOf(course);
-  if (Ports().menu.IsChecked(item.command)) return;
+  if (options_.CurrentCourse == course) return;
   MarkCourse(course);
   options_.TargetCount = 40;
   options_.RandomOrder = 1;
-  paths_.PracticePath = JoinPath(paths_.StartDir, item.fileName);
+  paths_.PracticePath = JoinPath(paths_.StartDir, CourseRowOf(course)->practiceFile);
   OpenPracticeFile();
 }
 
@@ -50,16 +25,14 @@ void PracticeEngine::TakeCustomCourse() {
   options_.RandomOrder = options_.CustomRandom;
 }
 
-Course PracticeEngine::CurrentCourse() const {
-  for (const CourseItem& item : kCourseItems) {
-    if (Ports().menu.IsChecked(item.command)) return item.course;
-  }
-  return Course::None;
+void PracticeEngine::MarkCourse(Course course) {
+  options_.CurrentCourse = CourseRowOf(course) ? course : Course::None;
+  ShowCourse();
 }
 
-void PracticeEngine::MarkCourse(Course course) {
-  for (const CourseItem& item : kCourseItems) {
-    Ports().menu.SetChecked(item.command, item.course == course);
+void PracticeEngine::ShowCourse() {
+  for (const CourseRow& row : CourseRows()) {
+    Ports().menu.SetChecked(row.command, row.course == options_.CurrentCourse);
   }
 }
 
@@ -78,7 +51,7 @@ void PracticeEngine::CMCourse2() { SelectFixedCourse(Course::Lidra); }
 void PracticeEngine::CMCourse3() { SelectFixedCourse(Course::Qorin); }
 
 void PracticeEngine::CMCustomCourse() {
-  if (Ports().menu.IsChecked(command::kCustomCourse)) return;
+  if (options_.CurrentCourse == Course::Custom) return;
   TakeCustomCourse();
 }
 

@@ -3,7 +3,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "base/decimal.h"
-#include "engine/commands.h"
 #include "engine/practice_engine.h"
 
 namespace tamoro {
@@ -14,7 +13,7 @@ void PracticeEngine::ChooseCustomCourse(std::int16_t customRandom, const std::st
   if (DecimalValue(options_.CustomCount) > text_.TextLength && options_.RandomOrder == 0) {
     options_.CustomCount = DecimalText(text_.TextLength);
   }
-  if (Ports().menu.IsChecked(command::kCustomCourse)) {
+  if (options_.CurrentCourse == Course::Custom) {
     options_.TargetCount = DecimalValue(options_.CustomCount);
     options_.RandomOrder = options_.CustomRandom;
   }

@@ -43,11 +43,11 @@ class EndSound {
   virtual void PlayAndWait(const std::string& fileName) = 0;
 };
 
-// Check marks of the main menu, addressed by command number.
+// Check marks of the main menu, addressed by command number. The engine
+// only shows its course here; it never reads a mark back.
 class MenuChecks {
  public:
   virtual ~MenuChecks() = default;
-  virtual bool IsChecked(int command) const = 0;
   virtual void SetChecked(int command, bool checked) = 0;
 };
 

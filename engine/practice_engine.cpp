@@ -30,6 +30,7 @@ void PracticeEngine::Restore(const PracticeState& state) {
   if (challenge_.LinePos < 0 || challenge_.LinePos >= kLineCells) challenge_.LinePos = 0;
   if (text_.TextPos < 0 || text_.TextPos >= kPracticeTextSize) text_.TextPos = 0;
   if (text_.TextLength < 0 || text_.TextLength > kPracticeTextSize) text_.TextLength = 0;
+  MarkCourse(options_.CurrentCourse);
 }
 
 }  // namespace tamoro

@@ -81,8 +81,10 @@ class PracticeEngine {
   void CMCourse3();
   void CMCustomCourse();
   void CMOpenPractice();
-  Course CurrentCourse() const;    // from the check marks of 305..308
-  void MarkCourse(Course course);  // checks that course's item only (None clears all four)
+  Course CurrentCourse() const { return options_.CurrentCourse; }
+  // Makes `course` the one in force and shows it: its menu item alone
+  // carries the check mark (None: no item does).
+  void MarkCourse(Course course);
 
   // Statistics table and record file of CurrentUser.
   void ClearStatsTable();
@@ -108,6 +110,7 @@ class PracticeEngine {
   void Finish();
   void SelectFixedCourse(Course course);
   void TakeCustomCourse();
+  void ShowCourse();
   std::optional<std::string> CurrentRecordFile() const;
 
   EnginePorts ports_;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/course.h"
 #include "engine/stats_table.h"
 
 namespace tamoro {
@@ -52,9 +53,11 @@ struct PracticeTextState {
   }
 };
 
-// How many characters a challenge asks for and in which order, the custom
-// course's own choice, and the options of the settings dialog.
+// The course in force, how many characters a challenge asks for and in
+// which order, the custom course's own choice, and the options of the
+// settings dialog.
 struct CourseOptions {
+  Course CurrentCourse = Course::None;  // its menu item alone carries the check mark
   std::int16_t TargetCount = 0;
   std::int16_t RandomOrder = 1;  // 1: random lines; any other value: text order
   std::int16_t CustomRandom = 1;

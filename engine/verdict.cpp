@@ -33,8 +33,14 @@ Judgement JudgeBand(std::uint32_t t, std::uint32_t average) {
   return {};
 }
 
+// A course without place texts gets a tip at every finish.
+bool GivesTips(Course course) {
+  const CourseRow* row = CourseRowOf(course);
+  return row != nullptr && row->verdicts.placeName == nullptr;
+}
+
 std::string MainText(const StatsTableCells& table, Course course, std::uint16_t finalTicks) {
-  if (course == Course::Custom) return TipText(finalTicks % kTipCount);
+  if (GivesTips(course)) return TipText(finalTicks % kTipCount);
   const int column = CourseColumn(course);
   if (column < 0 || table[kCountRow][column] <= kChallengesBeforeJudging) return WaitingText();
   std::array<std::uint32_t, kTopTimePlaces> places;
@@ -67,7 +73,7 @@ Judgement JudgeTime(std::uint32_t t, const std::array<std::uint32_t, kTopTimePla
 std::string VerdictText(const StatsTableCells& table, Course course, std::uint16_t finalTicks,
                         std::int16_t missCount) {
   std::string text = MainText(table, course, finalTicks);
-  if (missCount > 5 && course != Course::Custom) text += MistypeRemark(missCount);
+  if (missCount > 5 && !GivesTips(course)) text += MistypeRemark(missCount);
   return text;
 }
 

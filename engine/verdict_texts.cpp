@@ -5,6 +5,7 @@
 #include "engine/verdict_texts.h"
 
 #include <array>
+#include <map>
 #include <vector>
 
 #include "base/cp932.h"
@@ -13,11 +14,7 @@
 namespace tamoro {
 namespace {
 
-constexpr int kFixedCourses = 3;
 constexpr int kPlaces = 5;
-
-// Course names as they stand inside the place texts, by statistics column.
-constexpr const char* kCourseNames[kFixedCourses] = {"Vexla", "Lidra", "Qorin"};
 
 // Each place text is the course name between these two parts.
 struct PlaceParts {
@@ -49,20 +46,6 @@ constexpr const char* kBands[kBandCount] = {
     "ガラッと毛ヅヤが変わって、カイ食いも良くなってきました。",
 };
 
-// Where a course's own band text differs from the shared one.
-struct BandOverride {
-  Course course;
-  int band;
-  const char* text;
-};
-
-constexpr BandOverride kBandOverrides[] = {
-    {Course::Qorin, 0, "なんでやねんッ もうきみとはやってれんわッ"},
-    {Course::Lidra, 6, "結構うまく打てるようになってきたみたいじゃないか。"},
-    {Course::Lidra, 12, "ガラッと毛ヅヤ変わって、カイ食いも良くなってきました。"},
-    {Course::Qorin, 12, "ガラッと毛ヅヤ変わって、カイ食いも良くなってきました。"},
-};
-
 constexpr const char* kTips[kTipCount] = {
     "キーボードはなるべく見ない。これがブラインドタッチへの近道です。",
     "一文字打てば、ホームポジションに戻す。それが基本です。",
@@ -82,25 +65,28 @@ struct CourseTexts {
   std::array<std::string, kBandCount> bands;
 };
 
-std::array<CourseTexts, kFixedCourses> BuildCourseTexts() {
-  std::array<CourseTexts, kFixedCourses> all;
-  for (int column = 0; column < kFixedCourses; ++column) {
-    for (int p = 0; p < kPlaces; ++p) {
-      all[column].places[p] =
-          Sjis(std::string(kPlaceParts[p].before) + kCourseNames[column] + kPlaceParts[p].after);
-    }
-    for (int b = 0; b < kBandCount; ++b) all[column].bands[b] = Sjis(kBands[b]);
+CourseTexts BuildCourseTexts(const CourseVerdicts& verdicts) {
+  CourseTexts texts;
+  for (int p = 0; p < kPlaces; ++p) {
+    texts.places[p] =
+        Sjis(std::string(kPlaceParts[p].before) + verdicts.placeName + kPlaceParts[p].after);
   }
-  for (const BandOverride& o : kBandOverrides) {
-    all[CourseColumn(o.course)].bands[o.band] = Sjis(o.text);
-  }
-  return all;
+  for (int b = 0; b < kBandCount; ++b) texts.bands[b] = Sjis(kBands[b]);
+  for (const BandOverride& o : verdicts.bandOverrides) texts.bands[o.band] = Sjis(o.text);
+  return texts;
 }
 
+// The texts of every course that has place texts.
 const CourseTexts* TextsOf(Course course) {
-  static const std::array<CourseTexts, kFixedCourses> texts = BuildCourseTexts();
-  const int column = CourseColumn(course);
-  return column < 0 ? nullptr : &texts[column];
+  static const std::map<Course, CourseTexts> texts = [] {
+    std::map<Course, CourseTexts> all;
+    for (const CourseRow& row : CourseRows()) {
+      if (row.verdicts.placeName) all.emplace(row.course, BuildCourseTexts(row.verdicts));
+    }
+    return all;
+  }();
+  auto it = texts.find(course);
+  return it == texts.end() ? nullptr : &it->second;
 }
 
 const std::string& Empty() {

@@ -12,31 +12,18 @@
 namespace tamoro {
 namespace {
 
-struct CourseName {
-  Course course;
-  const char* name;
-};
-
-constexpr CourseName kCourseNames[] = {
-    {Course::Vexla, "vexla"},
-    {Course::Lidra, "lidra"},
-    {Course::Qorin, "qorin"},
-    {Course::Custom, "custom"},
-};
-
-// Any name but the three fixed courses' marks the custom course.
+// Any name but those of the table marks the custom course.
 Course CourseNamed(const std::string& name) {
-  for (const CourseName& c : kCourseNames) {
-    if (name == c.name) return c.course;
+  for (const CourseRow& row : CourseRows()) {
+    if (name == row.storedName) return row.course;
   }
   return Course::Custom;
 }
 
-std::optional<std::string> NameOf(Course course) {
-  for (const CourseName& c : kCourseNames) {
-    if (c.course == course) return c.name;
-  }
-  return std::nullopt;
+// The value of course= for `course`; nullopt when none is marked.
+std::optional<std::string> StoredCourseName(std::optional<Course> course) {
+  const CourseRow* row = course ? CourseRowOf(*course) : nullptr;
+  return row ? std::optional<std::string>(row->storedName) : std::nullopt;
 }
 
 const char* FlagWord(std::int16_t flag) { return flag == 1 ? "check" : "uncheck"; }
@@ -77,7 +64,7 @@ std::optional<std::string> StoredValue(const StoredSettings& settings, const Set
     case SettingKind::PracticeFile:
       return settings.PracticePath;
     case SettingKind::Course:
-      return settings.course ? NameOf(*settings.course) : std::nullopt;
+      return StoredCourseName(settings.course);
   }
   return std::nullopt;
 }

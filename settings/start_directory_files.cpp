@@ -16,16 +16,15 @@
 #include "base/file_replacement.h"
 #include "base/join_path.h"
 #include "base/regular_file.h"
+#include "engine/course.h"
 #include "settings/profile_text.h"
 
 namespace tamoro {
 namespace {
 
-constexpr std::array<const char*, 5> kCopiedFiles = {"Vexla", "Lidra", "Qorin", "kana.txt",
-                                                     "chara.wav"};
+// Copied after the course files.
+constexpr std::array<const char*, 2> kOtherCopiedFiles = {"kana.txt", "chara.wav"};
 constexpr char kProfileName[] = "ZANPEL.INI";
-constexpr char kFirstCourseFile[] = "Vexla";
-constexpr char kFirstCourse[] = "vexla";
 
 // Neither a file nor a link of that name is there.
 bool Missing(const std::string& path) {
@@ -88,17 +87,23 @@ bool GiveProfile(const std::string& startDirectory, const std::string& installed
 }  // namespace
 
 std::string FirstProfile(std::string_view templateBytes, const std::string& startDirectory) {
-  const std::string courseFile = JoinPath(startDirectory, kFirstCourseFile);
+  const CourseRow& first = CourseRows().front();
+  const std::string courseFile = JoinPath(startDirectory, first.practiceFile);
   if (!StorableProfileValue(courseFile)) return std::string(templateBytes);
   ProfileRewrite rewrite =
-      RewriteProfile(templateBytes, {{"lastfile", courseFile}, {"course", kFirstCourse}});
+      RewriteProfile(templateBytes, {{"lastfile", courseFile}, {"course", first.storedName}});
   if (rewrite.outcome != ProfileRewriteOutcome::Rewritten) return std::string(templateBytes);
   return rewrite.bytes;
 }
 
 bool GiveMissingFiles(const std::string& startDirectory, const std::string& installedData,
                       FileCalls& calls) {
-  for (const char* name : kCopiedFiles) {
+  for (const CourseRow& row : CourseRows()) {
+    if (row.practiceFile && !GiveCopy(startDirectory, installedData, row.practiceFile, calls)) {
+      return false;
+    }
+  }
+  for (const char* name : kOtherCopiedFiles) {
     if (!GiveCopy(startDirectory, installedData, name, calls)) return false;
   }
   return GiveProfile(startDirectory, installedData, calls);

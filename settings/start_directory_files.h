@@ -4,7 +4,7 @@
 
 // What a start directory gets from the installed data files: each of them it
 // lacks, the course files, the sample text, the end sound and a profile
-// whose course is the Vexla course there. A file already there is never
+// whose course is the first course of the menu (Vexla) there. A file already there is never
 // replaced, so the user's own profile, courses and records stay as they are.
 #pragma once
 
@@ -17,10 +17,10 @@ namespace tamoro {
 
 // The first profile of the start directory `startDirectory` (its physical
 // path) from the installed template `templateBytes`: lastfile names the
-// Vexla course file there and course is vexla, so that a new user starts in
-// a working course. A path a profile line cannot hold (LF, CR or byte 26, or
-// too long) leaves the template as it is: the user then picks a course from
-// the menu.
+// file of the menu's first course there (Vexla) and course is its stored
+// name (vexla), so that a new user starts in a working course. A path a
+// profile line cannot hold (LF, CR or byte 26, or too long) leaves the
+// template as it is: the user then picks a course from the menu.
 std::string FirstProfile(std::string_view templateBytes, const std::string& startDirectory);
 
 // Gives the current directory, whose physical path is `startDirectory`,

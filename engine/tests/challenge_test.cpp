@@ -7,7 +7,6 @@
 #include <clocale>
 
 #include "base/cp932.h"
-#include "engine/commands.h"
 #include "engine/tests/arrange_state.h"
 #include "engine/tests/engine_fixture.h"
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "base/cp932.h"
-#include "engine/commands.h"
 #include "engine/tests/arrange_state.h"
 #include "engine/tests/engine_fixture.h"
 
@@ -20,9 +19,9 @@ TEST_F(CoursesTest, FixedCourseLoadsItsFileFromTheStartDirectory) {
     Course course;
     int item;
     const char* file;
-  } cases[] = {{&PracticeEngine::CMCourse1, Course::Vexla, command::kCourse1, "Vexla"},
-               {&PracticeEngine::CMCourse2, Course::Lidra, command::kCourse2, "Lidra"},
-               {&PracticeEngine::CMCourse3, Course::Qorin, command::kCourse3, "Qorin"}};
+  } cases[] = {{&PracticeEngine::CMCourse1, Course::Vexla, 305, "Vexla"},
+               {&PracticeEngine::CMCourse2, Course::Lidra, 306, "Lidra"},
+               {&PracticeEngine::CMCourse3, Course::Qorin, 307, "Qorin"}};
   for (const Case& c : cases) {
     dir.Write(c.file, c.file);
     testing::Arrange(engine, [&](PracticeState& s) {

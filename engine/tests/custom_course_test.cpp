@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/commands.h"
 #include "engine/practice_engine.h"
 #include "engine/tests/arrange_state.h"
 #include "engine/tests/fake_ports.h"
@@ -14,7 +13,7 @@ namespace {
 
 struct CustomCase {
   const char* name;
-  bool customChecked;         // item 308 carries the check mark
+  bool customChecked;         // the custom course is in force, else a fixed one
   std::int16_t randomOrder;   // the order in force before the dialog
   std::int16_t customRandom;  // confirmed in the dialog
   const char* customCount;    // confirmed in the dialog
@@ -39,8 +38,8 @@ TEST(ChooseCustomCourse, CutsAndAppliesTheConfirmedValues) {
   for (const CustomCase& c : kCases) {
     testing::FakePorts ports;
     PracticeEngine engine(ports.Ports());
-    ports.menu.SetChecked(command::kCustomCourse, c.customChecked);
     testing::Arrange(engine, [&](PracticeState& s) {
+      s.options.CurrentCourse = c.customChecked ? Course::Custom : Course::Vexla;
       s.text.TextLength = 35;
       s.options.TargetCount = 40;
       s.options.RandomOrder = c.randomOrder;

@@ -43,7 +43,7 @@ class FakeDisplay : public PracticeDisplay {
 class FakeMenu : public MenuChecks {
  public:
   std::map<int, bool> checked;
-  bool IsChecked(int command) const override {
+  bool IsChecked(int command) const {
     auto it = checked.find(command);
     return it != checked.end() && it->second;
   }

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <random>
 
-#include "engine/commands.h"
 #include "engine/tests/arrange_state.h"
 #include "engine/tests/engine_fixture.h"
 

@@ -12,7 +12,6 @@
 #include <filesystem>
 
 #include "base/cp932.h"
-#include "engine/commands.h"
 #include "engine/tests/arrange_state.h"
 #include "settings/tests/profile_fixture.h"
 
@@ -32,8 +31,7 @@ class ProgramSettingsTest : public ProfileTest {
   }
   std::vector<int> Marked() const {
     std::vector<int> marked;
-    for (int item :
-         {command::kCourse1, command::kCourse2, command::kCourse3, command::kCustomCourse}) {
+    for (int item : {305, 306, 307, 308}) {
       if (fakes.menu.IsChecked(item)) marked.push_back(item);
     }
     return marked;
@@ -55,7 +53,7 @@ TEST_F(ProgramSettingsTest, LoadsEveryKeyInOrder) {
   EXPECT_EQ(engine.Options().RandomOrder, 0);
   EXPECT_EQ(engine.Options().CustomCount, "30");
   EXPECT_EQ(engine.Options().CustomRandom, 0);
-  EXPECT_EQ(Marked(), std::vector<int>{command::kCustomCourse});
+  EXPECT_EQ(Marked(), std::vector<int>{308});
   // The practice file is loaded after the last user is known: its caption names the user.
   EXPECT_EQ(fakes.display.caption, "Tamoro-" + practice + " [yamada]");
   EXPECT_TRUE(fakes.messages.shown.empty());
@@ -144,17 +142,12 @@ TEST_F(ProgramSettingsTest, MarksTheCourseNamed) {
     const char* line;
     std::vector<int> marked;
   } cases[] = {
-      {"course=vexla", {command::kCourse1}},
-      {"course=lidra", {command::kCourse2}},
-      {"course=qorin", {command::kCourse3}},
-      {"course=custom", {command::kCustomCourse}},
-      {"course=xyz", {command::kCustomCourse}},
-      {"course=Vexla", {command::kCustomCourse}},
-      {"course=", {}},
-      {"usercount=1", {}},
+      {"course=vexla", {305}},  {"course=lidra", {306}}, {"course=qorin", {307}},
+      {"course=custom", {308}}, {"course=xyz", {308}},   {"course=Vexla", {308}},
+      {"course=", {}},          {"usercount=1", {}},
   };
   for (const Case& c : cases) {
-    fakes.menu.checked.clear();
+    engine.MarkCourse(Course::None);
     Load(std::string(c.line) + "\r\n");
     EXPECT_EQ(Marked(), c.marked) << c.line;
   }
@@ -314,7 +307,7 @@ TEST_F(ProgramSettingsTest, WhatIsSavedLoadsBack) {
   EXPECT_EQ(next.Options().RandomOrder, 0);
   EXPECT_EQ(next.Options().CustomCount, "100");
   EXPECT_EQ(next.Options().CustomRandom, 0);
-  EXPECT_EQ(Marked(), std::vector<int>{command::kCourse3});
+  EXPECT_EQ(Marked(), std::vector<int>{307});
 }
 
 }  // namespace

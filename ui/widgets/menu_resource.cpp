@@ -21,6 +21,9 @@ std::optional<MenuEntry> ParseLine(const QString& line) {
     return MenuEntry{MenuEntry::Kind::Popup, 0, fields[1]};
   }
   if (kind == u"separator" && fields.size() == 1) return MenuEntry{};
+  if (kind == u"insert" && fields.size() == 2) {
+    return MenuEntry{MenuEntry::Kind::Insert, 0, fields[1]};
+  }
   bool isNumber = false;
   const bool barItem = kind == u"baritem";
   if ((kind == u"item" || barItem) && fields.size() == 3) {
@@ -67,7 +70,7 @@ std::map<int, QAction*> BuildMenuBar(QMenuBar& bar, const std::vector<MenuEntry>
       actions[entry.command] = AddItem(bar, entry);
     } else if (menu && entry.kind == MenuEntry::Kind::Separator) {
       menu->addSeparator();
-    } else if (menu) {
+    } else if (menu && entry.kind == MenuEntry::Kind::Item) {
       actions[entry.command] = AddItem(*menu, entry);
     }
   }

@@ -17,10 +17,11 @@
 namespace tamoro {
 
 struct MenuEntry {
-  enum class Kind { Popup, Item, Separator, BarItem };
+  // Insert: the place of items the program supplies itself, named by text.
+  enum class Kind { Popup, Item, Separator, BarItem, Insert };
   Kind kind = Kind::Separator;
   int command = 0;  // items and bar items only
-  QString text;     // popups and items, with "&" mnemonics
+  QString text;     // popups and items, with "&" mnemonics; the name of an insert
 };
 
 // The entries of a menu text, in order. Comment lines ("#") and blank lines
@@ -31,8 +32,8 @@ std::vector<MenuEntry> ParseMenu(const QString& menuText);
 std::vector<MenuEntry> LoadMenu(const QString& name);
 
 // Fills `bar` with the entries and answers each item's action by command
-// number. An item before any popup is passed over; a bar item stands on the
-// bar after what came before it. Every bar built here has the application's
+// number. An item before any popup is passed over, and so is an insert; a
+// bar item stands on the bar after what came before it. Every bar built here has the application's
 // font, and an unchecked item of its menus shows no mark at all.
 std::map<int, QAction*> BuildMenuBar(QMenuBar& bar, const std::vector<MenuEntry>& entries);
 

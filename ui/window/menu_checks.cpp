@@ -6,25 +6,20 @@
 
 namespace tamoro {
 
+QtMenuChecks::QtMenuChecks(QObject* owner) : group_(new QActionGroup(owner)) {
+  group_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+}
+
 void QtMenuChecks::Attach(int command, QAction* action) {
   action->setCheckable(true);
-  marks_[command] = Mark{action, action->isChecked()};
+  group_->addAction(action);
+  actions_[command] = action;
 }
 
-bool QtMenuChecks::IsChecked(int command) const {
-  auto it = marks_.find(command);
-  return it != marks_.end() && it->second.checked;
-}
-
+// Unmarking the group's marked item leaves no item marked.
 void QtMenuChecks::SetChecked(int command, bool checked) {
-  auto it = marks_.find(command);
-  if (it == marks_.end()) return;
-  it->second.checked = checked;
-  it->second.action->setChecked(checked);
-}
-
-void QtMenuChecks::Restore() {
-  for (auto& [command, mark] : marks_) mark.action->setChecked(mark.checked);
+  auto it = actions_.find(command);
+  if (it != actions_.end()) it->second->setChecked(checked);
 }
 
 }  // namespace tamoro

@@ -4,13 +4,14 @@
 
 // Check marks of menu items, addressed by command number.
 //
-// Qt flips a checkable action's mark by itself before the command runs; the
-// course commands must see the mark as it was (choosing the marked course
-// does nothing). So the marks set here are the truth, and Restore() undoes
-// Qt's flip before a command is handled.
+// The attached items form one exclusive group: a click on an unmarked item
+// moves the mark to it before its command runs, and a click on the marked
+// one leaves the mark, which is what every course command then shows
+// through SetChecked. The engine decides each mark; nothing here keeps one.
 #pragma once
 
 #include <QAction>
+#include <QActionGroup>
 
 #include <map>
 
@@ -20,21 +21,17 @@ namespace tamoro {
 
 class QtMenuChecks : public MenuChecks {
  public:
-  // Makes `action` checkable and the holder of the mark of `command`.
+  // The group belongs to `owner`, the window whose menu holds the items.
+  explicit QtMenuChecks(QObject* owner);
+
+  // Makes `action` checkable, one of the group and the holder of the mark of `command`.
   void Attach(int command, QAction* action);
 
-  bool IsChecked(int command) const override;
   void SetChecked(int command, bool checked) override;
 
-  // Shows every attached mark as last set through SetChecked.
-  void Restore();
-
  private:
-  struct Mark {
-    QAction* action = nullptr;
-    bool checked = false;
-  };
-  std::map<int, Mark> marks_;
+  QActionGroup* group_;
+  std::map<int, QAction*> actions_;
 };
 
 }  // namespace tamoro

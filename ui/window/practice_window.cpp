@@ -26,14 +26,13 @@
 #include "ui/popups/records_window.h"
 #include "ui/widgets/frame_placement.h"
 #include "ui/widgets/menu_resource.h"
+#include "ui/window/course_menu.h"
 
 namespace tamoro {
 
 namespace {
 
 constexpr int kTimer1Milliseconds = 100;
-constexpr int kCourseCommands[] = {command::kCourse1, command::kCourse2, command::kCourse3,
-                                   command::kCustomCourse};
 
 std::string WorkingDirectory() {
   std::unique_ptr<char, decltype(&std::free)> path(getcwd(nullptr, 0), &std::free);
@@ -46,6 +45,7 @@ TPracticeWindow::TPracticeWindow(const QString& caption)
     : QMainWindow(nullptr),
       client_(new ClientArea(this)),
       display_(*this, *client_),
+      menuChecks_(this),
       messages_(this),
       fileChooser_(this),
       engine({display_, menuChecks_, messages_, fileChooser_, sound_, clock_}) {
@@ -79,10 +79,7 @@ void TPracticeWindow::GetWindowClass() {
 }
 
 void TPracticeWindow::BuildMenu() {
-  menuActions_ = BuildMenuBar(*menuBar(), LoadMenu(QStringLiteral("MENU_1")));
-  for (int course : kCourseCommands) {
-    if (QAction* action = MenuAction(course)) menuChecks_.Attach(course, action);
-  }
+  menuActions_ = BuildMenuBar(*menuBar(), WithCourseItems(LoadMenu(QStringLiteral("MENU_1"))));
   commands_ = {
       {command::kOpenPractice, [this] { engine.CMOpenPractice(); }},
       {command::kSelectUser,
@@ -96,16 +93,16 @@ void TPracticeWindow::BuildMenu() {
          CMNewUser(engine, input);
        }},
       {command::kExit, [this] { CMExit(); }},
-      {command::kCourse1, [this] { engine.CMCourse1(); }},
-      {command::kCourse2, [this] { engine.CMCourse2(); }},
-      {command::kCourse3, [this] { engine.CMCourse3(); }},
-      {command::kCustomCourse, [this] { engine.CMCustomCourse(); }},
       {command::kCustomSettings, [this] { CMCustomSettingsDialog(this, messages_, engine); }},
       {command::kRecords, [this] { CMRecords(); }},
       {command::kSettings, [this] { RunSettingsDialog(this, engine); }},
       {command::kKeyboard, [this] { CMKeyboard(); }},
       {command::kAbout, [this] { RunAboutDialog(this); }},
   };
+  for (const CourseRow& row : CourseRows()) {
+    commands_[row.command] = [this, choose = row.choose] { (engine.*choose)(); };
+    if (QAction* action = MenuAction(row.command)) menuChecks_.Attach(row.command, action);
+  }
   for (const auto& [number, action] : menuActions_) {
     connect(action, &QAction::triggered, this, [this, number = number] { Command(number); });
   }
@@ -117,7 +114,6 @@ QAction* TPracticeWindow::MenuAction(int command) const {
 }
 
 void TPracticeWindow::Command(int command) {
-  menuChecks_.Restore();
   auto it = commands_.find(command);
   if (it == commands_.end()) return;
   const std::string user = engine.Statistics().CurrentUser;
@@ -127,7 +123,6 @@ void TPracticeWindow::Command(int command) {
 
 bool TPracticeWindow::SetupWindow() {
   timer1_.start();
-  for (int course : kCourseCommands) menuChecks_.SetChecked(course, false);
   engine.SetStartDir(WorkingDirectory());
   // A start directory that was removed has no name: the record files would
   // go to the root directory. Nothing is read or written.

@@ -34,7 +34,7 @@ class TPracticeWindow : public QMainWindow {
   explicit TPracticeWindow(const QString& caption);
 
   // Runs once after construction, before the window is first shown: starts
-  // timer 1, clears the course marks, takes the working directory as
+  // timer 1 (no course is marked yet), takes the working directory as
   // StartDir, reads the settings and the user's record file. False when the
   // working directory cannot be named (it was removed) or the profile file
   // is missing, each after its message: the program must then end, writing

@@ -11,11 +11,11 @@ namespace tamoro {
 void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option,
                                QPainter* painter, const QWidget* widget) const {
   const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-  if (element == CE_MenuItem && item && !item->checked &&
-      item->checkType != QStyleOptionMenuItem::NotCheckable) {
-    QStyleOptionMenuItem unmarked(*item);
-    unmarked.checkType = QStyleOptionMenuItem::NotCheckable;
-    QProxyStyle::drawControl(element, &unmarked, painter, widget);
+  if (element == CE_MenuItem && item && item->checkType != QStyleOptionMenuItem::NotCheckable) {
+    QStyleOptionMenuItem shown(*item);
+    shown.checkType =
+        item->checked ? QStyleOptionMenuItem::NonExclusive : QStyleOptionMenuItem::NotCheckable;
+    QProxyStyle::drawControl(element, &shown, painter, widget);
     return;
   }
   QProxyStyle::drawControl(element, option, painter, widget);

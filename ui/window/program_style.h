@@ -13,7 +13,9 @@ namespace tamoro {
 class ProgramStyle : public QProxyStyle {
  public:
   // A checkable menu item draws its mark only while checked: an unchecked one
-  // looks like any other item, as a menu without check boxes shows it.
+  // looks like any other item, as a menu without check boxes shows it. The
+  // mark is a check mark also for an item of an exclusive group (the
+  // courses), which the platform style would draw as a radio button.
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override;
 

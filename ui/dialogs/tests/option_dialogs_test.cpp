@@ -11,7 +11,6 @@
 #include <QtTest>
 
 #include "base/cp932.h"
-#include "engine/commands.h"
 #include "engine/practice_engine.h"
 #include "engine/tests/arrange_state.h"
 #include "engine/tests/fake_ports.h"
@@ -145,8 +144,8 @@ class OptionDialogsTest : public QObject {
     QFETCH(QString, count);
     QFETCH(int, target);
     QFETCH(int, newRandomOrder);
-    ports_->menu.SetChecked(command::kCustomCourse, custom);
     testing::Arrange(*engine_, [&](PracticeState& s) {
+      s.options.CurrentCourse = custom ? Course::Custom : Course::Vexla;
       s.text.TextLength = 35;
       s.options.TargetCount = 40;
     });
@@ -171,8 +170,10 @@ class OptionDialogsTest : public QObject {
   }
   void CustomCourseCancelWritesNothing() {
     QFETCH(QString, how);
-    ports_->menu.SetChecked(command::kCustomCourse, true);
-    testing::Arrange(*engine_, [&](PracticeState& s) { s.options.TargetCount = 40; });
+    testing::Arrange(*engine_, [&](PracticeState& s) {
+      s.options.CurrentCourse = Course::Custom;
+      s.options.TargetCount = 40;
+    });
     AnswerNextModal<TDialog>([how](TDialog* d) {
       auto* edit = d->ControlAs<QLineEdit>(201);
       edit->setText(QStringLiteral("5"));

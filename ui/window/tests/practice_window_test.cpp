@@ -227,10 +227,20 @@ void PracticeWindowTest::layoutMenuAndTimer() {
   for (int course : {305, 306, 307, 308}) {
     QCOMPARE(window.MenuAction(course)->isChecked(), course == 308);
   }
-  // Choosing the marked course again leaves its mark, though Qt flips it first.
+  // Choosing the marked course again leaves its mark; choosing another moves
+  // the one mark there, as the engine shows its course.
   window.MenuAction(308)->trigger();
   QVERIFY(window.MenuAction(308)->isChecked());
   QCOMPARE(window.engine.CurrentCourse(), Course::Custom);
+  dir_->Write("Lidra", "abc");
+  window.MenuAction(306)->trigger();
+  QCOMPARE(window.engine.CurrentCourse(), Course::Lidra);
+  QVERIFY(window.engine.Text().TextLoaded);
+  for (int course : {305, 306, 307, 308}) {
+    QCOMPARE(window.MenuAction(course)->isChecked(), course == 306);
+  }
+  window.engine.MarkCourse(Course::None);
+  for (int course : {305, 306, 307, 308}) QVERIFY(!window.MenuAction(course)->isChecked());
 
   // Every text of the window and its menu has its glyphs in the Japanese font.
   const QFontMetrics metrics(client.font());

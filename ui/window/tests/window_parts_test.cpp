@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <xkbcommon/xkbcommon.h>
 
+#include <QActionGroup>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -268,24 +269,42 @@ void WindowPartsTest::menuTextFormat() {
   QCOMPARE(bar[1].kind, MenuEntry::Kind::BarItem);
   QCOMPARE(bar[1].command, 3);
   QCOMPARE(bar[1].text, QString("On the bar(&B)"));
+
+  // An insert holds the items the program puts there; the menu bar alone
+  // passes it over.
+  const auto inserted = ParseMenu("popup\tA\ninsert\tcourses\ninsert\nitem\t5\tFive\n");
+  QCOMPARE(inserted.size(), std::size_t{3});
+  QCOMPARE(inserted[1].kind, MenuEntry::Kind::Insert);
+  QCOMPARE(inserted[1].text, QString("courses"));
+  QMenuBar menuBar;
+  const auto actions = BuildMenuBar(menuBar, inserted);
+  QCOMPARE(actions.size(), std::size_t{1});
+  QCOMPARE(menuBar.actions().first()->menu()->actions().size(), 1);
 }
 
 // A checkable item without its mark looks like a plain item; with the mark it
-// does not. The items compared stand between others, clear of the frame.
+// does not, and an item of an exclusive group shows the same check mark as
+// any other. The items compared stand between others, clear of the frame.
 void WindowPartsTest::uncheckedItemShowsNoMark() {
   QApplication::setStyle(new ProgramStyle);
   QMenuBar bar;
-  auto items = BuildMenuBar(
-      bar, ParseMenu("popup\tM\nitem\t1\tSame\nitem\t2\tSame\nitem\t3\tSame\nitem\t4\tSame\n"));
+  auto items = BuildMenuBar(bar, ParseMenu("popup\tM\nitem\t1\tSame\nitem\t2\tSame\nitem\t3\tSame\n"
+                                           "item\t4\tSame\nitem\t5\tSame\n"));
   items.at(3)->setCheckable(true);
+  QActionGroup group(&bar);
+  items.at(4)->setCheckable(true);
+  group.addAction(items.at(4));
   QMenu* menu = bar.actions().first()->menu();
   menu->adjustSize();
   auto itemImage = [menu](QAction* item) {
     return menu->grab().toImage().copy(menu->actionGeometry(item));
   };
   QCOMPARE(itemImage(items.at(3)), itemImage(items.at(2)));
+  QCOMPARE(itemImage(items.at(4)), itemImage(items.at(2)));
   items.at(3)->setChecked(true);
   QVERIFY(itemImage(items.at(3)) != itemImage(items.at(2)));
+  items.at(4)->setChecked(true);
+  QCOMPARE(itemImage(items.at(4)), itemImage(items.at(3)));
 }
 
 namespace {
