@@ -1,0 +1,116 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The store of every finished challenge: one SQLite database in the start
+// directory, kept per full user name. One connection per store, used from
+// one thread; every finished challenge is one transaction. Times are UTC
+// seconds since the epoch, challenge times ticks (tenths of a second), user
+// names code page 932 bytes and file names file-system bytes.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/finished_challenge.h"
+
+namespace tamoro {
+
+// The database's file name in the start directory.
+inline constexpr char kHistoryFileName[] = "history.sqlite";
+
+// A store that cannot be opened, read or written; what() is the database
+// file's path and SQLite's reason.
+class HistoryError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The challenges finished at fromUtc or later and before toUtc.
+struct TimeRange {
+  std::int64_t fromUtc = std::numeric_limits<std::int64_t>::min();
+  std::int64_t toUtc = std::numeric_limits<std::int64_t>::max();
+
+  static TimeRange Everything() { return {}; }
+};
+
+// One stored challenge without its per-character figures.
+struct StoredChallenge {
+  std::int64_t id = 0;  // grows with every stored challenge
+  std::int64_t finishedUtc = 0;
+  std::int32_t utcOffsetSeconds = 0;
+  Course course = Course::None;
+  std::string courseFile;
+  std::int16_t targetCount = 0;
+  bool randomOrder = true;
+  std::uint16_t ticks = 0;
+  std::int16_t wrongKeys = 0;
+  std::uint32_t hits = 0;  // correct keystrokes, summed over the characters
+
+  friend bool operator==(const StoredChallenge&, const StoredChallenge&) = default;
+};
+
+// One character's figures in one stored challenge.
+struct ChallengeKeyFigures {
+  std::int64_t challengeId = 0;
+  std::int64_t finishedUtc = 0;
+  KeyFigures figures;
+
+  friend bool operator==(const ChallengeKeyFigures&, const ChallengeKeyFigures&) = default;
+};
+
+class HistoryStore {
+ public:
+  struct Opened {
+    std::unique_ptr<HistoryStore> store;
+    // Where a database that could not be opened or failed its check was
+    // moved (its name plus the local date and time); empty when none was.
+    std::string setAsidePath;
+  };
+
+  // Opens the database at path, creating it or bringing its schema up to
+  // date, and checks it. A file that is not a database, is damaged, or is
+  // not a regular file is renamed aside and a new database started; nothing
+  // is deleted. Throws HistoryError when no usable database can be had
+  // (unreadable or read-only directory, full disk, a newer schema).
+  static Opened Open(const std::string& path);
+
+  ~HistoryStore();
+  HistoryStore(const HistoryStore&) = delete;
+  HistoryStore& operator=(const HistoryStore&) = delete;
+
+  const std::string& Path() const;
+
+  // Stores one finished challenge in one transaction; returns its id.
+  // Throws HistoryError, and then nothing of it is stored.
+  std::int64_t Add(const FinishedChallenge& challenge);
+
+  // Removes every challenge of the user.
+  void DeleteUser(const std::string& user);
+
+  // The user's challenges in the range, oldest first.
+  std::vector<StoredChallenge> Challenges(const std::string& user, TimeRange range) const;
+
+  // The figures of one stored challenge, by character code.
+  KeyFiguresByCode KeysOf(std::int64_t challengeId) const;
+
+  // Per character code, the figures summed over the user's challenges in the range.
+  KeyFiguresByCode KeyTotals(const std::string& user, TimeRange range) const;
+
+  // Per character code, its figures in each of the user's latest
+  // `challenges` challenges that expected it, newest first.
+  std::map<std::uint8_t, std::vector<ChallengeKeyFigures>> RecentKeys(const std::string& user,
+                                                                      int challenges) const;
+
+ private:
+  struct Connection;
+  explicit HistoryStore(std::unique_ptr<Connection> connection);
+  std::unique_ptr<Connection> connection_;
+};
+
+}  // namespace tamoro
