@@ -30,16 +30,16 @@ struct KeyFigures {
 using KeyFiguresByCode = std::map<std::uint8_t, KeyFigures>;
 
 struct FinishedChallenge {
-  std::int64_t finishedUtc = 0;      // seconds since the epoch
+  std::int64_t finishedUtc = 0;       // seconds since the epoch
   std::int32_t utcOffsetSeconds = 0;  // local time minus UTC at the finish
   std::string user;                   // the full user name
   Course course = Course::None;       // the course checked at the finish
   std::string courseFile;             // file name (no directory) of the practice file
   std::int16_t targetCount = 0;
   bool randomOrder = true;
-  std::uint16_t ticks = 0;      // the challenge's time (FinalTicks)
-  std::int16_t wrongKeys = 0;   // MissCount
-  KeyFiguresByCode keys;        // every code expected in the challenge
+  std::uint16_t ticks = 0;     // the challenge's time (FinalTicks)
+  std::int16_t wrongKeys = 0;  // MissCount
+  KeyFiguresByCode keys;       // every code expected in the challenge
 
   friend bool operator==(const FinishedChallenge&, const FinishedChallenge&) = default;
 };

@@ -64,6 +64,8 @@ struct ChallengeKeyFigures {
   friend bool operator==(const ChallengeKeyFigures&, const ChallengeKeyFigures&) = default;
 };
 
+// Every method throws HistoryError when the database fails (a full disk, a
+// read-only file, a lock held longer than the short busy timeout).
 class HistoryStore {
  public:
   struct Opened {

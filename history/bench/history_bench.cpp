@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Storing a finished challenge into a history that already holds many, and
+// what each challenge costs on disk. The database lives in
+// TAMORO_BENCH_DIR (the temporary directory unless set): measure where the
+// start directory's disk is, as fsync times differ from one to another.
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "history/history_store.h"
+#include "history/tests/numbered_challenge.h"
+
+namespace tamoro {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path BenchDirectory() {
+  const char* dir = std::getenv("TAMORO_BENCH_DIR");
+  return dir != nullptr ? fs::path(dir) : fs::temp_directory_path();
+}
+
+// A history of `count` challenges of 40 characters, spread over ten users,
+// made once per count and reused: a thousand stored one by one, then copied
+// with later times in one transaction.
+std::string PreparedHistory(std::int64_t count) {
+  constexpr std::int64_t kStoredOneByOne = 1'000;
+  const fs::path path = BenchDirectory() / ("history-bench-" + std::to_string(count) + ".sqlite");
+  if (fs::exists(path)) return path.string();
+  {
+    auto store = HistoryStore::Open(path.string()).store;
+    for (std::int64_t n = 1; n <= kStoredOneByOne; ++n) {
+      store->Add(NumberedChallenge(n, "user" + std::to_string(n % 10)));
+    }
+  }
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+  for (std::int64_t copy = 1; copy < count / kStoredOneByOne; ++copy) {
+    const std::string shift = std::to_string(copy * kStoredOneByOne);
+    const std::string sql =
+        "INSERT INTO challenges SELECT id + " + shift + ", user_id, finished_utc + " + shift +
+        ", utc_offset, course, course_file, target_count, random_order, ticks, wrong_keys, hits "
+        "FROM challenges WHERE id <= 1000;"
+        "INSERT INTO challenge_keys SELECT challenge_id + " +
+        shift + ", code, hits, misses, hit_ticks FROM challenge_keys WHERE challenge_id <= 1000;";
+    sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+  }
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  return path.string();
+}
+
+void StoreOneChallenge(benchmark::State& state) {
+  const std::string path = PreparedHistory(state.range(0));
+  auto store = HistoryStore::Open(path).store;
+  std::int64_t n = state.range(0);
+  for (auto _ : state) store->Add(NumberedChallenge(++n, "user3"));
+  state.counters["stored"] = static_cast<double>(n);
+}
+BENCHMARK(StoreOneChallenge)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// Bytes the database file grows by per challenge of 40 characters.
+void BytesPerChallenge(benchmark::State& state) {
+  const fs::path path = BenchDirectory() / "history-bench-size.sqlite";
+  for (auto _ : state) {
+    fs::remove(path);
+    std::uintmax_t size = 0;
+    {
+      auto store = HistoryStore::Open(path.string()).store;
+      for (std::int64_t n = 1; n <= 2'000; ++n) store->Add(NumberedChallenge(n, "taro"));
+    }
+    size = fs::file_size(path);
+    state.counters["bytes_per_challenge"] = static_cast<double>(size) / 2'000;
+  }
+  fs::remove(path);
+}
+BENCHMARK(BytesPerChallenge)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The first use in a run: open, check and make ready a history of 100,000.
+void OpenAndCheck(benchmark::State& state) {
+  const std::string path = PreparedHistory(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(HistoryStore::Open(path).store);
+}
+BENCHMARK(OpenAndCheck)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tamoro
+
+BENCHMARK_MAIN();

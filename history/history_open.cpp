@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Opening the history: the file checked, a damaged one set aside, the
+// connection configured and the schema brought up to date.
+
+#include <ctime>
+#include <filesystem>
+
+#include "history/history_connection.h"
+#include "history/history_store.h"
+#include "history/schema.h"
+#include "history/set_aside.h"
+
+namespace tamoro {
+namespace {
+
+// A busy database (another program reading it) is waited for this long, so
+// that a finish is never held up for more than a moment.
+constexpr int kBusyTimeoutMs = 250;
+
+// A file that is there but is no history database, or a damaged one.
+class UnusableDatabase : public HistoryError {
+ public:
+  using HistoryError::HistoryError;
+};
+
+bool ReportsDamage(sqlite3* db) {
+  const int code = LastErrorCode(db);
+  return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
+// Reads every page's structure (SQLite's quick check) before anything writes.
+void CheckWhole(Database& db) {
+  Statement& check = db.Prepared("PRAGMA quick_check");
+  while (check.Step()) {
+    if (check.Bytes(0) != "ok") throw UnusableDatabase(db.Path() + ": " + check.Bytes(0));
+  }
+}
+
+bool HasOtherTables(Database& db) {
+  return db.SingleInteger("SELECT count(*) FROM sqlite_schema", 0) != 0;
+}
+
+// WAL with synchronous FULL: a commit is on disk when it returns, and a kill
+// or a power loss at any moment leaves the database as it was after the
+// last commit.
+void Configure(Database& db) {
+  sqlite3_busy_timeout(db.Handle(), kBusyTimeoutMs);
+  db.Execute("PRAGMA foreign_keys = ON");
+  db.Execute("PRAGMA journal_mode = WAL");
+  db.Execute("PRAGMA synchronous = FULL");
+}
+
+// Runs `use` on the database, telling damage from other failures.
+template <typename Use>
+void Classified(Database& db, Use use) {
+  try {
+    use();
+  } catch (const UnusableDatabase&) {
+    throw;
+  } catch (const HistoryError& error) {
+    if (ReportsDamage(db.Handle())) throw UnusableDatabase(error.what());
+    throw;
+  }
+}
+
+// Checks an existing database through a connection that cannot write:
+// closing a writing connection would fold or remove the write-ahead log,
+// which must go aside with a damaged database as it is.
+void CheckExisting(const std::string& path) {
+  Database db(path, Database::Access::ReadOnly);
+  Classified(db, [&db, &path] {
+    CheckWhole(db);
+    if (SchemaVersion(db) == 0 && HasOtherTables(db)) {
+      throw UnusableDatabase(path + ": not a history database");
+    }
+    RefuseNewerSchema(db);
+  });
+}
+
+std::unique_ptr<Database> OpenChecked(const std::string& path) {
+  if (std::filesystem::exists(path)) CheckExisting(path);
+  auto db = std::make_unique<Database>(path, Database::Access::ReadWrite);
+  Classified(*db, [&db] {
+    Configure(*db);
+    MigrateSchema(*db);
+  });
+  return db;
+}
+
+}  // namespace
+
+HistoryStore::Opened HistoryStore::Open(const std::string& path) {
+  std::string aside;
+  if (IsThereButNotRegular(path)) aside = SetAside(path, std::time(nullptr));
+  std::unique_ptr<Database> db;
+  try {
+    db = OpenChecked(path);
+  } catch (const UnusableDatabase&) {
+    if (!aside.empty()) throw;
+    aside = SetAside(path, std::time(nullptr));
+    db = OpenChecked(path);
+  }
+  auto connection = std::make_unique<Connection>(std::move(db));
+  return {std::unique_ptr<HistoryStore>(new HistoryStore(std::move(connection))), aside};
+}
+
+}  // namespace tamoro

@@ -1,0 +1,158 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "history/history_store.h"
+
+#include "history/course_code.h"
+#include "history/history_connection.h"
+
+namespace tamoro {
+namespace {
+
+constexpr char kAddUser[] = "INSERT INTO users (name) VALUES (?1) ON CONFLICT (name) DO NOTHING";
+constexpr char kUserId[] = "SELECT id FROM users WHERE name = ?1";
+constexpr char kAddChallenge[] =
+    "INSERT INTO challenges (user_id, finished_utc, utc_offset, course, course_file, "
+    "target_count, random_order, ticks, wrong_keys, hits) "
+    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)";
+constexpr char kAddKey[] =
+    "INSERT INTO challenge_keys (challenge_id, code, hits, misses, hit_ticks) "
+    "VALUES (?1, ?2, ?3, ?4, ?5)";
+constexpr char kDeleteUser[] = "DELETE FROM users WHERE name = ?1";
+constexpr char kChallengesOfUser[] =
+    "SELECT c.id, c.finished_utc, c.utc_offset, c.course, c.course_file, c.target_count, "
+    "c.random_order, c.ticks, c.wrong_keys, c.hits "
+    "FROM challenges c JOIN users u ON u.id = c.user_id "
+    "WHERE u.name = ?1 AND c.finished_utc >= ?2 AND c.finished_utc < ?3 "
+    "ORDER BY c.finished_utc, c.id";
+constexpr char kKeysOfChallenge[] =
+    "SELECT code, hits, misses, hit_ticks FROM challenge_keys WHERE challenge_id = ?1";
+constexpr char kKeyTotals[] =
+    "SELECT k.code, sum(k.hits), sum(k.misses), sum(k.hit_ticks) "
+    "FROM challenges c JOIN users u ON u.id = c.user_id "
+    "JOIN challenge_keys k ON k.challenge_id = c.id "
+    "WHERE u.name = ?1 AND c.finished_utc >= ?2 AND c.finished_utc < ?3 "
+    "GROUP BY k.code";
+constexpr char kRecentKeys[] =
+    "WITH recent AS (SELECT c.id, c.finished_utc FROM challenges c "
+    "JOIN users u ON u.id = c.user_id WHERE u.name = ?1 "
+    "ORDER BY c.finished_utc DESC, c.id DESC LIMIT ?2) "
+    "SELECT k.code, r.id, r.finished_utc, k.hits, k.misses, k.hit_ticks "
+    "FROM recent r JOIN challenge_keys k ON k.challenge_id = r.id "
+    "ORDER BY r.finished_utc DESC, r.id DESC";
+
+std::uint32_t TotalHits(const KeyFiguresByCode& keys) {
+  std::uint32_t hits = 0;
+  for (const auto& [code, figures] : keys) hits += figures.hits;
+  return hits;
+}
+
+std::int64_t UserId(Database& db, const std::string& user) {
+  db.Prepared(kAddUser).BindBytes(1, user).Run();
+  return db.SingleInteger(kUserId, 0, [&user](Statement& id) { id.BindBytes(1, user); });
+}
+
+// Reads columns first..first+2 of a row as hits, misses and hit ticks;
+// sums of many challenges wrap as the statistics table's cells do.
+KeyFigures FiguresAt(const Statement& row, int first) {
+  return {static_cast<std::uint32_t>(row.Integer(first)),
+          static_cast<std::uint32_t>(row.Integer(first + 1)),
+          static_cast<std::uint32_t>(row.Integer(first + 2))};
+}
+
+StoredChallenge ChallengeAt(const Statement& row) {
+  StoredChallenge challenge;
+  challenge.id = row.Integer(0);
+  challenge.finishedUtc = row.Integer(1);
+  challenge.utcOffsetSeconds = static_cast<std::int32_t>(row.Integer(2));
+  challenge.course = CourseFromCode(row.Integer(3));
+  challenge.courseFile = row.Bytes(4);
+  challenge.targetCount = static_cast<std::int16_t>(row.Integer(5));
+  challenge.randomOrder = row.Integer(6) != 0;
+  challenge.ticks = static_cast<std::uint16_t>(row.Integer(7));
+  challenge.wrongKeys = static_cast<std::int16_t>(row.Integer(8));
+  challenge.hits = static_cast<std::uint32_t>(row.Integer(9));
+  return challenge;
+}
+
+Statement& InRange(Statement& statement, const std::string& user, TimeRange range) {
+  return statement.BindBytes(1, user).Bind(2, range.fromUtc).Bind(3, range.toUtc);
+}
+
+}  // namespace
+
+HistoryStore::HistoryStore(std::unique_ptr<Connection> connection)
+    : connection_(std::move(connection)) {}
+
+HistoryStore::~HistoryStore() = default;
+
+const std::string& HistoryStore::Path() const { return connection_->db->Path(); }
+
+std::int64_t HistoryStore::Add(const FinishedChallenge& challenge) {
+  Database& db = *connection_->db;
+  Transaction transaction(db);
+  db.Prepared(kAddChallenge)
+      .Bind(1, UserId(db, challenge.user))
+      .Bind(2, challenge.finishedUtc)
+      .Bind(3, challenge.utcOffsetSeconds)
+      .Bind(4, CourseCode(challenge.course))
+      .BindBytes(5, challenge.courseFile)
+      .Bind(6, challenge.targetCount)
+      .Bind(7, challenge.randomOrder ? 1 : 0)
+      .Bind(8, challenge.ticks)
+      .Bind(9, challenge.wrongKeys)
+      .Bind(10, TotalHits(challenge.keys))
+      .Run();
+  const std::int64_t id = sqlite3_last_insert_rowid(db.Handle());
+  for (const auto& [code, figures] : challenge.keys) {
+    db.Prepared(kAddKey)
+        .Bind(1, id)
+        .Bind(2, code)
+        .Bind(3, figures.hits)
+        .Bind(4, figures.misses)
+        .Bind(5, figures.hitTicks)
+        .Run();
+  }
+  transaction.Commit();
+  return id;
+}
+
+void HistoryStore::DeleteUser(const std::string& user) {
+  connection_->db->Prepared(kDeleteUser).BindBytes(1, user).Run();
+}
+
+std::vector<StoredChallenge> HistoryStore::Challenges(const std::string& user,
+                                                      TimeRange range) const {
+  Statement& rows = InRange(connection_->db->Prepared(kChallengesOfUser), user, range);
+  std::vector<StoredChallenge> challenges;
+  while (rows.Step()) challenges.push_back(ChallengeAt(rows));
+  return challenges;
+}
+
+KeyFiguresByCode HistoryStore::KeysOf(std::int64_t challengeId) const {
+  Statement& rows = connection_->db->Prepared(kKeysOfChallenge).Bind(1, challengeId);
+  KeyFiguresByCode keys;
+  while (rows.Step()) keys[static_cast<std::uint8_t>(rows.Integer(0))] = FiguresAt(rows, 1);
+  return keys;
+}
+
+KeyFiguresByCode HistoryStore::KeyTotals(const std::string& user, TimeRange range) const {
+  Statement& rows = InRange(connection_->db->Prepared(kKeyTotals), user, range);
+  KeyFiguresByCode totals;
+  while (rows.Step()) totals[static_cast<std::uint8_t>(rows.Integer(0))] = FiguresAt(rows, 1);
+  return totals;
+}
+
+std::map<std::uint8_t, std::vector<ChallengeKeyFigures>> HistoryStore::RecentKeys(
+    const std::string& user, int challenges) const {
+  Statement& rows = connection_->db->Prepared(kRecentKeys).BindBytes(1, user).Bind(2, challenges);
+  std::map<std::uint8_t, std::vector<ChallengeKeyFigures>> recent;
+  while (rows.Step()) {
+    recent[static_cast<std::uint8_t>(rows.Integer(0))].push_back(
+        {rows.Integer(1), rows.Integer(2), FiguresAt(rows, 3)});
+  }
+  return recent;
+}
+
+}  // namespace tamoro

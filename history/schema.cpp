@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "history/schema.h"
+
+#include <array>
+#include <string>
+
+#include "history/history_store.h"
+
+namespace tamoro {
+namespace {
+
+// Migration n (counted from 1) brings a database of version n - 1 to version n.
+// Names are stored as the bytes they are (BLOB); ticks and counts are integers.
+constexpr std::array kMigrations = {
+    R"sql(
+CREATE TABLE users (
+  id INTEGER PRIMARY KEY,
+  name BLOB NOT NULL UNIQUE
+);
+CREATE TABLE challenges (
+  id INTEGER PRIMARY KEY,
+  user_id INTEGER NOT NULL REFERENCES users (id) ON DELETE CASCADE,
+  finished_utc INTEGER NOT NULL,
+  utc_offset INTEGER NOT NULL,
+  course INTEGER NOT NULL,
+  course_file BLOB NOT NULL,
+  target_count INTEGER NOT NULL,
+  random_order INTEGER NOT NULL,
+  ticks INTEGER NOT NULL,
+  wrong_keys INTEGER NOT NULL,
+  hits INTEGER NOT NULL
+);
+CREATE INDEX challenges_by_user_and_time ON challenges (user_id, finished_utc);
+CREATE TABLE challenge_keys (
+  challenge_id INTEGER NOT NULL REFERENCES challenges (id) ON DELETE CASCADE,
+  code INTEGER NOT NULL,
+  hits INTEGER NOT NULL,
+  misses INTEGER NOT NULL,
+  hit_ticks INTEGER NOT NULL,
+  PRIMARY KEY (challenge_id, code)
+) WITHOUT ROWID;
+)sql",
+};
+
+}  // namespace
+
+int LatestSchemaVersion() { return static_cast<int>(kMigrations.size()); }
+
+int SchemaVersion(Database& db) {
+  return static_cast<int>(db.SingleInteger("PRAGMA user_version", 0));
+}
+
+void RefuseNewerSchema(Database& db) {
+  const int version = SchemaVersion(db);
+  if (version > LatestSchemaVersion()) {
+    throw HistoryError(db.Path() + ": made by a newer version of the program (schema " +
+                       std::to_string(version) + ")");
+  }
+}
+
+void MigrateSchema(Database& db) {
+  for (int next = SchemaVersion(db) + 1; next <= LatestSchemaVersion(); ++next) {
+    Transaction migration(db);
+    db.Execute(kMigrations[next - 1]);
+    db.Execute(("PRAGMA user_version = " + std::to_string(next)).c_str());
+    migration.Commit();
+  }
+}
+
+}  // namespace tamoro

@@ -1,0 +1,133 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
+#include <random>
+
+#include "history/history_store.h"
+#include "history/set_aside.h"
+#include "history/tests/history_fixture.h"
+#include "history/tests/numbered_challenge.h"
+
+namespace tamoro {
+namespace {
+
+namespace fs = std::filesystem;
+using DamagedHistoryTest = HistoryFixture;
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string RandomBytes(std::size_t size) {
+  std::mt19937 generator(19);
+  std::string bytes(size, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(generator());
+  return bytes;
+}
+
+// A history of many challenges, as bytes, with its log checkpointed into it.
+std::string WholeHistoryBytes(const std::string& path) {
+  {
+    auto store = HistoryStore::Open(path).store;
+    for (int n = 1; n <= 300; ++n) store->Add(NumberedChallenge(n, "taro"));
+  }
+  std::string bytes = FileBytes(path);
+  fs::remove(path);
+  return bytes;
+}
+
+struct Damage {
+  const char* name;
+  // Puts the damaged thing under the database's name.
+  std::function<void(const std::string& path)> make;
+};
+
+TEST_F(DamagedHistoryTest, WhatCannotBeUsedIsSetAsideWholeAndANewHistoryStarted) {
+  const std::string whole = WholeHistoryBytes(DatabasePath());
+  const Damage damages[] = {
+      {"random bytes", [](const std::string& path) { WriteBytes(path, RandomBytes(8192)); }},
+      {"random bytes after a good header",
+       [&whole](const std::string& path) {
+         WriteBytes(path, whole.substr(0, 100) + RandomBytes(whole.size() - 100));
+       }},
+      {"a truncated file",
+       [&whole](const std::string& path) { WriteBytes(path, whole.substr(0, whole.size() / 2)); }},
+      {"a file cut inside the header",
+       [&whole](const std::string& path) { WriteBytes(path, whole.substr(0, 50)); }},
+      {"a directory", [](const std::string& path) { fs::create_directory(path); }},
+      {"a FIFO", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+      {"another program's database",
+       [](const std::string& path) {
+         sqlite3* db = nullptr;
+         sqlite3_open(path.c_str(), &db);
+         sqlite3_exec(db, "CREATE TABLE notes (text TEXT)", nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+       }},
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    damage.make(DatabasePath());
+    const fs::file_status before = fs::status(DatabasePath());
+    const std::string bytes = fs::is_regular_file(before) ? FileBytes(DatabasePath()) : "";
+
+    HistoryStore::Opened opened = HistoryStore::Open(DatabasePath());
+    ASSERT_NE(opened.setAsidePath, "");
+    EXPECT_EQ(opened.setAsidePath.rfind(DatabasePath() + ".", 0), 0u) << opened.setAsidePath;
+    EXPECT_EQ(fs::status(opened.setAsidePath).type(), before.type());
+    if (fs::is_regular_file(before)) {
+      EXPECT_EQ(FileBytes(opened.setAsidePath), bytes);
+    }
+
+    opened.store->Add(NumberedChallenge(1, "taro"));
+    EXPECT_EQ(opened.store->Challenges("taro", TimeRange::Everything()).size(), 1u);
+    EXPECT_EQ(AskDatabase("SELECT count(*) FROM challenges"), 1);
+    opened.store.reset();
+    fs::remove_all(opened.setAsidePath);
+    fs::remove(DatabasePath());
+  }
+}
+
+TEST_F(DamagedHistoryTest, TheLogOfADamagedDatabaseGoesAsideWithIt) {
+  WriteBytes(DatabasePath(), RandomBytes(4096));
+  WriteBytes(DatabasePath() + "-wal", "the old log");
+  const std::string aside = HistoryStore::Open(DatabasePath()).setAsidePath;
+  EXPECT_EQ(FileBytes(aside + "-wal"), "the old log");
+  EXPECT_EQ(AskDatabase("SELECT count(*) FROM challenges"), 0);
+}
+
+TEST_F(DamagedHistoryTest, AsideNamesCarryTheLocalTimeAndNeverReplaceAnEarlierOne) {
+  const std::time_t now = 1'800'000'000;
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
+  const std::string first = DatabasePath() + "." + stamp;
+  EXPECT_EQ(AsidePathFor(DatabasePath(), now), first);
+  WriteBytes(first, "earlier");
+  EXPECT_EQ(AsidePathFor(DatabasePath(), now), first + "-2");
+  WriteBytes(first + "-2", "earlier still");
+  EXPECT_EQ(AsidePathFor(DatabasePath(), now), first + "-3");
+}
+
+TEST_F(DamagedHistoryTest, AWholeDatabaseIsKeptThroughManyOpenings) {
+  for (int n = 1; n <= 3; ++n) {
+    HistoryStore::Opened opened = HistoryStore::Open(DatabasePath());
+    EXPECT_EQ(opened.setAsidePath, "");
+    opened.store->Add(NumberedChallenge(n, "taro"));
+  }
+  EXPECT_EQ(AskDatabase("SELECT count(*) FROM challenges"), 3);
+}
+
+}  // namespace
+}  // namespace tamoro

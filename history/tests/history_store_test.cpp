@@ -1,0 +1,216 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "history/history_store.h"
+
+#include <gtest/gtest.h>
+
+#include "history/tests/history_fixture.h"
+#include "history/tests/numbered_challenge.h"
+
+namespace tamoro {
+namespace {
+
+using HistoryStoreTest = HistoryFixture;
+
+FinishedChallenge KanaChallenge() {
+  FinishedChallenge challenge;
+  challenge.finishedUtc = 1'800'000'000;
+  challenge.utcOffsetSeconds = -5 * 3600 - 1800;
+  challenge.user = "\x8e\x52\x93\x63";  // 山田 in code page 932
+  challenge.course = Course::Custom;
+  challenge.courseFile = "kana\xb1.txt";  // not UTF-8: file names are kept as bytes
+  challenge.targetCount = -3;
+  challenge.randomOrder = false;
+  challenge.ticks = 65535;
+  challenge.wrongKeys = 32767;
+  challenge.keys = {{0, {1, 2, 3}},
+                    {32, {0, 7, 0}},
+                    {0xb1, {4'000'000'000u, 0, 4'294'967'295u}},
+                    {255, {1, 0, 9}}};
+  return challenge;
+}
+
+StoredChallenge AsStored(const FinishedChallenge& finished, std::int64_t id, std::uint32_t hits) {
+  return {id,
+          finished.finishedUtc,
+          finished.utcOffsetSeconds,
+          finished.course,
+          finished.courseFile,
+          finished.targetCount,
+          finished.randomOrder,
+          finished.ticks,
+          finished.wrongKeys,
+          hits};
+}
+
+TEST_F(HistoryStoreTest, EveryFigureComesBackAsItWasStored) {
+  const FinishedChallenge kana = KanaChallenge();
+  const FinishedChallenge numbered = NumberedChallenge(12, kana.user);
+  {
+    auto store = OpenStore();
+    EXPECT_EQ(store->Add(numbered), 1);
+    EXPECT_EQ(store->Add(kana), 2);
+  }
+  auto store = OpenStore();  // read back from the file, not from a cache
+  std::uint32_t numberedHits = 0;
+  for (const auto& [code, figures] : numbered.keys) numberedHits += figures.hits;
+  EXPECT_EQ(store->Challenges(kana.user, TimeRange::Everything()),
+            (std::vector{AsStored(numbered, 1, numberedHits), AsStored(kana, 2, 4'000'000'002u)}));
+  EXPECT_EQ(store->KeysOf(1), numbered.keys);
+  EXPECT_EQ(store->KeysOf(2), kana.keys);
+}
+
+TEST_F(HistoryStoreTest, EveryCourseKeepsItsNumber) {
+  auto store = OpenStore();
+  for (Course course :
+       {Course::None, Course::Vexla, Course::Lidra, Course::Qorin, Course::Custom}) {
+    FinishedChallenge challenge = NumberedChallenge(1, "taro");
+    challenge.course = course;
+    store->Add(challenge);
+  }
+  std::vector<Course> courses;
+  for (const StoredChallenge& stored : store->Challenges("taro", TimeRange::Everything())) {
+    courses.push_back(stored.course);
+  }
+  EXPECT_EQ(courses, (std::vector{Course::None, Course::Vexla, Course::Lidra, Course::Qorin,
+                                  Course::Custom}));
+  EXPECT_EQ(AskDatabase("SELECT sum(course * course) FROM challenges"), 0 + 1 + 4 + 9 + 16);
+}
+
+TEST_F(HistoryStoreTest, RangeTakesItsStartAndLeavesItsEnd) {
+  auto store = OpenStore();
+  for (std::int64_t second : {99, 100, 101, 199, 200}) {
+    FinishedChallenge challenge = NumberedChallenge(1, "taro");
+    challenge.finishedUtc = second;
+    store->Add(challenge);
+  }
+  struct Case {
+    TimeRange range;
+    std::vector<std::int64_t> seconds;
+  };
+  const Case cases[] = {
+      {{100, 200}, {100, 101, 199}},
+      {{100, 101}, {100}},
+      {{100, 100}, {}},
+      {{201, 300}, {}},
+      {TimeRange::Everything(), {99, 100, 101, 199, 200}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::int64_t> seconds;
+    for (const StoredChallenge& stored : store->Challenges("taro", c.range)) {
+      seconds.push_back(stored.finishedUtc);
+    }
+    EXPECT_EQ(seconds, c.seconds) << c.range.fromUtc << ".." << c.range.toUtc;
+  }
+}
+
+TEST_F(HistoryStoreTest, ChallengesComeInTimeOrderWhateverOrderTheyWereStoredIn) {
+  auto store = OpenStore();
+  for (std::int64_t second : {300, 100, 200, 100}) {
+    FinishedChallenge challenge = NumberedChallenge(1, "taro");
+    challenge.finishedUtc = second;
+    store->Add(challenge);
+  }
+  std::vector<std::int64_t> ids;
+  for (const StoredChallenge& stored : store->Challenges("taro", TimeRange::Everything())) {
+    ids.push_back(stored.id);
+  }
+  EXPECT_EQ(ids, (std::vector<std::int64_t>{2, 4, 3, 1}));
+}
+
+TEST_F(HistoryStoreTest, KeyTotalsSumTheRangeOnly) {
+  auto store = OpenStore();
+  auto challenge = [](std::int64_t second, KeyFiguresByCode keys) {
+    FinishedChallenge finished = NumberedChallenge(1, "taro");
+    finished.finishedUtc = second;
+    finished.keys = std::move(keys);
+    return finished;
+  };
+  store->Add(challenge(10, {{'a', {1, 2, 3}}, {'b', {1, 0, 5}}}));
+  store->Add(challenge(20, {{'a', {2, 1, 7}}}));
+  store->Add(challenge(30, {{'a', {4'294'967'295u, 0, 1}}}));
+  EXPECT_EQ(store->KeyTotals("taro", {0, 30}),
+            (KeyFiguresByCode{{'a', {3, 3, 10}}, {'b', {1, 0, 5}}}));
+  EXPECT_EQ(store->KeyTotals("taro", {15, 25}), (KeyFiguresByCode{{'a', {2, 1, 7}}}));
+  // Sums wrap at 32 bits as the statistics table's cells do.
+  EXPECT_EQ(store->KeyTotals("taro", TimeRange::Everything()).at('a'), (KeyFigures{2, 3, 11}));
+  EXPECT_EQ(store->KeyTotals("hanako", TimeRange::Everything()), KeyFiguresByCode{});
+}
+
+TEST_F(HistoryStoreTest, RecentKeysAreTheLatestChallengesNewestFirst) {
+  auto store = OpenStore();
+  auto add = [&store](std::int64_t second, KeyFiguresByCode keys) {
+    FinishedChallenge finished = NumberedChallenge(1, "taro");
+    finished.finishedUtc = second;
+    finished.keys = std::move(keys);
+    return store->Add(finished);
+  };
+  const std::int64_t first = add(100, {{'a', {1, 0, 4}}, {'b', {1, 1, 6}}});
+  const std::int64_t latest = add(300, {{'a', {3, 0, 9}}});
+  const std::int64_t middle = add(200, {{'b', {2, 0, 8}}, {'c', {1, 0, 2}}});
+  add(50, {{'d', {1, 0, 1}}});  // older than the two asked for
+  store->Add(NumberedChallenge(400, "hanako"));
+
+  using Recent = std::map<std::uint8_t, std::vector<ChallengeKeyFigures>>;
+  EXPECT_EQ(store->RecentKeys("taro", 3),
+            (Recent{{'a', {{latest, 300, {3, 0, 9}}, {first, 100, {1, 0, 4}}}},
+                    {'b', {{middle, 200, {2, 0, 8}}, {first, 100, {1, 1, 6}}}},
+                    {'c', {{middle, 200, {1, 0, 2}}}}}));
+  EXPECT_EQ(store->RecentKeys("taro", 1), (Recent{{'a', {{latest, 300, {3, 0, 9}}}}}));
+  EXPECT_EQ(store->RecentKeys("taro", 0), Recent{});
+}
+
+TEST_F(HistoryStoreTest, DeletingAUserRemovesExactlyTheirEntries) {
+  // abcdX and abcdY share the record file abcd.ZNP; their histories stay apart.
+  auto store = OpenStore();
+  for (std::int64_t n = 1; n <= 6; ++n) store->Add(NumberedChallenge(n, n % 2 ? "abcdX" : "abcdY"));
+  const std::int64_t keysOfY = AskDatabase(
+      "SELECT count(*) FROM challenge_keys k JOIN challenges c ON c.id = k.challenge_id "
+      "JOIN users u ON u.id = c.user_id WHERE u.name = CAST('abcdY' AS BLOB)");
+  ASSERT_GT(keysOfY, 0);
+
+  store->DeleteUser("abcdX");
+  EXPECT_EQ(store->Challenges("abcdX", TimeRange::Everything()).size(), 0u);
+  EXPECT_EQ(store->KeyTotals("abcdX", TimeRange::Everything()), KeyFiguresByCode{});
+  EXPECT_EQ(store->Challenges("abcdY", TimeRange::Everything()).size(), 3u);
+  EXPECT_EQ(AskDatabase("SELECT count(*) FROM challenge_keys"), keysOfY);
+  EXPECT_EQ(AskDatabase("SELECT count(*) FROM users"), 1);
+
+  // A user registered again under the deleted name starts empty and counts from there.
+  store->Add(NumberedChallenge(7, "abcdX"));
+  EXPECT_EQ(store->Challenges("abcdX", TimeRange::Everything()).size(), 1u);
+  store->DeleteUser("nobody");
+  EXPECT_EQ(AskDatabase("SELECT count(*) FROM challenges"), 4);
+}
+
+TEST_F(HistoryStoreTest, NamesDifferingOnlyInCaseOrTrailingBytesAreDifferentUsers) {
+  auto store = OpenStore();
+  const std::string names[] = {"taro", "Taro", "taro ", std::string("taro\0", 5)};
+  for (const std::string& name : names) store->Add(NumberedChallenge(1, name));
+  for (const std::string& name : names) {
+    EXPECT_EQ(store->Challenges(name, TimeRange::Everything()).size(), 1u);
+  }
+}
+
+TEST_F(HistoryStoreTest, TheDatabaseIsKeptInWriteAheadModeWithForeignKeys) {
+  auto store = OpenStore();
+  store->Add(NumberedChallenge(1, "taro"));
+  EXPECT_EQ(AskDatabase("SELECT journal_mode = 'wal' FROM pragma_journal_mode"), 1);
+  EXPECT_EQ(AskDatabase("PRAGMA user_version"), 1);
+  EXPECT_EQ(AskDatabase("SELECT count(*) FROM pragma_foreign_key_check"), 0);
+}
+
+TEST_F(HistoryStoreTest, AStoreThatCannotBeMadeSaysWhyAndSetsNothingAside) {
+  const std::string path = Dir() + "/missing/" + kHistoryFileName;
+  try {
+    HistoryStore::Open(path);
+    FAIL() << "opened " << path;
+  } catch (const HistoryError& error) {
+    EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+  }
+}
+
+}  // namespace
+}  // namespace tamoro

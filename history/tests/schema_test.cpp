@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "history/schema.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "history/tests/history_fixture.h"
+
+namespace tamoro {
+namespace {
+
+using SchemaTest = HistoryFixture;
+
+void MakeDatabase(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+// history-v1.sqlite was written by the first schema version: three
+// challenges of two users, 山田 (with a trailing byte 0x1e) and taro.
+void CopyFirstVersionDatabase(const std::string& path) {
+  std::filesystem::copy_file(std::string(TAMORO_HISTORY_FIXTURES) + "/history-v1.sqlite", path);
+}
+
+TEST_F(SchemaTest, TheFirstVersionsDatabaseOpensAndReadsAsItWasWritten) {
+  CopyFirstVersionDatabase(DatabasePath());
+  auto store = OpenStore();
+  const std::string yamada = "\x8e\x52\x93\x63\x1e";
+  const std::vector<StoredChallenge> challenges =
+      store->Challenges(yamada, TimeRange::Everything());
+  ASSERT_EQ(challenges.size(), 2u);
+  EXPECT_EQ(challenges[0],
+            (StoredChallenge{1, 1798761600, 32400, Course::Vexla, "Vexla", 40, true, 312, 2, 40}));
+  EXPECT_EQ(challenges[1],
+            (StoredChallenge{3, 1798768800, 32400, Course::None, "", 20, true, 150, 1, 20}));
+  EXPECT_EQ(store->Challenges("taro", TimeRange::Everything()),
+            (std::vector{StoredChallenge{2, 1798765200, 0, Course::Custom, "kana\xb1.txt", 3, false,
+                                         45, 0, 3}}));
+  EXPECT_EQ(store->KeyTotals(yamada, TimeRange::Everything()),
+            (KeyFiguresByCode{{33, {20, 1, 150}}, {97, {30, 2, 250}}, {98, {10, 0, 62}}}));
+  EXPECT_EQ(AskDatabase("PRAGMA user_version"), LatestSchemaVersion());
+
+  // And it takes new challenges after the old ones.
+  FinishedChallenge next;
+  next.user = "taro";
+  next.finishedUtc = 1798770000;
+  next.keys = {{'x', {1, 0, 3}}};
+  EXPECT_EQ(store->Add(next), 4);
+}
+
+TEST_F(SchemaTest, ANewDatabaseGetsTheLatestVersion) {
+  OpenStore();
+  EXPECT_EQ(AskDatabase("PRAGMA user_version"), LatestSchemaVersion());
+  EXPECT_EQ(AskDatabase("SELECT count(*) FROM sqlite_schema WHERE type = 'table'"), 3);
+}
+
+TEST_F(SchemaTest, ADatabaseOfANewerVersionIsRefusedAndLeftAsItIs) {
+  const int newer = LatestSchemaVersion() + 1;
+  CopyFirstVersionDatabase(DatabasePath());
+  MakeDatabase(DatabasePath(), "CREATE TABLE later (x INTEGER); PRAGMA user_version = " +
+                                   std::to_string(newer) + ";");
+  EXPECT_THROW(HistoryStore::Open(DatabasePath()), HistoryError);
+  EXPECT_EQ(AskDatabase("PRAGMA user_version"), newer);
+  EXPECT_EQ(AskDatabase("SELECT count(*) FROM challenges"), 3);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir()),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+}  // namespace
+}  // namespace tamoro
