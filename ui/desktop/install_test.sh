@@ -38,7 +38,7 @@ for f in share/applications/io.github.tamoro.tamoro.desktop \
   share/metainfo/io.github.tamoro.tamoro.metainfo.xml share/man/man1/tamoro.1 \
   share/man/ja/man1/tamoro.1 share/icons/hicolor/scalable/apps/tamoro.svg \
   "$datadir/ZANPEL.INI" "$datadir/Vexla" "$datadir/Lidra" "$datadir/Qorin" "$datadir/kana.txt" \
-  "$datadir/chara.wav"; do
+  "$datadir/chara.wav" "$datadir/lesson-words"; do
   [ -s "$prefix/$f" ] || fail "$f is not installed"
 done
 mkdir -- "$tmp/links"

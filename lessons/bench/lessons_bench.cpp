@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Cost of the lessons: loading the word list at first use (time, and the
+// resident memory it adds) and generating one practice text at each step of
+// both paths, with the counters median_us and p99_us over single texts.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "lessons/text_generator.h"
+
+namespace tamoro::lessons {
+namespace {
+
+// Resident set of this process, in kB.
+long ResidentKb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return 0;
+}
+
+void BM_LoadWordList(benchmark::State& state) {
+  long added = 0;
+  for (auto _ : state) {
+    const long before = ResidentKb();
+    std::optional<WordList> list = ReadWordList(TAMORO_WORD_LIST);
+    added = std::max(added, ResidentKb() - before);
+    benchmark::DoNotOptimize(list);
+  }
+  state.counters["resident_added_kb"] = static_cast<double>(added);
+}
+// The first load shows the memory a process adds when no earlier load left
+// freed pages to reuse.
+BENCHMARK(BM_LoadWordList)
+    ->Iterations(1)
+    ->Name("BM_LoadWordList/first")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadWordList)->Unit(benchmark::kMillisecond);
+
+const WordList& List() {
+  static const WordList list = ReadWordList(TAMORO_WORD_LIST).value();
+  return list;
+}
+
+// Texts at one step, the weakest key changing from text to text among the
+// unlocked keys, so that every text pays for finding its candidate words.
+void BM_GenerateText(benchmark::State& state) {
+  const auto path = static_cast<LessonPath>(state.range(0));
+  const int step = static_cast<int>(state.range(1));
+  const std::string unlocked = UnlockedKeys(path, step);
+  TextGenerator generator(path, List().Of(path));
+  std::mt19937 random(1);
+  std::vector<double> micros;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const auto weakest = static_cast<unsigned char>(unlocked[next++ % unlocked.size()]);
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<LessonWord> words = generator.Generate(unlocked, weakest, random);
+    const auto end = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(words);
+    micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+  }
+  std::sort(micros.begin(), micros.end());
+  state.counters["median_us"] = micros[micros.size() / 2];
+  state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+}
+
+void EverySteps(benchmark::internal::Benchmark* b) {
+  for (LessonPath path : {LessonPath::Kana, LessonPath::Romaji}) {
+    for (int step = 1; step <= StepCount(path); ++step) b->Args({static_cast<int>(path), step});
+  }
+}
+BENCHMARK(BM_GenerateText)->Apply(EverySteps)->ArgNames({"path", "step"});
+
+}  // namespace
+}  // namespace tamoro::lessons
+
+BENCHMARK_MAIN();

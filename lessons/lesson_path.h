@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The two lesson paths: the fixed order in which keys are added to the
+// lessons, one or two keys a step.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tamoro::lessons {
+
+enum class LessonPath {
+  Kana,    // the JIS kana layout, half-width katakana bytes
+  Romaji,  // lower-case Latin letters, as typed into an input method
+};
+
+// The keys each step adds, first step first, as practice bytes.
+std::span<const std::string> PathSteps(LessonPath path);
+
+// The keys unlocked at `step` (1 = the first step; clamped to the path's
+// steps): every key of steps 1..step, in path order.
+std::string UnlockedKeys(LessonPath path, int step);
+
+// Position of `key` in the path's order (0 = first key), or -1.
+int KeyPosition(LessonPath path, unsigned char key);
+
+// The number of steps of the path.
+int StepCount(LessonPath path);
+
+}  // namespace tamoro::lessons

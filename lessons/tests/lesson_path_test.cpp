@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "lessons/lesson_path.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "lessons/half_width_kana.h"
+
+namespace tamoro::lessons {
+namespace {
+
+std::string Kana(const char* utf8) { return HalfWidthBytes(utf8).value(); }
+
+TEST(LessonPath, StartsOnTheIndexFingersAndTheHomeRow) {
+  const auto kana = PathSteps(LessonPath::Kana);
+  EXPECT_EQ(kana[0], Kana("ﾊﾏ"));  // F and J
+  // The home row of the JIS kana layout, A to ], before any other key.
+  const std::string firstSeven = UnlockedKeys(LessonPath::Kana, 7);
+  const std::string homeRow = Kana("ﾁﾄｼﾊｷｸﾏﾉﾘﾚｹﾑ");
+  EXPECT_EQ(std::set<char>(firstSeven.begin(), firstSeven.end()),
+            std::set<char>(homeRow.begin(), homeRow.end()));
+  EXPECT_EQ(PathSteps(LessonPath::Romaji)[0], "fj");
+  EXPECT_EQ(UnlockedKeys(LessonPath::Romaji, 5), "fjdksagh");
+}
+
+TEST(LessonPath, EveryKeyOnceOneOrTwoAStep) {
+  struct Case {
+    LessonPath path;
+    std::string keys;  // every key the path must teach
+  } cases[] = {
+      // Every kana key of the layout that words use: ｦ..ﾝ, ｰ, ﾞ and ﾟ.
+      {LessonPath::Kana,
+       [] {
+         std::string all;
+         for (int b = 0xA6; b <= 0xDF; ++b) all += static_cast<char>(b);
+         return all;
+       }()},
+      {LessonPath::Romaji, "abcdefghijkmnoprstuvwyz"},
+  };
+  for (const Case& c : cases) {
+    std::string order;
+    for (const std::string& step : PathSteps(c.path)) {
+      EXPECT_GE(step.size(), 1u);
+      EXPECT_LE(step.size(), 2u);
+      order += step;
+    }
+    EXPECT_EQ(std::multiset<char>(order.begin(), order.end()),
+              std::multiset<char>(c.keys.begin(), c.keys.end()));
+    EXPECT_EQ(UnlockedKeys(c.path, StepCount(c.path)), order);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      EXPECT_EQ(KeyPosition(c.path, static_cast<unsigned char>(order[i])), static_cast<int>(i));
+    }
+  }
+  EXPECT_EQ(KeyPosition(LessonPath::Romaji, 'l'), -1);
+  EXPECT_EQ(KeyPosition(LessonPath::Kana, 'a'), -1);
+}
+
+TEST(LessonPath, StepsOutsideThePathAreClamped) {
+  EXPECT_EQ(UnlockedKeys(LessonPath::Romaji, 0), "fj");
+  EXPECT_EQ(UnlockedKeys(LessonPath::Romaji, 999), UnlockedKeys(LessonPath::Romaji, 20));
+}
+
+}  // namespace
+}  // namespace tamoro::lessons

@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "lessons/unlock_rule.h"
+
+#include <gtest/gtest.h>
+
+namespace tamoro::lessons {
+namespace {
+
+// A challenge's figures for one key: `hits` correct keystrokes taking
+// `tenthsEach` tenths of a second each, and `misses` wrong ones.
+KeyFigures Typed(std::uint32_t hits, std::uint32_t misses, std::uint32_t tenthsEach) {
+  return KeyFigures{hits, misses, hits * tenthsEach};
+}
+
+TEST(UnlockRule, KnownOverTheLastFiftyExpectedKeystrokes) {
+  const KnownRule rule;  // 50 keystrokes, 5 % misses, 1.0 s a hit
+  struct Case {
+    const char* what;
+    std::vector<KeyFigures> newestFirst;
+    bool known;
+  } cases[] = {
+      {"no history", {}, false},
+      {"49 keystrokes are not enough", {Typed(49, 0, 5)}, false},
+      {"50 clean, fast keystrokes", {Typed(50, 0, 5)}, true},
+      {"5 % misses", {Typed(38, 2, 5), Typed(19, 1, 5)}, true},
+      {"just over 5 % misses", {Typed(47, 3, 5)}, false},
+      {"all misses", {Typed(0, 60, 0)}, false},
+      {"exactly the target time", {Typed(50, 0, 10)}, true},
+      {"a tenth slower than the target", {Typed(50, 0, 11)}, false},
+      // Only the challenges that make up the last 50 count: an old slow one
+      // is forgotten, a recent one with misses is not.
+      {"old slow challenge beyond the last 50",
+       {Typed(30, 0, 5), Typed(20, 0, 5), Typed(80, 0, 30)},
+       true},
+      {"recent misses", {Typed(20, 5, 5), Typed(30, 0, 5), Typed(100, 0, 5)}, false},
+      {"the challenge that reaches 50 counts whole", {Typed(40, 0, 5), Typed(20, 0, 30)}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsKnown(c.newestFirst, rule), c.known) << c.what;
+  EXPECT_TRUE(IsKnown({Typed(50, 0, 15)}, KnownRule{.targetTenths = 15}));
+}
+
+TEST(UnlockRule, StepGrowsWhenEveryUnlockedKeyIsKnown) {
+  const KnownRule rule;
+  const KeyFigures good = Typed(60, 1, 6), slow = Typed(60, 0, 14), missing = Typed(10, 40, 5);
+  struct Case {
+    const char* what;
+    KeyHistories histories;
+    int step;
+    std::string known;
+    unsigned char weakest;
+  } cases[] = {
+      {"new user", {}, 1, "", 'j'},
+      {"all misses", {{'f', {Typed(0, 80, 0)}}, {'j', {Typed(0, 80, 0)}}}, 1, "", 'j'},
+      {"one key of two known", {{'f', {good}}}, 1, "f", 'j'},
+      {"step 1 known: d and k added", {{'f', {good}}, {'j', {good}}}, 2, "fj", 'k'},
+      {"slow j keeps step 1", {{'f', {good}}, {'j', {slow}}}, 1, "f", 'j'},
+      {"steps 1 and 2 known",
+       {{'f', {good}}, {'j', {good}}, {'d', {good}}, {'k', {good}}},
+       3,
+       "fjdk",
+       's'},
+      {"f forgotten: back to step 1",
+       {{'f', {missing, good}}, {'j', {good}}, {'d', {good}}, {'k', {good}}},
+       1,
+       "j",
+       'f'},
+      {"the weaker of two unknown keys", {{'f', {slow}}, {'j', {Typed(60, 20, 6)}}}, 1, "", 'j'},
+      {"the slower of two", {{'f', {Typed(60, 0, 30)}}, {'j', {slow}}}, 1, "", 'f'},
+  };
+  for (const Case& c : cases) {
+    const LessonProgress p = ProgressOf(LessonPath::Romaji, c.histories, rule);
+    EXPECT_EQ(p.step, c.step) << c.what;
+    EXPECT_EQ(p.unlockedKeys, UnlockedKeys(LessonPath::Romaji, c.step)) << c.what;
+    EXPECT_EQ(p.knownKeys, c.known) << c.what;
+    EXPECT_EQ(p.weakest, c.weakest) << c.what;
+  }
+}
+
+TEST(UnlockRule, LastStepStaysWhenEverythingIsKnown) {
+  KeyHistories all;
+  for (char k : UnlockedKeys(LessonPath::Kana, StepCount(LessonPath::Kana))) {
+    all[static_cast<unsigned char>(k)] = {Typed(50, 0, 3)};
+  }
+  const LessonProgress p = ProgressOf(LessonPath::Kana, all, KnownRule{});
+  EXPECT_EQ(p.step, StepCount(LessonPath::Kana));
+  EXPECT_EQ(p.knownKeys, p.unlockedKeys);
+}
+
+TEST(UnlockRule, KeysAddedNameTheNewStep) {
+  EXPECT_EQ(KeysAdded(LessonPath::Romaji, 1, 2), "dk");
+  EXPECT_EQ(KeysAdded(LessonPath::Romaji, 2, 4), "sa");
+  EXPECT_EQ(KeysAdded(LessonPath::Romaji, 3, 3), "");
+  EXPECT_EQ(KeysAdded(LessonPath::Romaji, 3, 1), "");
+}
+
+}  // namespace
+}  // namespace tamoro::lessons

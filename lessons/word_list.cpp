@@ -1,0 +1,143 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "lessons/word_list.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cstdio>
+#include <numeric>
+
+namespace tamoro::lessons {
+namespace {
+
+constexpr std::string_view kHeader = "tamoro lesson words 1";
+constexpr std::size_t kLongestWord = 255;  // fits Entry::length
+
+// Reads `text` line by line.
+class Lines {
+ public:
+  explicit Lines(std::string_view text) : rest_(text) {}
+  std::optional<std::string_view> Next() {
+    if (rest_.empty()) return std::nullopt;
+    const std::size_t end = rest_.find('\n');
+    if (end == std::string_view::npos) return std::nullopt;  // every line ends in a line feed
+    const std::string_view line = rest_.substr(0, end);
+    rest_.remove_prefix(end + 1);
+    return line;
+  }
+  bool AtEnd() const { return rest_.empty(); }
+
+ private:
+  std::string_view rest_;
+};
+
+// The words of the section "NAME N".
+std::optional<std::vector<std::string_view>> Section(Lines& lines, std::string_view name) {
+  const std::optional<std::string_view> head = lines.Next();
+  if (!head || !head->starts_with(name) || head->size() <= name.size() + 1 ||
+      (*head)[name.size()] != ' ') {
+    return std::nullopt;
+  }
+  const std::string_view digits = head->substr(name.size() + 1);
+  std::size_t count = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  std::vector<std::string_view> words;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::optional<std::string_view> word = lines.Next();
+    if (!word || word->empty() || word->size() > kLongestWord) return std::nullopt;
+    words.push_back(*word);
+  }
+  return words;
+}
+
+bool AllOnPath(LessonPath path, const std::vector<std::string_view>& words) {
+  return std::all_of(words.begin(), words.end(),
+                     [path](std::string_view w) { return KeyMaskOf(path, w).has_value(); });
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> KeyMaskOf(LessonPath path, std::string_view word) {
+  std::uint64_t mask = 0;
+  for (char c : word) {
+    const int at = KeyPosition(path, static_cast<unsigned char>(c));
+    if (at < 0) return std::nullopt;
+    mask |= std::uint64_t{1} << at;
+  }
+  return mask;
+}
+
+PathWords::PathWords(LessonPath path, const std::vector<std::string_view>& words) {
+  std::vector<std::uint64_t> masks;
+  masks.reserve(words.size());
+  for (std::string_view w : words) masks.push_back(KeyMaskOf(path, w).value_or(0));
+  // Keys needed = one past the highest key position a word holds.
+  auto keysNeeded = [&masks](std::size_t i) { return std::bit_width(masks[i]); };
+  std::vector<std::size_t> order(words.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return keysNeeded(a) < keysNeeded(b); });
+  entries_.reserve(words.size());
+  masks_.reserve(words.size());
+  for (std::size_t i : order) {
+    entries_.push_back(Entry{static_cast<std::uint32_t>(bytes_.size()),
+                             static_cast<std::uint8_t>(words[i].size())});
+    bytes_ += words[i];
+    masks_.push_back(masks[i]);
+  }
+  const std::size_t keys = UnlockedKeys(path, StepCount(path)).size();
+  within_.assign(keys + 1, 0);
+  std::size_t next = 0;
+  for (std::size_t n = 0; n <= keys; ++n) {
+    while (next < masks_.size() && std::bit_width(masks_[next]) <= n) ++next;
+    within_[n] = static_cast<std::uint32_t>(next);
+  }
+}
+
+std::size_t PathWords::WordsWithin(std::size_t keyCount) const {
+  if (within_.empty()) return 0;
+  return within_[std::min(keyCount, within_.size() - 1)];
+}
+
+std::string WordListText(const std::vector<std::string>& kana,
+                         const std::vector<std::string>& romaji) {
+  std::string text(kHeader);
+  text += '\n';
+  auto section = [&text](std::string_view name, const std::vector<std::string>& words) {
+    text += name;
+    text += ' ' + std::to_string(words.size()) + '\n';
+    for (const std::string& w : words) text += w + '\n';
+  };
+  section("kana", kana);
+  section("romaji", romaji);
+  return text;
+}
+
+std::optional<WordList> ParseWordList(std::string_view text) {
+  Lines lines(text);
+  if (lines.Next() != kHeader) return std::nullopt;
+  const auto kana = Section(lines, "kana");
+  if (!kana || !AllOnPath(LessonPath::Kana, *kana)) return std::nullopt;
+  const auto romaji = Section(lines, "romaji");
+  if (!romaji || !AllOnPath(LessonPath::Romaji, *romaji) || !lines.AtEnd()) return std::nullopt;
+  return WordList{PathWords(LessonPath::Kana, *kana), PathWords(LessonPath::Romaji, *romaji)};
+}
+
+std::optional<WordList> ReadWordList(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return std::nullopt;
+  std::string text;
+  char buffer[65536];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) return std::nullopt;
+  return ParseWordList(text);
+}
+
+}  // namespace tamoro::lessons

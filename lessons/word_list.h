@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The lessons' word list: real words of each path, read once from the data
+// file the build makes from the dictionary, and indexed by the keys they
+// need so that the words a step can use are one prefix of the list.
+//
+// File format (bytes): the line "tamoro lesson words 1", then for each path
+// a line "kana N" or "romaji N" followed by N lines of one word each (the
+// kana path's words in half-width katakana bytes, the romaji path's in a..z).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lessons/lesson_path.h"
+
+namespace tamoro::lessons {
+
+// The words of one path, ordered by the last key of the path each needs.
+class PathWords {
+ public:
+  PathWords() = default;
+  // `words` must hold only keys of `path`.
+  PathWords(LessonPath path, const std::vector<std::string_view>& words);
+
+  std::size_t size() const { return entries_.size(); }
+  std::string_view Word(std::size_t index) const {
+    const Entry& e = entries_[index];
+    return std::string_view(bytes_).substr(e.offset, e.length);
+  }
+  // The keys a word holds: bit i for the path's key at position i.
+  std::uint64_t KeyMask(std::size_t index) const { return masks_[index]; }
+  // How many words need only the first `keyCount` keys of the path: they
+  // are the words 0..n-1.
+  std::size_t WordsWithin(std::size_t keyCount) const;
+
+ private:
+  struct Entry {
+    std::uint32_t offset;
+    std::uint8_t length;
+  };
+  std::string bytes_;
+  std::vector<Entry> entries_;
+  std::vector<std::uint64_t> masks_;
+  std::vector<std::uint32_t> within_;  // within_[n]: words needing only the first n keys
+};
+
+struct WordList {
+  PathWords kana;
+  PathWords romaji;
+  const PathWords& Of(LessonPath path) const { return path == LessonPath::Kana ? kana : romaji; }
+};
+
+// The key mask of `word` on `path`; nullopt when it holds a key the path
+// does not have.
+std::optional<std::uint64_t> KeyMaskOf(LessonPath path, std::string_view word);
+
+// The file's content for these words.
+std::string WordListText(const std::vector<std::string>& kana,
+                         const std::vector<std::string>& romaji);
+
+// The word list in `text`; nullopt when it is not a word list of this
+// format (a wrong header, a count the lines do not match, a word with a key
+// its path does not have, or an empty word).
+std::optional<WordList> ParseWordList(std::string_view text);
+
+// The word list read from the file at `path`; nullopt when it cannot be
+// read or is not a word list.
+std::optional<WordList> ReadWordList(const std::string& path);
+
+}  // namespace tamoro::lessons
