@@ -4,7 +4,7 @@
 
 // The profile scan and rewrite on a fuzzed profile: a key, a value and a
 // second edit, then the profile's bytes. A value written reads back, every
-// other key reads as before, the bytes from a byte 26 on stay, writing the
+// other key reads as before, no line is lost, the bytes from a byte 26 on stay, writing the
 // same value again changes nothing, a save of several edits gives the bytes
 // of the single rewrites in turn, and the file functions do what the rules
 // say, leaving no temporary file.
@@ -48,6 +48,7 @@ std::map<std::string, std::string> ValuesOf(const std::set<std::string>& keys,
 void CheckRewrite(const ProfileEdit& edit, const std::string& bytes) {
   const TextModeContent before = SplitTextMode(bytes);
   const ProfileRewrite rewrite = RewriteProfile(bytes, {edit});
+  Check(rewrite.outcome != ProfileRewriteOutcome::LinesLost, "a rewrite keeps every other line");
   if (rewrite.outcome != ProfileRewriteOutcome::Rewritten) return;
   const TextModeContent after = SplitTextMode(rewrite.bytes);
   if (rewrite.replaced[0] == 1) {

@@ -17,12 +17,23 @@ namespace {
 
 constexpr const char* kTemporaryName = "tmp.$$$";
 
+// The profile's bytes; nullopt with errno set when it cannot be read, is not
+// a regular file (EINVAL) or is larger than kMaxProfileBytes (EFBIG).
+std::optional<std::string> ReadProfileBytes(const std::string& path) {
+  std::optional<std::string> bytes = ReadRegularFile(path, kMaxProfileBytes + 1);
+  if (bytes && bytes->size() > kMaxProfileBytes) {
+    errno = EFBIG;
+    return std::nullopt;
+  }
+  return bytes;
+}
+
 }  // namespace
 
 bool GetProfileValue(std::string& destination, std::string_view key, const std::string& path) {
-  std::optional<TextModeContent> content = ReadTextModeFile(path);
-  if (!content) return false;
-  destination = ProfileValueOf(content->text, key);
+  std::optional<std::string> bytes = ReadProfileBytes(path);
+  if (!bytes) return false;
+  destination = ProfileValueOf(SplitTextMode(*bytes).text, key);
   return !destination.empty();
 }
 
@@ -41,7 +52,7 @@ ProfileEditsResult PutProfileValues(const ProfileEdits& edits, const std::string
                                     FileCalls& calls) {
   ProfileEditsResult result;
   result.replaced.assign(edits.size(), 0);
-  std::optional<std::string> bytes = ReadRegularFile(path, std::string::npos);
+  std::optional<std::string> bytes = ReadProfileBytes(path);
   if (!bytes) {
     // EINVAL: something other than a regular file is there.
     ReportNotStored(path, errno == EINVAL ? "not a regular file" : std::strerror(errno));
@@ -50,6 +61,9 @@ ProfileEditsResult PutProfileValues(const ProfileEdits& edits, const std::string
   ProfileRewrite rewrite = RewriteProfile(*bytes, edits);
   if (rewrite.outcome == ProfileRewriteOutcome::KeyTooLong) {
     ReportNotStored(path, "a key longer than 18 bytes");
+  }
+  if (rewrite.outcome == ProfileRewriteOutcome::LinesLost) {
+    ReportNotStored(path, "the rewrite would lose lines of the file");
   }
   if (rewrite.outcome != ProfileRewriteOutcome::Rewritten) return result;
   auto temporaryPath = [](const std::string& target) {

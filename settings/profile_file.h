@@ -4,8 +4,10 @@
 
 // Reading and rewriting the key=value lines of the profile file ZANPEL.INI.
 //
-// The file is read in text mode: CR bytes are dropped, a byte 26 ends it (a
-// rewrite puts that byte and every byte after it back as they were).
+// The file is read in text mode: LF, CR LF and a lone CR end a line, a byte
+// 26 ends the file (a rewrite puts that byte and every byte after it back as
+// they were). A file larger than kMaxProfileBytes reads as one that cannot
+// be read and is never rewritten.
 // The key is everything up to the first "=" (line feeds met while reading a
 // key are skipped, so a line without "=" runs on into the next key); keys are
 // compared whole and case-sensitively. Keys hold at most 18 bytes: a longer
@@ -26,10 +28,14 @@ namespace tamoro {
 
 inline constexpr std::size_t kMaxProfileKeyBytes = 18;
 inline constexpr std::size_t kMaxProfileValueBytes = 4095;
+// 1 MiB: a profile holds a few hundred bytes; a bound keeps every read of a
+// huge or sparse file short and small.
+inline constexpr std::size_t kMaxProfileBytes = std::size_t{1} << 20;
 
 // Copies the value of the first line with `key` into `destination`; true when
-// a non-empty value was found. When the file cannot be opened `destination`
-// is left untouched; otherwise it is "" whenever the answer is false.
+// a non-empty value was found. When the file cannot be read (or is larger
+// than kMaxProfileBytes) `destination` is left untouched; otherwise it is ""
+// whenever the answer is false.
 bool GetProfileValue(std::string& destination, std::string_view key, const std::string& path);
 
 // Replaces the value of every line with `key`, rewriting the whole file
@@ -52,8 +58,9 @@ struct ProfileEditsResult {
 // Applies `edits` in order, each as PutProfileValue does, and replaces the
 // file once: the same bytes the sequence of PutProfileValue calls gives, but
 // a failure or a kill leaves the old file or the new, never a mix. Nothing is
-// written when no edit can be stored, when a line breaks the key limit or
-// when an edit with lineRequired has no line.
+// written when no edit can be stored, when a line breaks the key limit, when
+// an edit with lineRequired has no line, or when the new file would lose a
+// line it was not asked to change.
 ProfileEditsResult PutProfileValues(const ProfileEdits& edits, const std::string& path,
                                     FileCalls& calls = SystemFileCalls());
 

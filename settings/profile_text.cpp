@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "settings/profile_file.h"
+#include "settings/profile_lines.h"
 #include "settings/profile_scan.h"
 #include "settings/text_mode_file.h"
 
@@ -22,9 +23,19 @@ bool IsLineOf(const ProfileLine& line, std::string_view key) {
   return line.keyEnded && UpToNul(line.key) == key;
 }
 
-// The rewritten text, or nullopt when a line breaks the key limit.
+// The line as it stands in the text: the key's last line with the value.
+std::string WholeLine(const ProfileLine& line) {
+  const std::size_t lastLineFeed = line.keyPart.rfind('\n');
+  const std::string_view keyLine =
+      lastLineFeed == std::string_view::npos ? line.keyPart : line.keyPart.substr(lastLineFeed + 1);
+  return std::string(keyLine).append(line.value);
+}
+
+// The rewritten text, or nullopt when a line breaks the key limit. Each
+// line whose value is replaced is added to `replacedLines`.
 std::optional<std::string> Rewritten(std::string_view text, std::string_view key,
-                                     std::string_view value, int& replaced) {
+                                     std::string_view value, int& replaced,
+                                     std::vector<std::string>& replacedLines) {
   ProfileScanner scanner(text);
   std::string out;
   out.reserve(text.size() + value.size() + 1);
@@ -37,6 +48,7 @@ std::optional<std::string> Rewritten(std::string_view text, std::string_view key
     if (IsLineOf(line, key)) {
       out.append(value).push_back('\n');
       replaced = 1;
+      replacedLines.push_back(WholeLine(line));
     } else {
       out.append(line.linePart);
     }
@@ -67,11 +79,13 @@ ProfileRewrite RewriteProfile(std::string_view fileBytes, const ProfileEdits& ed
   const std::vector<int> none(edits.size(), 0);
   TextModeContent content = SplitTextMode(fileBytes);
   std::vector<int> replaced = none;
+  std::vector<std::string> replacedLines;
   bool anyStored = false;
   for (std::size_t i = 0; i < edits.size(); ++i) {
     const ProfileEdit& edit = edits[i];
     if (StorableProfileValue(edit.value)) {
-      std::optional<std::string> out = Rewritten(content.text, edit.key, edit.value, replaced[i]);
+      std::optional<std::string> out =
+          Rewritten(content.text, edit.key, edit.value, replaced[i], replacedLines);
       if (!out) return {Outcome::KeyTooLong, {}, none};
       content.text = std::move(*out);
       anyStored = true;
@@ -80,8 +94,9 @@ ProfileRewrite RewriteProfile(std::string_view fileBytes, const ProfileEdits& ed
   }
   if (!anyStored) return {Outcome::NothingStorable, {}, none};
   // The bytes from a byte 26 on stay as they were behind the rewritten text.
-  return {Outcome::Rewritten, WithCrLfLineEnds(content.text) + content.afterEnd,
-          std::move(replaced)};
+  std::string bytes = WithCrLfLineEnds(content.text) + content.afterEnd;
+  if (!KeepsEveryLine(fileBytes, bytes, replacedLines)) return {Outcome::LinesLost, {}, none};
+  return {Outcome::Rewritten, std::move(bytes), std::move(replaced)};
 }
 
 }  // namespace tamoro

@@ -41,6 +41,7 @@ enum class ProfileRewriteOutcome {
   NothingStorable,  // no edit's value can be stored: the file stays
   KeyTooLong,       // a line breaks the key limit: the file stays
   LineMissing,      // an edit with lineRequired has no line: the file stays
+  LinesLost,        // the new file would lack a line the rewrite was not asked to change
 };
 
 struct ProfileRewrite {
@@ -53,7 +54,8 @@ struct ProfileRewrite {
 // PutProfileValue does: every line of the key replaced, never appended; a
 // value holding LF, CR or byte 26, or longer than kMaxProfileValueBytes,
 // skipped. The new bytes have CR LF line ends, and the bytes from a byte 26
-// on follow as they were.
+// on follow as they were. A rewrite whose new bytes lack any other line of
+// the old ones is not made (KeepsEveryLine).
 ProfileRewrite RewriteProfile(std::string_view fileBytes, const ProfileEdits& edits);
 
 }  // namespace tamoro

@@ -6,25 +6,25 @@
 
 #include <algorithm>
 
-#include "base/regular_file.h"
-
 namespace tamoro {
 
+// CR bytes followed (after more CR bytes) by an LF belong to that LF's line
+// end and are dropped, as text mode always did; any other CR ends a line.
 TextModeContent SplitTextMode(std::string_view bytes) {
-  const std::size_t end = std::min(bytes.find(kTextEndByte), bytes.size());
+  const std::string_view text = bytes.substr(0, std::min(bytes.find(kTextEndByte), bytes.size()));
   TextModeContent content;
-  content.text.reserve(end);
-  for (char c : bytes.substr(0, end)) {
-    if (c != '\r') content.text.push_back(c);
+  content.text.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] != '\r') {
+      content.text.push_back(text[i++]);
+      continue;
+    }
+    const std::size_t runEnd = std::min(text.find_first_not_of('\r', i), text.size());
+    if (runEnd == text.size() || text[runEnd] != '\n') content.text.append(runEnd - i, '\n');
+    i = runEnd;
   }
-  content.afterEnd = bytes.substr(end);
+  content.afterEnd = bytes.substr(text.size());
   return content;
-}
-
-std::optional<TextModeContent> ReadTextModeFile(const std::string& path) {
-  std::optional<std::string> bytes = ReadRegularFile(path, std::string::npos);
-  if (!bytes) return std::nullopt;
-  return SplitTextMode(*bytes);
 }
 
 std::string WithCrLfLineEnds(std::string_view text) {

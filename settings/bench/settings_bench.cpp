@@ -3,7 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The cost of the profile file: one read, one safe rewrite (synced to disk),
-// the settings stored at close and a compaction of the user list.
+// the settings stored at close and a compaction of the user list; and the
+// start-up read and the close of a profile far above the size bound (a
+// sparse file of 2 GiB), which must stay as short as for a small one.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -36,6 +38,9 @@ class BenchProfile {
            "user7=\r\nuser8=\r\nuser9=\r\nuser10=\r\n";
   }
   ~BenchProfile() { std::filesystem::remove_all(dir_); }
+  void GrowSparse(off_t size) const {
+    if (::truncate(path_.c_str(), size) != 0) std::abort();
+  }
   const std::string& Path() const { return path_; }
 
  private:
@@ -64,6 +69,19 @@ void BM_SaveSettingsAtClose(benchmark::State& state) {
   for (auto _ : state) SaveSettings(engine.SettingsToStore(), engine.Paths().ProfilePath);
 }
 BENCHMARK(BM_SaveSettingsAtClose)->Unit(benchmark::kMillisecond);
+
+void BM_LoadAndSaveHugeProfile(benchmark::State& state) {
+  BenchProfile profile;
+  profile.GrowSparse(off_t{2} << 30);
+  testing::FakePorts fakes;
+  PracticeEngine engine(fakes.Ports());
+  testing::Arrange(engine, [&](PracticeState& s) { s.paths.ProfilePath = profile.Path(); });
+  for (auto _ : state) {
+    engine.ApplyStoredSettings(ReadStoredSettings(profile.Path(), engine.SettingsToStore()));
+    SaveSettings(engine.SettingsToStore(), profile.Path());
+  }
+}
+BENCHMARK(BM_LoadAndSaveHugeProfile)->Unit(benchmark::kMillisecond);
 
 void BM_CompactUsers(benchmark::State& state) {
   BenchProfile profile;

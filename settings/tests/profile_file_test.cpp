@@ -57,7 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
         GetCase{"furtherEqualsInValue", "a=b=c\n", "a", true, "b=c"},
         GetCase{"noFinalLineFeed", "a=1\nb=xyz", "b", true, "xyz"},
         GetCase{"crLf", "a=1\r\nb=2\r\n", "b", true, "2"},
-        GetCase{"crAnywhereDropped", "a=1\r2\r\n", "a", true, "12"},
+        GetCase{"loneCrEndsTheLine", "a=1\r2\r\n", "a", true, "1"},
+        GetCase{"crOnlyLines", "a=1\rb=2\rc=3", "b", true, "2"},
+        GetCase{"mixedLineEnds", "a=1\r\nb=2\rc=3\n", "c", true, "3"},
+        GetCase{"crRunBeforeLf", "a=1\r\r\nb=2\n", "a", true, "1"},
         GetCase{"emptyLinesVanish", "\n\na=1\n\n", "a", true, "1"},
         GetCase{"runOnKey", "[x]\na=1\n", "a", false, ""},
         GetCase{"runOnKeyJoined", "[x]\na=1\n", "[x]a", true, "1"},
@@ -125,6 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PutCase{"replaces", "a=1\nb=2\n", "b", "x", 1, "a=1\r\nb=x\r\n"},
         PutCase{"keepsCrLf", "a=1\r\nb=2\r\n", "a", "x", 1, "a=x\r\nb=2\r\n"},
+        PutCase{"crOnlyGetsCrLf", "a=1\rb=2\rc=3\r", "b", "x", 1, "a=1\r\nb=x\r\nc=3\r\n"},
+        PutCase{"mixedGetsCrLf", "a=1\rb=2\r\nc=3\n", "c", "x", 1, "a=1\r\nb=2\r\nc=x\r\n"},
+        PutCase{"crRunBeforeLfIsOneEnd", "a=1\r\r\nb=2\r\n", "b", "x", 1, "a=1\r\nb=x\r\n"},
+        PutCase{"crBeforeByte26", "a=1\r\x1a\rz", "a", "x", 1, "a=x\r\n\x1a\rz"},
         PutCase{"missingKeyNotAppended", "a=1\n", "c", "x", 0, "a=1\r\n"},
         PutCase{"user1NotUser10", "user10=a\nuser1=b\n", "user1", "x", 1,
                 "user10=a\r\nuser1=x\r\n"},
@@ -181,6 +188,27 @@ TEST(PutProfileValue, KeysBehindAnOverLongLineStayReadable) {
   EXPECT_EQ(read, "b");
   EXPECT_FALSE(GetProfileValue(read, "lastfile", path));
   EXPECT_EQ(TempDir::Read(path), "lastfile=" + Bytes(5000) + "\r\nlastuser=b\r\nuser1=b\r\n");
+}
+
+// At the bound a profile is read and rewritten; one byte more and it is
+// neither.
+TEST(ProfileFile, AProfileAboveOneMebibyteIsNotRead) {
+  struct Case {
+    std::size_t size;
+    bool read;
+  } cases[] = {{kMaxProfileBytes, true}, {kMaxProfileBytes + 1, false}};
+  for (const Case& c : cases) {
+    TempDir dir;
+    std::string bytes = "a=1\n";
+    bytes.resize(c.size, '\n');
+    const std::string path = dir.Write("ZANPEL.INI", bytes);
+    std::string value = "untouched";
+    EXPECT_EQ(GetProfileValue(value, "a", path), c.read) << c.size;
+    EXPECT_EQ(value, c.read ? "1" : "untouched") << c.size;
+    EXPECT_EQ(PutProfileValue("a", "2", path), c.read ? 1 : 0) << c.size;
+    EXPECT_EQ(TempDir::Read(path).substr(0, 4), c.read ? "a=2\r" : "a=1\n") << c.size;
+    EXPECT_FALSE(TemporaryLeft(dir));
+  }
 }
 
 TEST(PutProfileValue, FailsWithoutAFileAndCreatesNone) {

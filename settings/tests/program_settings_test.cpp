@@ -310,5 +310,43 @@ TEST_F(ProgramSettingsTest, WhatIsSavedLoadsBack) {
   EXPECT_EQ(Marked(), std::vector<int>{307});
 }
 
+// Profiles written by editors and systems that end lines in CR alone, or in
+// a mix: every line is read, and the close keeps every line it does not
+// change, each ended in CR LF from then on.
+TEST_F(ProgramSettingsTest, LinesEndedByALoneCarriageReturnAreLines) {
+  struct Case {
+    const char* name;
+    const char* lineEnds[4];
+  } cases[] = {
+      {"crOnly", {"\r", "\r", "\r", "\r"}},
+      {"mixed", {"\r\n", "\r", "\n", "\r"}},
+  };
+  for (const Case& c : cases) {
+    const std::string lines[] = {"endsave=check", "lastuser=taro", "usercount=2", "user1=taro"};
+    std::string profile;
+    for (int i = 0; i < 4; ++i) profile += lines[i] + c.lineEnds[i];
+    ASSERT_EQ(Load(profile), SettingsLoad::Loaded) << c.name;
+    EXPECT_EQ(engine.Options().SaveOnExit, 1) << c.name;
+    EXPECT_EQ(engine.Statistics().CurrentUser, "taro") << c.name;
+    SaveSettings(engine.SettingsToStore(), engine.Paths().ProfilePath);
+    EXPECT_EQ(Profile(), CrLfLines({"endsave=check", "lastuser=taro", "usercount=2", "user1=taro"}))
+        << c.name;
+  }
+}
+
+// Larger than the bound of 1 MiB (here a sparse file of 2 GiB): read as a
+// profile that cannot be read, never rewritten.
+TEST_F(ProgramSettingsTest, AHugeProfileIsNeitherReadNorRewritten) {
+  const std::string path = dir.Write("ZANPEL.INI", "endsave=uncheck\r\nlastuser=taro\r\n");
+  ASSERT_EQ(::truncate(path.c_str(), off_t{2} << 30), 0);
+  testing::Arrange(engine, [](PracticeState& s) { s.options.SaveOnExit = 1; });
+  ASSERT_EQ(LoadSettings(engine, dir.path().string(), ""), SettingsLoad::Loaded);
+  EXPECT_EQ(engine.Options().SaveOnExit, 1);
+  EXPECT_EQ(engine.Statistics().CurrentUser, "");
+  SaveSettings(engine.SettingsToStore(), engine.Paths().ProfilePath);
+  EXPECT_EQ(std::filesystem::file_size(path), std::uintmax_t{2} << 30);
+  EXPECT_FALSE(TemporaryLeft(dir));
+}
+
 }  // namespace
 }  // namespace tamoro::testing
