@@ -13,11 +13,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
 namespace tamoro {
 namespace {
+
+// As many links as the kernel follows in one path.
+constexpr int kMaxLinkHops = 40;
 
 // Why a replacement failed: an errno value, or a text of our own.
 struct Failure {
@@ -54,10 +58,44 @@ bool WriteSyncClose(int fd, std::string_view content, FileCalls& calls) {
   return ok;
 }
 
+// Whether the link `link` may be followed, as the kernel's protected-symlinks
+// rule judges it: the link is ours, or belongs to the owner of the directory
+// it lies in. Any other link may have been planted by another account in a
+// directory it can write, to have our files' content written over a file of
+// ours it names.
+bool SafeToFollow(const std::string& link, const struct stat& linkStatus) {
+  if (linkStatus.st_uid == ::geteuid()) return true;
+  const std::string directory = DirectoryPart(link);
+  struct stat st {};
+  return ::stat(directory.empty() ? "." : directory.c_str(), &st) == 0 &&
+         st.st_uid == linkStatus.st_uid;
+}
+
+// Checks every link from `path` on; false with `failure` set when one may
+// not be followed or cannot be read.
+bool LinksSafeToFollow(std::string path, Failure& failure) {
+  for (int hops = 0;; ++hops) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+    if (!SafeToFollow(path, st)) {
+      failure.text = "a link owned by another user";
+      return false;
+    }
+    std::error_code error;
+    const std::filesystem::path next = std::filesystem::read_symlink(path, error);
+    if (error || hops == kMaxLinkHops) {
+      failure = {error ? error.value() : ELOOP};
+      return false;
+    }
+    path = next.is_absolute() ? next.string() : DirectoryPart(path) + next.string();
+  }
+}
+
 // The file a replacement of `path` writes: the target of a link, else `path`.
 std::optional<std::string> Target(const std::string& path, Failure& failure) {
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  if (!LinksSafeToFollow(path, failure)) return std::nullopt;
   std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
                                                        &std::free);
   if (!resolved) {

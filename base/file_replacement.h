@@ -25,7 +25,10 @@ using TemporaryPathFor = std::function<std::string(const std::string& target)>;
 // replaced) with the permission bits of `path` (`newFileMode` less the umask
 // when `path` does not exist yet; never set-user-ID or set-group-ID), syncs it and
 // renames it over `path`. When `path` is a symbolic link, the file it leads
-// to is replaced, with the temporary file beside it, and the link stays.
+// to is replaced, with the temporary file beside it, and the link stays;
+// but only when each link on the way is the user's own or its directory
+// owner's, as the kernel's protected-symlinks rule has it: a link another
+// account planted is a file that cannot be written.
 // When no temporary file can be made there for lack of permission but the
 // file itself is writable, the file is rewritten in place and synced, as a
 // last resort. Something other than a regular file under the name is never

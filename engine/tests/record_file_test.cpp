@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -204,6 +205,21 @@ TEST_F(RecordFileTest, ALinkedRecordFileIsReplacedWhereItLeads) {
   EXPECT_EQ(TempDir::Read(target).substr(0, 4), "\x22\x22\x22\x22");
   EXPECT_EQ(Entries(), std::vector<std::string>{"abcd.ZNP"});
   EXPECT_EQ(std::filesystem::directory_iterator(synced.path())->path().filename(), "abcd.ZNP");
+}
+
+// Another account plants the record file's name in a start directory it can
+// write, as a link to a file of ours: the figures must not land there.
+TEST_F(RecordFileTest, ALinkAnotherAccountPlantedIsNotWrittenThrough) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a link to another uid needs root";
+  TempDir own;
+  const std::string target = own.Write("keys", "private");
+  ASSERT_EQ(::chmod(dir.path().c_str(), 01777), 0);
+  ASSERT_EQ(::symlink(target.c_str(), RecordPath().c_str()), 0);
+  ASSERT_EQ(::lchown(RecordPath().c_str(), 54321, 54321), 0);
+  engine.WriteRecordFile();
+  EXPECT_EQ(TempDir::Read(target), "private");
+  EXPECT_TRUE(std::filesystem::is_symlink(RecordPath()));
+  EXPECT_EQ(Entries(), std::vector<std::string>{"abcd.ZNP"});
 }
 
 TEST_F(RecordFileTest, AFailedWriteIsReportedWithPathAndReason) {
