@@ -16,6 +16,7 @@ inline constexpr int kCustomSettings = 301;  // CMCustomSettings
 inline constexpr int kRecords = 309;         // CMRecords
 inline constexpr int kSettings = 310;        // CMSettings
 inline constexpr int kKeyboard = 311;        // CMKeyboard
+inline constexpr int kProgress = 320;        // CMProgress, the progress window
 inline constexpr int kAbout = 312;           // CMAbout
 
 inline constexpr int kBestTime = 901;  // CMBestTime, records window

@@ -27,9 +27,9 @@ TPopupWindow::TPopupWindow(QWidget* mainWindow, const QString& title) : QWidget(
   setWindowTitle(title);
 }
 
-void TPopupWindow::PlaceFrame() {
+void TPopupWindow::PlaceFrame(QPoint wanted) {
   if (layout()) layout()->activate();
-  tamoro::PlaceFrame(*this, kPopupFramePosition);
+  tamoro::PlaceFrame(*this, wanted);
 }
 
 // The show event comes before the window is mapped, too early for the

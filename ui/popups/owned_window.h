@@ -34,11 +34,12 @@ class TPopupWindow : public QWidget {
   TPopupWindow(QWidget* mainWindow, const QString& title);
 
  protected:
-  // Puts the frame at its fixed position, kept on the screen. Called once the window's size and
-  // layout are set: a layout first activated while the window is being shown
-  // resizes an already created window, and the position would then place
-  // the client area instead of the frame.
-  void PlaceFrame();
+  // Puts the frame at `wanted`, by default the fixed position of the
+  // records and keyboard windows, kept on the screen. Called once the
+  // window's size and layout are set: a layout first activated while the
+  // window is being shown resizes an already created window, and the
+  // position would then place the client area instead of the frame.
+  void PlaceFrame(QPoint wanted = kPopupFramePosition);
 
   void showEvent(QShowEvent* event) override;
 };

@@ -27,6 +27,7 @@
 #include "ui/widgets/frame_placement.h"
 #include "ui/widgets/menu_resource.h"
 #include "ui/window/course_menu.h"
+#include "ui/window/progress_loader.h"
 
 namespace tamoro {
 
@@ -48,7 +49,8 @@ TPracticeWindow::TPracticeWindow(const QString& caption)
       menuChecks_(this),
       messages_(this),
       fileChooser_(this),
-      engine({display_, menuChecks_, messages_, fileChooser_, sound_, clock_}) {
+      engine({display_, menuChecks_, messages_, fileChooser_, sound_, clock_}),
+      progressFeed_(engine, clock_, messages_) {
   setWindowTitle(caption);
   GetWindowClass();
   setCentralWidget(client_);
@@ -97,6 +99,7 @@ void TPracticeWindow::BuildMenu() {
       {command::kRecords, [this] { CMRecords(); }},
       {command::kSettings, [this] { RunSettingsDialog(this, engine); }},
       {command::kKeyboard, [this] { CMKeyboard(); }},
+      {command::kProgress, [this] { CMProgress(); }},
       {command::kAbout, [this] { RunAboutDialog(this); }},
   };
   for (const CourseRow& row : CourseRows()) {
@@ -181,6 +184,15 @@ void TPracticeWindow::CMKeyboard() {
   auto* keyboard = new TKeyboardWindow(this);
   keyboard->setAttribute(Qt::WA_DeleteOnClose);
   keyboard->show();
+}
+
+// Opens one more progress window, with or without a user (it then says
+// there is none); it draws again when the user changes.
+void TPracticeWindow::CMProgress() {
+  ProgressPanel* panel = OpenProgressWindow(this, progressFeed_, messages_);
+  if (!panel) return;
+  connect(this, &TPracticeWindow::CurrentUserChanged, panel->Widget(),
+          [panel] { panel->Reload(); });
 }
 
 }  // namespace tamoro

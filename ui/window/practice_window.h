@@ -24,6 +24,7 @@
 #include "ui/window/end_sound.h"
 #include "ui/window/menu_checks.h"
 #include "ui/window/practice_display.h"
+#include "ui/window/progress_feed.h"
 
 namespace tamoro {
 
@@ -66,6 +67,7 @@ class TPracticeWindow : public QMainWindow {
   void CMExit();
   void CMRecords();
   void CMKeyboard();
+  void CMProgress();
   void WMDestroy();
 
   ClientArea* client_;
@@ -81,6 +83,9 @@ class TPracticeWindow : public QMainWindow {
 
  public:
   PracticeEngine engine;
+
+ private:
+  ProgramProgressFeed progressFeed_;
 };
 
 }  // namespace tamoro

@@ -217,13 +217,26 @@ void PracticeWindowTest::layoutMenuAndTimer() {
   }
   QCOMPARE(labels, QStringList({"TIME: 320,310", "MISS: 30,310"}));
 
-  QCOMPARE(MenuLines(*window.menuBar()),
-           QStringList({"popup ファイル(&F)", "24330 練習ファイル開く(&O)", "303 使用者選択(&U)",
-                        "302 新規登録(&N)", "-", "24340 終了(&E)", "popup コース(&O)",
-                        "305 Vexlaコース(&V)", "306 Lidraコース(&L)", "307 Qorinコース(&Q)",
-                        "308 カスタムコース(&C)", "-", "301 カスタム設定(&R)", "popup その他(&S)",
-                        "309 成績(&R)", "310 設定(&C)", "311 キーボード表示(&K)", "-",
-                        "312 Tamoroについて(&A)"}));
+  QCOMPARE(MenuLines(*window.menuBar()), QStringList({"popup ファイル(&F)",
+                                                      "24330 練習ファイル開く(&O)",
+                                                      "303 使用者選択(&U)",
+                                                      "302 新規登録(&N)",
+                                                      "-",
+                                                      "24340 終了(&E)",
+                                                      "popup コース(&O)",
+                                                      "305 Vexlaコース(&V)",
+                                                      "306 Lidraコース(&L)",
+                                                      "307 Qorinコース(&Q)",
+                                                      "308 カスタムコース(&C)",
+                                                      "-",
+                                                      "301 カスタム設定(&R)",
+                                                      "popup その他(&S)",
+                                                      "309 成績(&R)",
+                                                      "310 設定(&C)",
+                                                      "311 キーボード表示(&K)",
+                                                      "320 推移(&P)",
+                                                      "-",
+                                                      "312 Tamoroについて(&A)"}));
   for (int course : {305, 306, 307, 308}) {
     QCOMPARE(window.MenuAction(course)->isChecked(), course == 308);
   }

@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Opening the progress window and drawing its first frame, for one user's
+// 1,000 and 100,000 challenges over ten years (the history as the window
+// gets it from its feed, held in memory); and loading its module, as the
+// first opening does once.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLibrary>
+
+#include "ui/progress/progress_window.h"
+#include "ui/progress/tests/fake_progress_feed.h"
+
+namespace tamoro {
+namespace {
+
+void BM_OpenAndFirstFrame(benchmark::State& state) {
+  testing::FakeProgressFeed feed(testing::MakeHistory(int(state.range(0)), 10 * 365));
+  QWidget main;
+  main.setGeometry(120, 200, 480, 400);
+  main.show();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    auto window = std::make_unique<TProgressWindow>(&main, feed);
+    window->show();
+    window->repaint();
+    benchmark::DoNotOptimize(window.get());
+    state.PauseTiming();
+    window.reset();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_OpenAndFirstFrame)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The module loaded as the program loads it (TAMORO_PROGRESS_MODULE), with
+// Qt Widgets already loaded. It stays loaded once its Qt parts are
+// registered, so only the first load is measured: one iteration.
+void BM_LoadModule(benchmark::State& state) {
+  for (auto _ : state) {
+    QLibrary module(QStringLiteral(TAMORO_PROGRESS_MODULE));
+    if (!module.resolve("tamoro_open_progress_window")) {
+      state.SkipWithError(qPrintable(module.errorString()));
+      return;
+    }
+  }
+}
+BENCHMARK(BM_LoadModule)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tamoro

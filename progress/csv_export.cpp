@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "progress/csv_export.h"
+
+#include <charconv>
+
+#include "progress/course_series.h"
+#include "progress/local_time.h"
+
+namespace tamoro {
+
+const char* const kCsvHeader = "日時,コース,文字数,順序,時間(秒),正打,ミス,速さ(文字/分),正確さ(%)";
+
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+namespace {
+
+// `value` with one decimal, a point whatever the locale.
+std::string OneDecimal(double value) {
+  char text[32];
+  auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1).ptr;
+  return std::string(text, end);
+}
+
+// Ticks as seconds, exactly: 453 is "45.3".
+std::string TickSeconds(std::uint32_t ticks) {
+  return std::to_string(ticks / 10) + "." + std::to_string(ticks % 10);
+}
+
+std::string CsvLine(const ProgressChallenge& c) {
+  return IsoLocalTime(c.finishedUtc, c.utcOffset) + "," + CsvField(c.course) + "," +
+         std::to_string(c.targetCount) + "," + (c.randomOrder ? "ランダム" : "テキスト順") + "," +
+         TickSeconds(c.ticks) + "," + std::to_string(c.hits) + "," + std::to_string(c.wrongKeys) +
+         "," + OneDecimal(MeasureOf(c, Measure::CharactersPerMinute)) + "," +
+         OneDecimal(MeasureOf(c, Measure::Accuracy)) + "\n";
+}
+
+}  // namespace
+
+std::string CsvText(const std::vector<ProgressChallenge>& challenges) {
+  std::string text = std::string(kCsvHeader) + "\n";
+  for (const ProgressChallenge& challenge : challenges) text += CsvLine(challenge);
+  return text;
+}
+
+}  // namespace tamoro

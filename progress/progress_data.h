@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the progress window shows, as one plain value: the finished
+// challenges of one user within a time range, oldest first, and the
+// per-character totals over the same challenges. The program fills it from
+// the history store; texts are UTF-8, times are whole seconds since the
+// epoch (UTC) and ticks are tenths of a second, as everywhere in the engine.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tamoro {
+
+struct ProgressChallenge {
+  std::int64_t finishedUtc = 0;  // when it finished, seconds since the epoch
+  std::int32_t utcOffset = 0;    // the local offset east of UTC then, seconds
+  std::string course;            // the course as the window names it
+  std::int32_t targetCount = 0;  // characters of the challenge
+  bool randomOrder = true;       // false for text order
+  std::uint32_t ticks = 0;       // the challenge time
+  std::uint32_t wrongKeys = 0;   // wrong keystrokes
+  std::uint32_t hits = 0;        // correct keystrokes
+};
+
+// One practice character (a code page 932 byte, 33..126 or 161..223).
+struct KeyTotal {
+  std::uint8_t code = 0;
+  std::uint64_t hits = 0;
+  std::uint64_t misses = 0;
+  std::uint64_t hitTicks = 0;  // the ticks of its hits, added up
+};
+
+struct ProgressData {
+  std::string user;  // UTF-8; empty when no user is selected
+  std::vector<ProgressChallenge> challenges;
+  std::vector<KeyTotal> keys;
+};
+
+}  // namespace tamoro

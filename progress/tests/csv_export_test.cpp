@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "progress/csv_export.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+namespace tamoro {
+namespace {
+
+TEST(CsvExport, FieldsQuotedOnlyWhereNeeded) {
+  struct Case {
+    const char* text;
+    const char* field;
+  };
+  for (const Case& c :
+       {Case{"Vexla", "Vexla"}, Case{"", ""}, Case{"a,b.txt", "\"a,b.txt\""},
+        Case{"say \"hi\"", "\"say \"\"hi\"\"\""}, Case{"two\nlines", "\"two\nlines\""},
+        Case{"cr\r", "\"cr\r\""}, Case{"カスタム: かな.txt", "カスタム: かな.txt"}})
+    EXPECT_EQ(CsvField(c.text), c.field) << c.text;
+}
+
+TEST(CsvExport, HeaderThenOneLinePerChallenge) {
+  ProgressChallenge first{1797816313, 9 * 3600, "Vexla", 40, true, 453, 3, 40};
+  ProgressChallenge second{1797816400, 9 * 3600, "カスタム: a,b", 20, false, 7, 0, 20};
+  EXPECT_EQ(
+      CsvText({first, second}),
+      std::string(kCsvHeader) +
+          "\n"
+          "2026-12-21T10:25:13+09:00,Vexla,40,ランダム,45.3,40,3,53.0,93.0\n"
+          "2026-12-21T10:26:40+09:00,\"カスタム: a,b\",20,テキスト順,0.7,20,0,1714.3,100.0\n");
+}
+
+TEST(CsvExport, NoChallengesGiveTheHeaderAlone) {
+  EXPECT_EQ(CsvText({}), std::string(kCsvHeader) + "\n");
+}
+
+// The program runs under the user's locale; a decimal comma would split
+// the numbers into fields of their own.
+TEST(CsvExport, DecimalPointUnderACommaLocale) {
+  const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+  std::string saved = previous ? previous : "C";
+  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale";
+  std::string text = CsvText({{0, 0, "Vexla", 40, true, 453, 3, 40}});
+  std::setlocale(LC_NUMERIC, saved.c_str());
+  EXPECT_NE(text.find(",45.3,40,3,53.0,93.0\n"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace tamoro

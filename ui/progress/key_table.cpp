@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/progress/key_table.h"
+
+#include <QHeaderView>
+
+#include "progress/key_rows.h"
+#include "ui/progress/key_text.h"
+
+namespace tamoro {
+
+namespace {
+
+// A cell shown as text and sorted by a number.
+class NumberItem : public QTableWidgetItem {
+ public:
+  NumberItem(const QString& text, double value) : QTableWidgetItem(text), value_(value) {
+    setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+  bool operator<(const QTableWidgetItem& other) const override {
+    return value_ < static_cast<const NumberItem&>(other).value_;
+  }
+
+ private:
+  double value_;
+};
+
+void SetRow(QTableWidget& table, int row, const KeyRow& key) {
+  auto* character = new NumberItem(CharacterText(key.code), key.code);
+  character->setTextAlignment(Qt::AlignCenter);
+  table.setItem(row, KeyTable::kCharacter, character);
+  table.setItem(row, KeyTable::kHits, new NumberItem(QString::number(key.hits), double(key.hits)));
+  table.setItem(row, KeyTable::kMisses,
+                new NumberItem(QString::number(key.misses), double(key.misses)));
+  table.setItem(row, KeyTable::kMissRate, new NumberItem(PercentText(key.missRate), key.missRate));
+  table.setItem(row, KeyTable::kMeanTime,
+                new NumberItem(key.hits ? SecondsText(key.meanSeconds) : QStringLiteral("-"),
+                               key.meanSeconds));
+}
+
+}  // namespace
+
+KeyTable::KeyTable(QWidget* parent) : QTableWidget(0, kColumnCount, parent) {
+  setHorizontalHeaderLabels({QStringLiteral("文字"), QStringLiteral("正打"), QStringLiteral("ミス"),
+                             QStringLiteral("ミス率(%)"), QStringLiteral("1打の平均(秒)")});
+  for (int column = kHits; column < kColumnCount; ++column)
+    horizontalHeaderItem(column)->setData(Qt::InitialSortOrderRole, Qt::DescendingOrder);
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  verticalHeader()->hide();
+  setEditTriggers(NoEditTriggers);
+  setSelectionBehavior(SelectRows);
+  setSortingEnabled(true);
+}
+
+void KeyTable::SetKeys(const std::vector<KeyTotal>& totals) {
+  setSortingEnabled(false);
+  std::vector<KeyRow> rows = KeyRows(totals);
+  setRowCount(int(rows.size()));
+  for (int row = 0; row < int(rows.size()); ++row) SetRow(*this, row, rows[row]);
+  setSortingEnabled(true);
+  sortByColumn(kMeanTime, Qt::DescendingOrder);
+}
+
+}  // namespace tamoro

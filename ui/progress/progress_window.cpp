@@ -1,0 +1,168 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/progress/progress_window.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "progress/course_series.h"
+#include "progress/csv_export.h"
+#include "progress/time_range.h"
+#include "ui/progress/key_table.h"
+#include "ui/progress/miss_rate_keyboard.h"
+#include "ui/progress/series_chart.h"
+
+namespace tamoro {
+
+namespace {
+
+constexpr QSize kOuterSize{660, 480};
+
+// The window's frame stands right of the main window's, tops level.
+QPoint BesideMainWindow(const QWidget* mainWindow) {
+  QRect frame = mainWindow->frameGeometry();
+  return QPoint(frame.right() + 1, frame.top());
+}
+
+QString RangeName(ProgressRange range) {
+  switch (range) {
+    case ProgressRange::Week:
+      return QStringLiteral("最近7日");
+    case ProgressRange::Month:
+      return QStringLiteral("最近30日");
+    case ProgressRange::Year:
+      return QStringLiteral("最近1年");
+    case ProgressRange::Everything:
+      break;
+  }
+  return QStringLiteral("すべて");
+}
+
+}  // namespace
+
+TProgressWindow::TProgressWindow(QWidget* mainWindow, ProgressFeed& feed)
+    : TPopupWindow(mainWindow, QStringLiteral("推移")), feed_(feed) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 6, 6, 6);
+  layout->addWidget(MakeTopRow());
+  stack_ = new QStackedWidget(this);
+  line_ = new QLabel(stack_);
+  line_->setAlignment(Qt::AlignCenter);
+  stack_->addWidget(line_);
+  stack_->addWidget(MakeTabs());
+  layout->addWidget(stack_, 1);
+  setFixedSize(ClientSizeOf(kOuterSize, 0));
+  Reload();
+  PlaceFrame(BesideMainWindow(mainWindow));
+}
+
+QWidget* TProgressWindow::MakeTopRow() {
+  auto* row = new QWidget(this);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  range_ = new QComboBox(row);
+  for (ProgressRange range : kProgressRanges) range_->addItem(RangeName(range));
+  range_->setCurrentIndex(int(kProgressRanges.size()) - 1);
+  auto* label = new QLabel(QStringLiteral("期間(&T):"), row);
+  label->setBuddy(range_);
+  export_ = new QPushButton(QStringLiteral("CSVに書き出す(&E)..."), row);
+  layout->addWidget(label);
+  layout->addWidget(range_);
+  layout->addStretch(1);
+  layout->addWidget(export_);
+  connect(range_, &QComboBox::currentIndexChanged, this, [this] { Reload(); });
+  connect(export_, &QPushButton::clicked, this, [this] { ExportCsv(); });
+  return row;
+}
+
+QTabWidget* TProgressWindow::MakeTabs() {
+  tabs_ = new QTabWidget(this);
+  timeChart_ = new SeriesChart(QStringLiteral("時間(秒)"), tabs_);
+  tabs_->addTab(timeChart_, QStringLiteral("時間"));
+
+  auto* rates = new QWidget(tabs_);
+  auto* ratesLayout = new QVBoxLayout(rates);
+  ratesLayout->setContentsMargins(0, 0, 0, 0);
+  speedChart_ = new SeriesChart(QStringLiteral("速さ(文字/分)"), rates);
+  accuracyChart_ = new SeriesChart(QStringLiteral("正確さ(%)"), rates);
+  ratesLayout->addWidget(speedChart_);
+  ratesLayout->addWidget(accuracyChart_);
+  tabs_->addTab(rates, QStringLiteral("速さと正確さ"));
+
+  keyTable_ = new KeyTable(tabs_);
+  tabs_->addTab(keyTable_, QStringLiteral("キー"));
+  keyboard_ = new MissRateKeyboard(feed_.KeyboardPicture(devicePixelRatioF()), tabs_);
+  tabs_->addTab(keyboard_, QStringLiteral("キーボード"));
+  return tabs_;
+}
+
+bool TProgressWindow::ShowsLine() const { return stack_->currentWidget() == line_; }
+
+void TProgressWindow::Reload() {
+  const ProgressRange range = kProgressRanges[std::size_t(std::max(range_->currentIndex(), 0))];
+  const std::int64_t now = feed_.NowUtc();
+  const std::int64_t from = RangeStart(range, now);
+  data_ = feed_.Load(from);
+  const QString user = QString::fromStdString(data_.user);
+  setWindowTitle(user.isEmpty() ? QStringLiteral("推移") : user + QStringLiteral("さんの推移"));
+  export_->setEnabled(!data_.challenges.empty());
+  if (user.isEmpty())
+    ShowLine(QStringLiteral("使用者が選択されていません。"));
+  else if (data_.challenges.empty())
+    ShowLine(range == ProgressRange::Everything
+                 ? QStringLiteral("まだ終えたチャレンジがありません。")
+                 : QStringLiteral("この期間に終えたチャレンジはありません。"));
+  else
+    ShowCharts(range == ProgressRange::Everything ? data_.challenges.front().finishedUtc : from,
+               now);
+}
+
+void TProgressWindow::ShowLine(const QString& text) {
+  line_->setText(text);
+  stack_->setCurrentWidget(line_);
+}
+
+// The charts from `from` to now, or to the last finish should the clock
+// have gone back since; dates as the clock showed them at the last finish.
+void TProgressWindow::ShowCharts(std::int64_t from, std::int64_t now) {
+  const std::vector<ProgressChallenge>& challenges = data_.challenges;
+  const std::int64_t to = std::max(now, challenges.back().finishedUtc);
+  const std::int32_t offset = challenges.back().utcOffset;
+  timeChart_->SetSeries(SeriesByCourse(challenges, Measure::Seconds), from, to, offset);
+  speedChart_->SetSeries(SeriesByCourse(challenges, Measure::CharactersPerMinute), from, to,
+                         offset);
+  accuracyChart_->SetSeries(SeriesByCourse(challenges, Measure::Accuracy), from, to, offset);
+  keyTable_->SetKeys(data_.keys);
+  keyboard_->SetKeys(data_.keys);
+  stack_->setCurrentWidget(tabs_);
+}
+
+void TProgressWindow::ExportCsv() {
+  QFileDialog dialog(this, QStringLiteral("CSVに書き出す"),
+                     QDir::current().filePath(QStringLiteral("推移.csv")));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter(QStringLiteral("CSV (*.csv)"));
+  dialog.setDefaultSuffix(QStringLiteral("csv"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  QSaveFile file(dialog.selectedFiles().front());
+  const std::string text = CsvText(data_.challenges);
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit())
+    feed_.Warn(QStringLiteral("CSVファイルに書き込めませんでした。"));
+}
+
+}  // namespace tamoro

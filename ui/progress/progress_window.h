@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The progress window ("推移") of the current user: the time of every
+// finished challenge over the calendar, the speed and the accuracy, each
+// per course with its rolling average; the table of keys and the keyboard
+// chart by miss rate; a choice of range and the export of that range as
+// CSV. Opened beside the main window, owned by it like the records window;
+// each command opens one more. Without a user or a challenge in the range
+// it says so in one line.
+#pragma once
+
+#include "progress/progress_data.h"
+#include "ui/popups/owned_window.h"
+#include "ui/progress/progress_module.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTabWidget;
+
+namespace tamoro {
+
+class KeyTable;
+class MissRateKeyboard;
+class SeriesChart;
+
+class TProgressWindow : public TPopupWindow, public ProgressPanel {
+  Q_OBJECT
+
+ public:
+  TProgressWindow(QWidget* mainWindow, ProgressFeed& feed);
+
+  QWidget* Widget() override { return this; }
+  void Reload() override;
+
+  // Asks for a file and writes the range's challenges to it.
+  void ExportCsv();
+
+  // The parts, for tests and the reference images.
+  QComboBox& RangeChoice() const { return *range_; }
+  QTabWidget& Tabs() const { return *tabs_; }
+  QLabel& Line() const { return *line_; }
+  bool ShowsLine() const;
+  KeyTable& Keys() const { return *keyTable_; }
+  MissRateKeyboard& Keyboard() const { return *keyboard_; }
+  const ProgressData& Shown() const { return data_; }
+
+ private:
+  QWidget* MakeTopRow();
+  QTabWidget* MakeTabs();
+  void ShowLine(const QString& text);
+  void ShowCharts(std::int64_t from, std::int64_t now);
+
+  ProgressFeed& feed_;
+  QComboBox* range_;
+  QPushButton* export_;
+  QStackedWidget* stack_;
+  QLabel* line_;
+  QTabWidget* tabs_;
+  SeriesChart* timeChart_;
+  SeriesChart* speedChart_;
+  SeriesChart* accuracyChart_;
+  KeyTable* keyTable_;
+  MissRateKeyboard* keyboard_;
+  ProgressData data_;
+};
+
+}  // namespace tamoro

@@ -1,0 +1,151 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/progress/series_chart.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "progress/axis_ticks.h"
+#include "progress/chart_columns.h"
+
+namespace tamoro {
+
+namespace {
+
+constexpr int kLeftMargin = 44;  // room for the value labels
+constexpr int kRightMargin = 10;
+constexpr int kTopMargin = 30;     // the title and the legend
+constexpr int kBottomMargin = 20;  // the date labels
+constexpr int kMaxValueSteps = 5;
+constexpr int kPixelsPerDateLabel = 64;
+
+// Lowest and highest of every value and rolling average drawn.
+std::pair<double, double> ValueExtent(const std::vector<CourseSeries>& series) {
+  double low = std::numeric_limits<double>::max();
+  double high = std::numeric_limits<double>::lowest();
+  for (const CourseSeries& one : series)
+    for (const SeriesPoint& point : one.points) {
+      low = std::min({low, point.value, point.rolling});
+      high = std::max({high, point.value, point.rolling});
+    }
+  return {low, high};
+}
+
+// The height of `value` in `plot` on a scale from `low` to `high`.
+double YOf(const QRect& plot, double value, double low, double high) {
+  return plot.bottom() - (value - low) / (high - low) * plot.height();
+}
+
+}  // namespace
+
+QColor CourseColour(std::size_t index) {
+  static const std::array<QColor, 6> colours{QColor(0x1f, 0x5f, 0xbf), QColor(0xd0, 0x60, 0x10),
+                                             QColor(0x20, 0x90, 0x40), QColor(0xa0, 0x20, 0x90),
+                                             QColor(0x90, 0x70, 0x10), QColor(0x10, 0x90, 0xa0)};
+  return colours[index % colours.size()];
+}
+
+SeriesChart::SeriesChart(const QString& title, QWidget* parent) : QWidget(parent), title_(title) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SeriesChart::SetSeries(std::vector<CourseSeries> series, std::int64_t from, std::int64_t to,
+                            std::int32_t utcOffset) {
+  series_ = std::move(series);
+  from_ = from;
+  to_ = std::max(to, from + 1);
+  utcOffset_ = utcOffset;
+  update();
+}
+
+QRect SeriesChart::PlotArea() const {
+  return rect().adjusted(kLeftMargin, kTopMargin, -kRightMargin, -kBottomMargin);
+}
+
+void SeriesChart::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::white);
+  const QRect plot = PlotArea();
+  const QFontMetrics metrics = painter.fontMetrics();
+  painter.setPen(Qt::black);
+  painter.drawText(QPoint(4, metrics.ascent() + 2), title_);
+  DrawLegend(painter);
+
+  auto [lowest, highest] = ValueExtent(series_);
+  if (series_.empty()) lowest = highest = 0;
+  const ValueScale scale = NiceScale(lowest, highest, kMaxValueSteps);
+  for (const ValueTick& tick : ValueTicks(scale)) {
+    int y = int(YOf(plot, tick.value, scale.low, scale.high));
+    painter.setPen(QColor(0xe0, 0xe0, 0xe0));
+    painter.drawLine(plot.left(), y, plot.right(), y);
+    painter.setPen(Qt::black);
+    QString label = QString::fromStdString(tick.label);
+    painter.drawText(QRect(0, y - metrics.height() / 2, kLeftMargin - 4, metrics.height()),
+                     Qt::AlignRight | Qt::AlignVCenter, label);
+  }
+  for (const TimeTick& tick :
+       DateTicks(from_, to_, utcOffset_, std::max(2, plot.width() / kPixelsPerDateLabel))) {
+    int x = plot.left() + ColumnOf(tick.time, from_, to_, plot.width());
+    painter.setPen(QColor(0xe0, 0xe0, 0xe0));
+    painter.drawLine(x, plot.top(), x, plot.bottom());
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(x - metrics.horizontalAdvance(QString::fromStdString(tick.label)) / 2,
+                            plot.bottom() + metrics.ascent() + 3),
+                     QString::fromStdString(tick.label));
+  }
+  painter.setPen(Qt::black);
+  painter.drawRect(plot.adjusted(0, 0, -1, -1));
+
+  painter.setClipRect(plot);
+  for (std::size_t k = 0; k < series_.size(); ++k)
+    DrawSeries(painter, plot, series_[k], CourseColour(k), scale.low, scale.high);
+}
+
+void SeriesChart::DrawLegend(QPainter& painter) const {
+  const QFontMetrics metrics = painter.fontMetrics();
+  int x = width() - kRightMargin;
+  for (std::size_t k = series_.size(); k-- > 0;) {
+    QString name = QString::fromStdString(series_[k].course);
+    x -= metrics.horizontalAdvance(name);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(x, metrics.ascent() + 2), name);
+    x -= 14;
+    painter.fillRect(QRect(x, 2 + metrics.ascent() / 2 - 4, 10, 10), CourseColour(k));
+    x -= 12;
+  }
+}
+
+// Each occupied pixel column: a stroke from its lowest to its highest
+// value, and the rolling average joined from column to column.
+void SeriesChart::DrawSeries(QPainter& painter, const QRect& plot, const CourseSeries& series,
+                             const QColor& colour, double low, double high) const {
+  std::vector<ChartColumn> columns = ReduceToColumns(series.points, from_, to_, plot.width());
+  QColor light = colour;
+  light.setAlpha(150);
+  for (const ChartColumn& column : columns) {
+    int x = plot.left() + column.column;
+    int top = int(YOf(plot, column.high, low, high));
+    int bottom = int(YOf(plot, column.low, low, high));
+    painter.fillRect(QRect(x - 1, top - 1, 3, bottom - top + 3), light);
+  }
+  QPainterPath rolling;
+  for (const ChartColumn& column : columns) {
+    QPointF at(plot.left() + column.column, YOf(plot, column.rolling, low, high));
+    if (rolling.elementCount() == 0)
+      rolling.moveTo(at);
+    else
+      rolling.lineTo(at);
+  }
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(colour.darker(130), 2));
+  painter.drawPath(rolling);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+}  // namespace tamoro

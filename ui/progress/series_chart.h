@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A chart of one measure over the calendar: a point for every challenge,
+// coloured by its course, and each course's rolling average as a line,
+// under a title and a legend of the courses. Drawn column by column of
+// pixels (progress/chart_columns.h), so a long history costs no more to
+// paint than a short one.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+#include "progress/course_series.h"
+
+namespace tamoro {
+
+// The colour of the n-th course of the window, the same in every chart.
+QColor CourseColour(std::size_t index);
+
+class SeriesChart : public QWidget {
+ public:
+  SeriesChart(const QString& title, QWidget* parent);
+
+  // `from` and `to` are the ends of the time axis (seconds since the
+  // epoch), its dates shown at `utcOffset`.
+  void SetSeries(std::vector<CourseSeries> series, std::int64_t from, std::int64_t to,
+                 std::int32_t utcOffset);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QRect PlotArea() const;
+  void DrawLegend(QPainter& painter) const;
+  void DrawSeries(QPainter& painter, const QRect& plot, const CourseSeries& series,
+                  const QColor& colour, double low, double high) const;
+
+  QString title_;
+  std::vector<CourseSeries> series_;
+  std::int64_t from_ = 0;
+  std::int64_t to_ = 1;
+  std::int32_t utcOffset_ = 0;
+};
+
+}  // namespace tamoro

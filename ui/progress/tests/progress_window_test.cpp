@@ -1,0 +1,276 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The progress window over a fake feed: the line instead of empty charts,
+// the range choice, the key table, the keyboard chart, the CSV export and
+// its failure, and the window drawn against reference images at the scale
+// the test runs at (QT_SCALE_FACTOR 1 and 2). With TAMORO_WRITE_REFERENCE
+// set to a directory the images are written there instead of compared.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "progress/csv_export.h"
+#include "progress/time_range.h"
+#include "ui/pictures/keyboard_chart.h"
+#include "ui/progress/key_table.h"
+#include "ui/progress/miss_rate_keyboard.h"
+#include "ui/progress/progress_window.h"
+#include "ui/progress/tests/fake_progress_feed.h"
+#include "ui/widgets/tests/modal_answer.h"
+
+namespace tamoro {
+
+namespace {
+
+using testing::FakeProgressFeed;
+using testing::kFixedNow;
+using testing::MakeHistory;
+
+constexpr std::int64_t kDay = 86400;
+
+QPoint CentreOfKeyTyping(std::uint8_t code) {
+  std::optional<ChartKey> key = ChartKeyOf(code);
+  return key ? key->key.center().toPoint() : QPoint(-1, -1);
+}
+
+// Share of pixels that differ by more than a little in any channel.
+double DifferingShare(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return 1.0;
+  QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
+  qint64 differing = 0;
+  for (int row = 0; row < x.height(); ++row) {
+    auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+    auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+    for (int column = 0; column < x.width(); ++column) {
+      int d = std::max({std::abs(qRed(p[column]) - qRed(q[column])),
+                        std::abs(qGreen(p[column]) - qGreen(q[column])),
+                        std::abs(qBlue(p[column]) - qBlue(q[column]))});
+      if (d > 24) ++differing;
+    }
+  }
+  return double(differing) / (double(x.width()) * x.height());
+}
+
+}  // namespace
+
+class ProgressWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    main_ = std::make_unique<QWidget>();
+    main_->setGeometry(120, 200, 480, 400);
+    main_->show();
+  }
+  void cleanup() {
+    main_.reset();
+    QCOMPARE(testing::DropPendingAnswers(), 0);
+  }
+
+  void OneLineInsteadOfEmptyCharts_data() {
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<int>("challenges");
+    QTest::addColumn<int>("range");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("no user") << "" << 0 << 3 << "使用者が選択されていません。"
+                             << "推移";
+    QTest::newRow("no history") << "taro" << 0 << 3 << "まだ終えたチャレンジがありません。"
+                                << "taroさんの推移";
+    // Two challenges, both over a week old.
+    QTest::newRow("none in the range")
+        << "taro" << 2 << 0 << "この期間に終えたチャレンジはありません。"
+        << "taroさんの推移";
+  }
+  void OneLineInsteadOfEmptyCharts() {
+    QFETCH(QString, user);
+    QFETCH(int, challenges);
+    QFETCH(int, range);
+    QFETCH(QString, line);
+    QFETCH(QString, title);
+    testing::StoredHistory history = MakeHistory(challenges, 400);
+    history.challenges.resize(std::min<std::size_t>(history.challenges.size(), 1));
+    history.user = user.toStdString();
+    FakeProgressFeed feed(history);
+    TProgressWindow window(main_.get(), feed);
+    window.RangeChoice().setCurrentIndex(range);
+    QVERIFY(window.ShowsLine());
+    QCOMPARE(window.Line().text(), line);
+    QCOMPARE(window.windowTitle(), title);
+  }
+
+  void EachRangeLoadsFromItsStart() {
+    FakeProgressFeed feed(MakeHistory(50, 800));
+    TProgressWindow window(main_.get(), feed);
+    QCOMPARE(window.RangeChoice().count(), 4);
+    QCOMPARE(window.RangeChoice().currentText(), QStringLiteral("すべて"));
+    const std::int64_t starts[] = {kFixedNow - 7 * kDay, kFixedNow - 30 * kDay,
+                                   kFixedNow - 365 * kDay};
+    for (int range = 0; range < 3; ++range) {
+      window.RangeChoice().setCurrentIndex(range);
+      QCOMPARE(feed.loadedSince.back(), starts[range]);
+      QVERIFY(!window.ShowsLine());
+      for (const ProgressChallenge& c : window.Shown().challenges)
+        QVERIFY(c.finishedUtc >= starts[range]);
+    }
+    window.RangeChoice().setCurrentIndex(3);
+    QCOMPARE(feed.loadedSince.back(), kBeginningOfTime);
+    QCOMPARE(window.Shown().challenges.size(), std::size_t(50));
+  }
+
+  // A finished challenge or another user: Reload draws what the feed has now.
+  void ReloadFollowsTheFeed() {
+    FakeProgressFeed feed;
+    feed.History().user = "taro";
+    TProgressWindow window(main_.get(), feed);
+    QVERIFY(window.ShowsLine());
+    feed.History() = MakeHistory(1, 1);
+    feed.History().user = "hana";
+    window.Reload();
+    QVERIFY(!window.ShowsLine());
+    QCOMPARE(window.windowTitle(), QStringLiteral("hanaさんの推移"));
+    QCOMPARE(window.Shown().challenges.size(), std::size_t(1));
+  }
+
+  void KeyTableSlowestFirstKanaAsKanaSortable() {
+    FakeProgressFeed feed;
+    feed.History() = {"taro",
+                      {MakeHistory(1, 1).challenges[0]},
+                      {{{'a', 3, 1, 12}, {0xB1, 10, 0, 50}, {'q', 0, 4, 0}, {'z', 8, 0, 4}}}};
+    TProgressWindow window(main_.get(), feed);
+    KeyTable& table = window.Keys();
+    QCOMPARE(table.rowCount(), 4);
+    auto column = [&](int c) {
+      QStringList texts;
+      for (int row = 0; row < table.rowCount(); ++row) texts << table.item(row, c)->text();
+      return texts;
+    };
+    // 0.5 s for ｱ, 0.4 s for a, 0.05 s for z, no hit for q.
+    QCOMPARE(column(KeyTable::kCharacter), (QStringList{"ｱ", "a", "z", "q"}));
+    QCOMPARE(column(KeyTable::kMeanTime), (QStringList{"0.50", "0.40", "0.05", "-"}));
+    QCOMPARE(column(KeyTable::kMissRate), (QStringList{"0.0", "25.0", "0.0", "100.0"}));
+    // The first click on a heading puts the highest first.
+    QTest::mouseClick(
+        table.horizontalHeader()->viewport(), Qt::LeftButton, {},
+        QPoint(table.horizontalHeader()->sectionViewportPosition(KeyTable::kMissRate) + 5, 5));
+    QCOMPARE(column(KeyTable::kCharacter).front(), QStringLiteral("q"));
+    QCOMPARE(column(KeyTable::kMisses), (QStringList{"4", "1", "0", "0"}));
+  }
+
+  void KeyboardChartTintsByMissRateAndTellsTheTimeOnHover() {
+    FakeProgressFeed feed;
+    feed.History() = {"taro",
+                      {MakeHistory(1, 1).challenges[0]},
+                      {{{'a', 3, 1, 12}, {0xB1, 10, 0, 50}, {'j', 1, 9, 3}}}};
+    TProgressWindow window(main_.get(), feed);
+    window.show();
+    window.Tabs().setCurrentWidget(&window.Keyboard());
+    MissRateKeyboard& chart = window.Keyboard();
+    QTest::mouseMove(&chart, CentreOfKeyTyping('a'));
+    QCOMPARE(chart.InfoText(), QStringLiteral("a: 1打 0.40秒、ミス率 25.0%"));
+    QCOMPARE(chart.KeyInfoAt(CentreOfKeyTyping(0xB1)),
+             QStringLiteral("ｱ: 1打 0.50秒、ミス率 0.0%"));
+    QVERIFY(chart.KeyInfoAt(CentreOfKeyTyping('k')).isEmpty());  // not practised
+    QVERIFY(chart.KeyInfoAt(QPoint(2, 2)).isEmpty());            // off the keys
+
+    QImage drawn = chart.grab().toImage();
+    const qreal ratio = drawn.devicePixelRatio();
+    auto pixelAt = [&](std::uint8_t code) {
+      QPoint at = CentreOfKeyTyping(code) + QPoint(-12, 8);  // inside the key, clear of legends
+      return drawn.pixelColor(QPoint(int(at.x() * ratio), int(at.y() * ratio)));
+    };
+    QColor untinted = pixelAt('k'), good = pixelAt(0xB1), bad = pixelAt('j');
+    QVERIFY2(good.green() > good.red() && good != untinted, qPrintable(good.name()));
+    QVERIFY2(bad.red() > bad.green() + 60, qPrintable(bad.name()));
+  }
+
+  void MissRateColoursFromGreenToRed() {
+    struct Case {
+      double rate;
+      bool redder;  // than green
+    };
+    QCOMPARE(MissRateColour(0).rgb(), MissRateColour(-1).rgb());
+    QCOMPARE(MissRateColour(20).rgb(), MissRateColour(90).rgb());
+    QVERIFY(MissRateColour(0).green() > MissRateColour(0).red());
+    QVERIFY(MissRateColour(20).red() > 2 * MissRateColour(20).green());
+    QVERIFY(MissRateColour(5).red() < MissRateColour(15).red() ||
+            MissRateColour(5).green() > MissRateColour(15).green());
+  }
+
+  void ExportWritesTheRangeAsCsv() {
+    FakeProgressFeed feed(MakeHistory(40, 60));
+    TProgressWindow window(main_.get(), feed);
+    window.RangeChoice().setCurrentIndex(1);  // the last 30 days
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out"));
+    testing::AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
+      dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    window.ExportCsv();
+    QFile written(path + QStringLiteral(".csv"));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(window.Shown().challenges.size() < 40);
+    QCOMPARE(written.readAll().toStdString(), CsvText(window.Shown().challenges));
+    QVERIFY(feed.warnings.isEmpty());
+  }
+
+  void ExportThatCannotBeWrittenSaysSo() {
+    FakeProgressFeed feed(MakeHistory(3, 3));
+    TProgressWindow window(main_.get(), feed);
+    testing::AnswerNextModal<QFileDialog>([](QFileDialog* dialog) {
+      dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+          ->setText(QStringLiteral("/proc/no/such/dir/out.csv"));
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    window.ExportCsv();
+    QCOMPARE(feed.warnings, QStringList{QStringLiteral("CSVファイルに書き込めませんでした。")});
+  }
+
+  void ReferenceImages_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("time") << 0 << "time";
+    QTest::newRow("speed") << 1 << "speed";
+    QTest::newRow("keyboard") << 3 << "keyboard";
+  }
+  void ReferenceImages() {
+    QFETCH(int, tab);
+    QFETCH(QString, name);
+    FakeProgressFeed feed(MakeHistory(300, 365));
+    TProgressWindow window(main_.get(), feed);
+    window.show();
+    window.Tabs().setCurrentIndex(tab);
+    QImage drawn = window.grab().toImage();
+    const QString file =
+        QStringLiteral("progress-%1-%2x.png").arg(name).arg(drawn.devicePixelRatio());
+    if (QByteArray out = qgetenv("TAMORO_WRITE_REFERENCE"); !out.isEmpty()) {
+      QVERIFY(drawn.save(QDir(QString::fromLocal8Bit(out)).filePath(file)));
+      return;
+    }
+    QImage reference(QStringLiteral(TAMORO_REFERENCE_DIR "/") + file);
+    QVERIFY2(!reference.isNull(), qPrintable(file));
+    double share = DifferingShare(drawn, reference);
+    QVERIFY2(share < 0.002,
+             qPrintable(file + QStringLiteral(": %1 of the pixels differ").arg(share)));
+  }
+
+ private:
+  std::unique_ptr<QWidget> main_;
+};
+
+}  // namespace tamoro
+
+QTEST_MAIN(tamoro::ProgressWindowTest)
+#include "progress_window_test.moc"
