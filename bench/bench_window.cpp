@@ -14,6 +14,9 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/commands.h"
+#include "ui/popups/keyboard_window.h"
+
 namespace tamoro {
 namespace {
 
@@ -66,6 +69,13 @@ BenchWindow::~BenchWindow() {
 void BenchWindow::Type(std::uint8_t code) {
   QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(code)));
   QCoreApplication::sendEvent(&window_->Client(), &press);
+}
+
+const QWidget* BenchWindow::OpenKeyboard() {
+  window_->Command(command::kKeyboard);
+  auto* keyboard = window_->findChild<TKeyboardWindow*>();
+  Require(keyboard && QTest::qWaitForWindowExposed(keyboard), "opening the keyboard window");
+  return keyboard;
 }
 
 void BenchWindow::StartEndlessChallenge() {

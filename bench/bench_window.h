@@ -28,6 +28,10 @@ class BenchWindow {
   // keyboard does.
   void Type(std::uint8_t code);
 
+  // Opens a keyboard window (command 311) and returns it once it is on the
+  // screen; the main window keeps the keys.
+  const QWidget* OpenKeyboard();
+
   // Starts a challenge that does not end while a benchmark runs (a target
   // far above what it types), so the end sound never plays.
   void StartEndlessChallenge();

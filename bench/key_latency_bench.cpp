@@ -5,14 +5,20 @@
 // Time from a key press to the repainted window during a challenge: the key
 // event is delivered to the window, then events are processed until the
 // window's update request has been handled, which paints the changed
-// controls and the canvas and flushes them to the screen. Reported per key
-// as the manual iteration time, with the median and the 99th percentile as
-// counters (microseconds). Argument 0 types the expected characters, 1
-// wrong ones (cross, hint in the balloon).
+// controls and the canvas and flushes them to the screen. With the keyboard
+// window open, a key that moves the guide to another key is done only once
+// the keyboard window has repainted as well. Reported per key as the manual
+// iteration time, with the median and the 99th percentile as counters
+// (microseconds). Argument wrong 0 types the expected characters, 1 wrong
+// ones (cross, hint in the balloon); keyboard 1 opens a keyboard window
+// first.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QList>
+#include <QSet>
+#include <QWidget>
 
 #include <algorithm>
 #include <chrono>
@@ -25,25 +31,33 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Notes every update request (to a widget or to its window) the application handles.
+// Notes the windows whose update requests (to a widget or to its window)
+// the application handles.
 class UpdateWatch : public QObject {
  public:
   UpdateWatch() { QCoreApplication::instance()->installEventFilter(this); }
   ~UpdateWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
-  bool seen = false;
+  QSet<const QWidget*> seen;
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::UpdateRequest) seen = true;
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::UpdateRequest && object->isWidgetType())
+      seen.insert(static_cast<QWidget*>(object)->window());
     return false;
   }
 };
 
-// Processes events until an update request has been handled (at most 1 s).
-void WaitForRepaint(UpdateWatch& watch) {
+// Processes events until every window of `windows` has handled an update
+// request (at most 1 s). False when one has not.
+bool WaitForRepaint(UpdateWatch& watch, const QList<const QWidget*>& windows) {
+  auto done = [&] {
+    return std::all_of(windows.begin(), windows.end(),
+                       [&](const QWidget* window) { return watch.seen.contains(window); });
+  };
   const auto deadline = Clock::now() + std::chrono::seconds(1);
-  while (!watch.seen && Clock::now() < deadline) QCoreApplication::processEvents();
+  while (!done() && Clock::now() < deadline) QCoreApplication::processEvents();
   QCoreApplication::processEvents();  // the request seen last is handled by now
+  return done();
 }
 
 double Percentile(std::vector<double> values, double share) {
@@ -54,32 +68,35 @@ double Percentile(std::vector<double> values, double share) {
 void BM_KeyToRepaint(benchmark::State& state) {
   const bool wrong = state.range(0) == 1;
   BenchWindow bench;
+  const QWidget* keyboard = state.range(1) == 1 ? bench.OpenKeyboard() : nullptr;
   bench.StartEndlessChallenge();
   UpdateWatch watch;
-  WaitForRepaint(watch);
+  QList<const QWidget*> shown = {&bench.Window()};
+  if (keyboard) shown << keyboard;
+  WaitForRepaint(watch, shown);
   std::vector<double> micros;
   for (auto _ : state) {
     const PracticeEngine& engine = bench.Engine();
-    const ChallengeState& challenge = engine.Challenge();
-    const std::uint8_t expected = challenge.LineText[challenge.LinePos][0];
+    const std::uint8_t expected = *engine.NextCharacter();
     const std::uint8_t key = wrong ? (expected == 'a' ? 's' : 'a') : expected;
-    watch.seen = false;
+    watch.seen.clear();
     const auto start = Clock::now();
     bench.Type(key);
-    WaitForRepaint(watch);
+    QList<const QWidget*> repainted = {&bench.Window()};
+    if (keyboard && engine.NextCharacter() != expected) repainted << keyboard;
+    const bool done = WaitForRepaint(watch, repainted);
     const std::chrono::duration<double> elapsed = Clock::now() - start;
     state.SetIterationTime(elapsed.count());
     micros.push_back(elapsed.count() * 1e6);
-    if (!watch.seen) state.SkipWithError("a key did not repaint the window");
+    if (!done) state.SkipWithError("a key did not repaint the windows");
   }
   state.counters["median_us"] = Percentile(micros, 0.5);
   state.counters["p99_us"] = Percentile(micros, 0.99);
 }
 
 BENCHMARK(BM_KeyToRepaint)
-    ->ArgName("wrong")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"wrong", "keyboard"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
     ->Iterations(2000)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);

@@ -117,6 +117,11 @@ void PracticeEngine::WMTimer() {
   Ports().display.SetTimeText(SecondsText(challenge_.Ticks) + kSeconds);
 }
 
+std::optional<std::uint8_t> PracticeEngine::NextCharacter() const {
+  if (!challenge_.Running) return std::nullopt;
+  return Expected();
+}
+
 void PracticeEngine::DrawMark(std::int16_t ok) { Ports().display.DrawMark(ok != 0); }
 
 void PracticeEngine::ShowMissHint(std::uint16_t key) {

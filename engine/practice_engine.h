@@ -68,6 +68,9 @@ class PracticeEngine {
   // Typing challenge.
   void WMChar(std::uint16_t key);  // a character message, code 0..255
   void WMTimer();                  // one event of timer 1 (100 ms)
+  // The character the running challenge expects next, the one above the
+  // cursor (a code page 932 byte); nullopt while no challenge runs.
+  std::optional<std::uint8_t> NextCharacter() const;
   void DrawMark(std::int16_t ok);
   void ShowMissHint(std::uint16_t key);
 

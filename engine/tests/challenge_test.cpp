@@ -107,6 +107,29 @@ TEST_F(ChallengeTest, HitMovesTheCursorAndPraises) {
   EXPECT_EQ(fakes.display.message, Sjis("その調子！！"));
 }
 
+// The character under the cursor, key by key: none while idle, the same
+// after a miss, the first of the new line after the 20th hit, none again
+// after the finish.
+TEST_F(ChallengeTest, NextCharacterFollowsTheCursor) {
+  struct Step {
+    std::uint16_t key;
+    std::optional<std::uint8_t> next;
+  };
+  auto play = [&](std::initializer_list<Step> steps) {
+    for (const Step& step : steps) {
+      engine.WMChar(step.key);
+      EXPECT_EQ(engine.NextCharacter(), step.next) << "after " << char(step.key);
+    }
+  };
+  LoadText(kAlphabet, 22);
+  EXPECT_EQ(engine.NextCharacter(), std::nullopt);
+  play({{'A', std::nullopt}, {' ', 'A'}, {'x', 'A'}, {'A', 'B'}});
+  TypeCorrectly(18);
+  EXPECT_EQ(engine.NextCharacter(), 'T');
+  play({{'T', 'U'}, {'U', 'V'}, {'V', std::nullopt}});
+  EXPECT_FALSE(engine.Challenge().Running);
+}
+
 // How a challenge ends for the counts whose lines differ.
 TEST_F(ChallengeTest, LinesAndFinishFollowTheTargetCount) {
   struct Case {

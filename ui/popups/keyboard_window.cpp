@@ -4,9 +4,11 @@
 
 #include "ui/popups/keyboard_window.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "ui/pictures/artwork.h"
+#include "ui/popups/key_guide.h"
 
 namespace tamoro {
 
@@ -22,12 +24,25 @@ TKeyboardWindow::TKeyboardWindow(QWidget* mainWindow)
   PlaceFrame();
 }
 
+void TKeyboardWindow::ShowNextCharacter(std::optional<std::uint8_t> code) {
+  if (code == next_) return;
+  if (next_) update(KeyGuideArea(*next_));
+  next_ = code;
+  if (next_) update(KeyGuideArea(*next_));
+}
+
 // The chart unscaled from the client's top-left corner, cut where the client
-// area ends; white below its last row.
-void TKeyboardWindow::paintEvent(QPaintEvent*) {
+// area ends; white below its last row. The guide goes over it.
+void TKeyboardWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(rect(), Qt::white);
-  painter.drawPixmap(0, 0, Picture(QStringLiteral("BITMAP_KEYBORD"), devicePixelRatioF()));
+  painter.fillRect(event->rect(), Qt::white);
+  const QPixmap chart = Picture(QStringLiteral("BITMAP_KEYBORD"), devicePixelRatioF());
+  const qreal ratio = chart.devicePixelRatio();
+  for (const QRect& part : event->region()) {
+    const QRectF source(part.topLeft() * ratio, part.size() * ratio);
+    painter.drawPixmap(QRectF(part), chart, source);
+  }
+  if (next_) PaintKeyGuide(painter, *next_);
 }
 
 }  // namespace tamoro

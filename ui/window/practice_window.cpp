@@ -63,8 +63,10 @@ TPracticeWindow::TPracticeWindow(const QString& caption)
   PlaceFrame(*this, layout::kFramePosition);
   setFocusProxy(client_);
   client_->setFocus();
-  connect(client_, &ClientArea::CharacterTyped, this,
-          [this](std::uint8_t code) { engine.WMChar(code); });
+  connect(client_, &ClientArea::CharacterTyped, this, [this](std::uint8_t code) {
+    engine.WMChar(code);
+    FollowNextCharacter();
+  });
   timer1_.setTimerType(Qt::PreciseTimer);
   timer1_.setInterval(kTimer1Milliseconds);
   connect(&timer1_, &QTimer::timeout, this, [this] { engine.WMTimer(); });
@@ -183,6 +185,9 @@ void TPracticeWindow::CMRecords() {
 void TPracticeWindow::CMKeyboard() {
   auto* keyboard = new TKeyboardWindow(this);
   keyboard->setAttribute(Qt::WA_DeleteOnClose);
+  keyboard->ShowNextCharacter(engine.NextCharacter());
+  connect(this, &TPracticeWindow::NextCharacterChanged, keyboard,
+          &TKeyboardWindow::ShowNextCharacter);
   keyboard->show();
 }
 
@@ -193,6 +198,16 @@ void TPracticeWindow::CMProgress() {
   if (!panel) return;
   connect(this, &TPracticeWindow::CurrentUserChanged, panel->Widget(),
           [panel] { panel->Reload(); });
+}
+
+// Only a key starts, moves or ends a challenge, so the next character is
+// looked at once per key, and the keyboard windows hear of it only when it
+// changed.
+void TPracticeWindow::FollowNextCharacter() {
+  const std::optional<std::uint8_t> next = engine.NextCharacter();
+  if (next == nextCharacter_) return;
+  nextCharacter_ = next;
+  emit NextCharacterChanged(next);
 }
 
 }  // namespace tamoro

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/practice_engine.h"
 #include "ui/dialogs/file_open_dialog.h"
@@ -57,6 +58,9 @@ class TPracticeWindow : public QMainWindow {
   void QuitRequested(int exitCode);
   // A command selected, registered or deleted a user: CurrentUser changed.
   void CurrentUserChanged();
+  // A key changed the character the challenge expects next (nullopt: the
+  // challenge ended, or none runs).
+  void NextCharacterChanged(std::optional<std::uint8_t> code);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -69,6 +73,7 @@ class TPracticeWindow : public QMainWindow {
   void CMKeyboard();
   void CMProgress();
   void WMDestroy();
+  void FollowNextCharacter();
 
   ClientArea* client_;
   std::map<int, QAction*> menuActions_;
@@ -80,6 +85,7 @@ class TPracticeWindow : public QMainWindow {
   AlsaEndSound sound_;
   SystemCalendarClock clock_;
   QTimer timer1_;
+  std::optional<std::uint8_t> nextCharacter_;
 
  public:
   PracticeEngine engine;

@@ -3,30 +3,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The keyboard window's chart, pixel for pixel against reference pictures.
-#include <QDir>
 #include <QtTest>
 
 #include "ui/popups/keyboard_window.h"
+#include "ui/popups/tests/reference_pictures.h"
 
 namespace tamoro {
 
 namespace {
 
-QImage Painted(QWidget& window) {
-  return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+using testing::MatchesReference;
+using testing::OnScreen;
 
-// Compares `image` with the reference picture `name`; a picture that differs
-// is written beside the test as NAME.actual.png to look at (and to copy over
-// the reference once the change is meant).
-bool MatchesReference(const QImage& image, const QString& name) {
-  const QImage reference(QStringLiteral(TAMORO_REFERENCE_DIR "/%1.png").arg(name));
-  if (!reference.isNull() && reference.convertToFormat(QImage::Format_RGB32) == image) return true;
-  const QString actual = QDir::current().absoluteFilePath(name + ".actual.png");
-  image.save(actual);
-  qWarning("%s differs from its reference; this run drew %s", qPrintable(name), qPrintable(actual));
-  return false;
-}
+QImage Painted(QWidget& window) { return window.grab().toImage(); }
 
 }  // namespace
 
@@ -43,6 +32,73 @@ class KeyboardWindowTest : public QObject {
     TKeyboardWindow window(main_.get());
     window.show();
     QVERIFY(MatchesReference(Painted(window), "keyboard_idle"));
+  }
+
+  // The key of ﾊ (F) outlined and the left index finger's label lit; a
+  // small kana (ｯ, Shift and Z) with the note that Shift is held.
+  void ShowsTheNextKey_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("reference");
+    QTest::newRow("ﾊ") << 0xCA << "keyboard_next_ha";
+    QTest::newRow("ｯ with Shift") << 0xAF << "keyboard_next_small_tsu";
+  }
+
+  void ShowsTheNextKey() {
+    QFETCH(int, code);
+    QFETCH(QString, reference);
+    TKeyboardWindow window(main_.get());
+    window.show();
+    window.ShowNextCharacter(static_cast<std::uint8_t>(code));
+    QVERIFY(MatchesReference(Painted(window), reference));
+  }
+
+  // Moving from key to key repaints the old key's place as well: the
+  // screen shows what the new key alone gives, and the chart as drawn once
+  // the challenge is over.
+  void TheGuideLeavesNoTrace() {
+    TKeyboardWindow window(main_.get());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage idle = OnScreen(window);
+    QVERIFY(MatchesReference(idle, "keyboard_idle"));
+    window.ShowNextCharacter(std::uint8_t{'A'});
+    OnScreen(window);
+    window.ShowNextCharacter(0xAF);
+    OnScreen(window);
+    window.ShowNextCharacter(0xCA);
+    QVERIFY(MatchesReference(OnScreen(window), "keyboard_next_ha"));
+    window.ShowNextCharacter(std::nullopt);
+    QVERIFY(MatchesReference(OnScreen(window), "keyboard_idle"));
+  }
+
+  // The note speaks of Shift for the characters typed with it, and of the
+  // space bar, which the chart does not draw; other keys have none.
+  void NotesShiftAndSpace_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("note");
+    QTest::addColumn<bool>("outline");
+    QTest::newRow("a") << int('a') << false << true;
+    QTest::newRow("A") << int('A') << true << true;
+    QTest::newRow("!") << int('!') << true << true;
+    QTest::newRow("1") << int('1') << false << true;
+    QTest::newRow("ﾞ") << 0xDE << false << true;
+    QTest::newRow("｡") << 0xA1 << true << true;
+    QTest::newRow("space") << int(' ') << true << false;
+  }
+
+  void NotesShiftAndSpace() {
+    QFETCH(int, code);
+    QFETCH(bool, note);
+    QFETCH(bool, outline);
+    TKeyboardWindow window(main_.get());
+    window.show();
+    const QImage idle = Painted(window);
+    window.ShowNextCharacter(static_cast<std::uint8_t>(code));
+    const QImage shown = Painted(window);
+    const QRect noteCorner(488, 190, 95, 60);
+    QCOMPARE(shown.copy(noteCorner) != idle.copy(noteCorner), note);
+    const QRect keys(0, 0, 583, 180);
+    QCOMPARE(shown.copy(keys) != idle.copy(keys), outline);
   }
 
  private:

@@ -5,14 +5,18 @@
 // The pop-ups opened from the program's own menu commands: each command
 // opens one more window, a new one is active and keeps the typed keys from
 // the challenge, which gets them again once the main window is active. A
-// records window names the user of the moment in its caption.
+// records window names the user of the moment in its caption; a keyboard
+// window shows the key of the next character while a challenge runs.
 #include <QLineEdit>
 #include <QtTest>
 
 #include "engine/commands.h"
+#include "engine/tests/arrange_state.h"
 #include "ui/dialogs/template_dialog.h"
 #include "ui/popups/keyboard_window.h"
 #include "ui/popups/records_window.h"
+#include "ui/popups/tests/reference_pictures.h"
+#include "ui/widgets/qt_text.h"
 #include "ui/window/practice_window.h"
 #include "ui/window/tests/window_fixture.h"
 
@@ -33,6 +37,13 @@ QList<QByteArray> Profile(const QByteArray& practicePath) {
 }
 
 void PressSpace() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); }
+
+// A key press typing the code page 932 byte `code`, as the keyboard
+// delivers it to the client area, whichever window is active.
+void Type(TPracticeWindow& window, std::uint8_t code) {
+  QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, FromCp932(std::string(1, char(code))));
+  QCoreApplication::sendEvent(&window.Client(), &press);
+}
 
 }  // namespace
 
@@ -83,6 +94,42 @@ class PopupsInProgramTest : public QObject {
     }
     QCOMPARE(window_->findChildren<TRecordsWindow*>().size(), 2);
     QCOMPARE(window_->findChildren<TKeyboardWindow*>().size(), 2);
+  }
+
+  // Keyboard windows opened before and during a challenge both outline the
+  // key of the next character, key by key, and show the bare chart again
+  // after the finish.
+  void KeyboardWindowsFollowTheChallenge() {
+    using testing::MatchesReference;
+    using testing::OnScreen;
+    dir_->Write("kana", "\xca\xaf\xca");  // ﾊｯﾊ
+    testing::Arrange(window_->engine, [&](PracticeState& s) {
+      s.paths.PracticePath = dir_->Path("kana").toStdString();
+    });
+    window_->engine.OpenPracticeFile();
+    testing::Arrange(window_->engine, [&](PracticeState& s) { s.options.TargetCount = 3; });
+    window_->Command(command::kKeyboard);
+    auto* before = window_->findChild<TKeyboardWindow*>();
+    QVERIFY(QTest::qWaitForWindowExposed(before));
+    QVERIFY(MatchesReference(OnScreen(*before), "keyboard_idle"));
+
+    Type(*window_, ' ');
+    QVERIFY(MatchesReference(OnScreen(*before), "keyboard_next_ha"));
+    Type(*window_, 0xCA);
+    Type(*window_, 'x');  // a miss: still ｯ
+    QVERIFY(MatchesReference(OnScreen(*before), "keyboard_next_small_tsu"));
+    window_->Command(command::kKeyboard);
+    TKeyboardWindow* during = window_->findChildren<TKeyboardWindow*>().last();
+    QVERIFY(during != before);
+    QVERIFY(QTest::qWaitForWindowExposed(during));
+    QVERIFY(MatchesReference(OnScreen(*during), "keyboard_next_small_tsu"));
+
+    Type(*window_, 0xAF);
+    QVERIFY(MatchesReference(OnScreen(*during), "keyboard_next_ha"));
+    Type(*window_, 0xCA);
+    QVERIFY(!window_->engine.Challenge().Running);
+    for (TKeyboardWindow* keyboard : {before, during})
+      QVERIFY(MatchesReference(OnScreen(*keyboard), "keyboard_idle"));
   }
 
   void RecordsCaptionFollowsTheUser() {
