@@ -4,6 +4,7 @@
 
 #include "ui/window/client_area.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
@@ -11,6 +12,8 @@
 #include <QPainter>
 
 #include "ui/pictures/artwork.h"
+#include "ui/widgets/static_text.h"
+#include "ui/window/accessible_client_area.h"
 #include "ui/window/key_input.h"
 
 namespace tamoro {
@@ -30,6 +33,7 @@ ClientArea::ClientArea(QWidget* parent) : QWidget(parent) {
   AddStatic(layout::kMissLabel, QStringLiteral("MISS:"));
   missValue_ = AddStatic(layout::kMissValue, QStringLiteral("No Challenge"));
   messageText_ = AddStatic(layout::kMessageText, QStringLiteral("スペースキーでタイプ開始です。"));
+  InstallAccessibleClientArea();
 }
 
 TStatic* ClientArea::AddStatic(const QRect& place, const QString& text) {
@@ -158,6 +162,36 @@ QVariant ClientArea::inputMethodQuery(Qt::InputMethodQuery query) const {
 
 void ClientArea::Deliver(const std::string& bytes) {
   for (char byte : bytes) emit CharacterTyped(static_cast<std::uint8_t>(byte));
+  AnnounceLine();
+}
+
+QString ClientArea::ShownLine() const {
+  QString line;
+  for (const TStatic* cell : cells_) line += StaticTextShown(cell->RawText());
+  return line;
+}
+
+int ClientArea::CaretCell() const {
+  return cursorCell_ ? *cursorCell_ : static_cast<int>(ShownLine().size());
+}
+
+// Keys change the line and move the cursor; after each, assistive
+// technology hears of a new line, then of where the caret went. Without
+// any listening, nothing is looked at.
+void ClientArea::AnnounceLine() {
+  if (!QAccessible::isActive()) return;
+  const QString line = ShownLine();
+  if (line != announcedLine_) {
+    QAccessibleTextUpdateEvent update(this, 0, announcedLine_, line);
+    QAccessible::updateAccessibility(&update);
+    announcedLine_ = line;
+  }
+  const int caret = CaretCell();
+  if (caret != announcedCaret_) {
+    QAccessibleTextCursorEvent moved(this, caret);
+    QAccessible::updateAccessibility(&moved);
+    announcedCaret_ = caret;
+  }
 }
 
 }  // namespace tamoro

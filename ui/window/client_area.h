@@ -44,6 +44,13 @@ class ClientArea : public QWidget {
   // The mark of the last key: the circle when ok, else the cross.
   void ShowMark(bool ok);
 
+  // The line as it reads, one character a cell up to the last one that
+  // shows one, and the cell of the character to type next: the cursor's,
+  // or the end of the line while no cursor shows. Screen readers read the
+  // area as this text with this caret (ui/window/accessible_client_area.h).
+  QString ShownLine() const;
+  int CaretCell() const;
+
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
  signals:
@@ -58,6 +65,7 @@ class ClientArea : public QWidget {
  private:
   TStatic* AddStatic(const QRect& place, const QString& text);
   void Deliver(const std::string& bytes);
+  void AnnounceLine();
   void SetTypingCursor(int x);
   void ShowPreedit(const QString& text);
   QRect PreeditRect() const;
@@ -71,6 +79,9 @@ class ClientArea : public QWidget {
   bool markOk_ = true;  // the circle until a key is missed
   int typingCursorX_ = layout::CellRect(0).x();
   QLabel* preedit_ = nullptr;  // made at the first composition
+  // The line and caret assistive technology was last told of.
+  QString announcedLine_;
+  int announcedCaret_ = 0;
 };
 
 }  // namespace tamoro

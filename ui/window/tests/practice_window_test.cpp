@@ -4,6 +4,7 @@
 
 // The real main window, driven with key events and menu commands in a
 // temporary start directory; the files it leaves are read back byte for byte.
+#include <QAccessible>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -136,6 +137,7 @@ class PracticeWindowTest : public QObject {
   void wholeTextOrderChallengeThenClose();
   void inputMethodKanaChallenge();
   void restoreRepaintsMidChallenge();
+  void screenReadersReadTheLineAndTheCaret();
   void promptWithoutUser();
   void missingProfileEndsWritingNothing();
   void usersThroughTheDialogs();
@@ -407,6 +409,49 @@ void PracticeWindowTest::restoreRepaintsMidChallenge() {
   for (int i = 21; i < 40; ++i) TypeCharacter(kTypedText[i]);
   // After the finish: no cursor, the circle.
   QCOMPARE(Painted(client), Repainted(ratio, std::nullopt, true));
+}
+
+// The client area reads as a read-only text: the line on display, kana as
+// kana and "&" once, with the caret on the character to type next; at the
+// finish the caret goes to the end of the line.
+void PracticeWindowTest::screenReadersReadTheLineAndTheCaret() {
+  Start("taro", "custom");
+  QAccessibleInterface* area = QAccessible::queryAccessibleInterface(&window_->Client());
+  QVERIFY(area);
+  QAccessibleTextInterface* text = area->textInterface();
+  QVERIFY(text);
+  QCOMPARE(area->role(), QAccessible::EditableText);
+  QVERIFY(area->state().readOnly);
+  QVERIFY(area->state().focused);
+  QCOMPARE(area->text(QAccessible::Name), QString("練習の行"));
+  auto nextCharacter = [&] {
+    int start = 0;
+    int end = 0;
+    return text->textAtOffset(text->cursorPosition(), QAccessible::CharBoundary, &start, &end);
+  };
+  QCOMPARE(text->characterCount(), 0);
+  QCOMPARE(text->cursorPosition(), 0);
+
+  TypeCharacter(' ');
+  QCOMPARE(text->text(0, text->characterCount()), QString("ABCDEFGHIJｱLMNOPQRST"));
+  QCOMPARE(area->text(QAccessible::Value), QString("ABCDEFGHIJｱLMNOPQRST"));
+  QCOMPARE(nextCharacter(), QString("A"));
+  for (char code : kTypedText.left(10)) TypeCharacter(code);
+  QCOMPARE(text->cursorPosition(), 10);
+  QCOMPARE(nextCharacter(), QString("ｱ"));
+  QCOMPARE(text->characterRect(10),
+           QRect(window_->Client().mapToGlobal(layout::CellRect(10).topLeft()), QSize(20, 25)));
+  QCOMPARE(text->offsetAtPoint(text->characterRect(10).center()), 10);
+  TypeCharacter('x');  // a miss leaves the caret
+  QCOMPARE(text->cursorPosition(), 10);
+  for (char code : kTypedText.mid(10, 20)) TypeCharacter(code);
+  QCOMPARE(text->text(0, 20), QString("UVWXYZabcd&fghijklmn"));
+  QCOMPARE(text->cursorPosition(), 10);
+  QCOMPARE(nextCharacter(), QString("&"));
+  for (char code : kTypedText.mid(30)) TypeCharacter(code);
+  QVERIFY(!window_->engine.Challenge().Running);
+  QCOMPARE(text->cursorPosition(), 20);
+  QCOMPARE(text->characterCount(), 20);
 }
 
 void PracticeWindowTest::promptWithoutUser() {

@@ -10,7 +10,11 @@
 #     window and the keyboard window each wholly on the screen, and a
 #     screenshot of it in the output directory;
 #   - a second start: it ends with 0 within a second, writing nothing, and
-#     the first copy's window becomes the active window.
+#     the first copy's window becomes the active window;
+#   - a screen reader's view: with the screen reader flag set on a session
+#     bus of the scenario's own, read_practice_row.py reads the practice row
+#     and its caret over AT-SPI while a kana line is typed, a miss among the
+#     keys.
 # Every scenario has its own Xvfb (picking a free display), openbox, runtime
 # directory, HOME and start directory; only the processes started here are
 # ended, by their pids.
@@ -19,8 +23,12 @@ set -euo pipefail
 program=$1
 screen_shot=$2
 output=$3
+here=$(cd "$(dirname "$0")" && pwd)
+# Debian's own interpreter, which the python3-gi package serves.
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
 
-for tool in Xvfb openbox xdotool setxkbmap xwininfo xlogo; do
+for tool in Xvfb openbox xdotool setxkbmap xwininfo xlogo dbus-daemon dbus-send; do
   if ! command -v "$tool" >/dev/null; then
     if [ "$tool" = Xvfb ]; then
       echo "SKIP: Xvfb is not installed (scripts/setup.sh installs it)"
@@ -30,6 +38,11 @@ for tool in Xvfb openbox xdotool setxkbmap xwininfo xlogo; do
     exit 1
   fi
 done
+
+if ! "$python" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null; then
+  echo "FAIL: Python's AT-SPI bindings are missing; scripts/setup.sh installs them" >&2
+  exit 1
+fi
 
 work=$(mktemp -d)
 pids=()
@@ -122,6 +135,15 @@ mapped_window() {
 
 main_window() { mapped_window --name "^Tamoro-" || fail "no main window: $(cat "$dir/tamoro.log")"; }
 
+# Starts the program and makes its main window the active window; the
+# window's id in $window.
+start_active() {
+  start_program "$@"
+  window=$(main_window)
+  xdotool windowactivate --sync "$window"
+  wait_for is_active "$window" || fail "the main window did not become active"
+}
+
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 not_active() { ! is_active "$1"; }
 
@@ -163,11 +185,8 @@ kana_keys() {
   # as the kana layout's keysyms (ｯ and ｧ are Shift levels).
   new_scenario kana '\xb6\xde\xaf\xba\xb3\xa2\xb3\xde\xa7\xb2\xb5\xd8\xdd\xa3\xa6\xcb\xdf\xb0\xa1\xcf\n' 20
   setxkbmap -layout jp -variant kana
-  start_program
   local window
-  window=$(main_window)
-  xdotool windowactivate --sync "$window"
-  wait_for is_active "$window" || fail "the main window did not become active"
+  start_active
   xdotool key --delay 40 space kana_KA voicedsound kana_tsu kana_KO kana_U kana_openingbracket \
     kana_U voicedsound kana_a kana_I kana_O kana_RI kana_N kana_closingbracket kana_WO kana_HI \
     semivoicedsound prolongedsound kana_fullstop kana_MA
@@ -188,11 +207,8 @@ kana_keys() {
 
 scale_two() {
   new_scenario scale2 'asdfghjkl;asdfghjkl;\n' 20
-  start_program QT_SCALE_FACTOR=2
   local window popup
-  window=$(main_window)
-  xdotool windowactivate --sync "$window"
-  wait_for is_active "$window" || fail "the main window did not become active"
+  start_active QT_SCALE_FACTOR=2
   sleep 0.3
   frame_on_screen "$window" "main window at 2x"
   mkdir -p -- "$output"
@@ -238,7 +254,35 @@ $after"
   close_program
 }
 
+# A session bus of the scenario's own, on which the accessibility bus is
+# started the first time it is asked for, in the scenario's runtime
+# directory; it ends with the session bus. The screen reader flag is set as
+# a screen reader sets it, before the program starts.
+screen_reader() {
+  new_scenario reader '\xca\xcf\xaf\xc3\xb6\xde\xb2\xb0\n' 8  # ﾊﾏｯﾃｶﾞｲｰ
+  : >"$dir/bus"
+  env HOME="$dir/home" XDG_RUNTIME_DIR="$dir/runtime" \
+    dbus-daemon --session --nofork --print-address=3 3>"$dir/bus" 2>"$dir/dbus.log" &
+  pids+=($!)
+  wait_for test -s "$dir/bus" || fail "no session bus: $(cat "$dir/dbus.log")"
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dir/bus")
+  export DBUS_SESSION_BUS_ADDRESS
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
+    string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
+    fail "the accessibility bus did not start"
+  setxkbmap -layout jp -variant kana
+  local window
+  start_active
+  "$python" "$here/read_practice_row.py" 'ﾊﾏｯﾃｶﾞｲｰ' kana_HA kana_MA wrong:kana_A kana_tsu \
+    kana_TE kana_KA voicedsound kana_I prolongedsound ||
+    fail "the practice row as a screen reader reads it: $(cat "$dir/tamoro.log")"
+  close_program
+  unset DBUS_SESSION_BUS_ADDRESS
+}
+
 kana_keys
 scale_two
 second_start
+screen_reader
 echo "PASS"

@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The client area as assistive technology reads it (a screen reader such as
+// Orca, over AT-SPI): a read-only text named "練習の行" whose text is the
+// line on display, one character a cell with kana as kana, and whose caret
+// stands on the character to type next, the cell above the cursor hand. A
+// learner who cannot see the screen hears the next character where the
+// caret moves, as in any text. The client area sends the events that tell
+// of each change (ClientArea::AnnounceLine).
+#pragma once
+
+#include <QAccessibleWidget>
+
+#include "ui/window/client_area.h"
+
+namespace tamoro {
+
+class AccessibleClientArea : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit AccessibleClientArea(ClientArea* area);
+
+  void* interface_cast(QAccessible::InterfaceType type) override;
+  QAccessible::State state() const override;
+
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+  int selectionCount() const override;
+  void addSelection(int startOffset, int endOffset) override;
+  void removeSelection(int selectionIndex) override;
+  void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+  int cursorPosition() const override;
+  void setCursorPosition(int position) override;
+  QString text(QAccessible::Text type) const override;
+  QString text(int startOffset, int endOffset) const override;
+  int characterCount() const override;
+  QRect characterRect(int offset) const override;
+  int offsetAtPoint(const QPoint& point) const override;
+  void scrollToSubstring(int startIndex, int endIndex) override;
+  QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+ private:
+  const ClientArea& Area() const;
+};
+
+// Makes Qt's accessibility use AccessibleClientArea for every ClientArea.
+// Cheap, and safe to call more than once.
+void InstallAccessibleClientArea();
+
+}  // namespace tamoro
