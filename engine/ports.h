@@ -80,6 +80,14 @@ class CalendarClock {
   virtual std::int64_t NowSeconds() = 0;
 };
 
+// Told each time CurrentUser becomes another user or none: through the
+// registry's commands or the settings read at start-up (not through Restore).
+class UserWatch {
+ public:
+  virtual ~UserWatch() = default;
+  virtual void CurrentUserChanged() = 0;
+};
+
 // The set of edges one engine uses; all must outlive it.
 struct EnginePorts {
   PracticeDisplay& display;
@@ -88,6 +96,7 @@ struct EnginePorts {
   PracticeFileChooser& fileChooser;
   EndSound& sound;
   CalendarClock& clock;
+  UserWatch& users;
 };
 
 }  // namespace tamoro

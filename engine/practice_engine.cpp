@@ -19,7 +19,11 @@ void PracticeEngine::SetOptions(std::int16_t saveOnExit, const std::string& file
   options_.FileFilter = fileFilter;
 }
 
-void PracticeEngine::SetCurrentUser(const std::string& name) { statistics_.CurrentUser = name; }
+void PracticeEngine::SetCurrentUser(const std::string& name) {
+  if (name == statistics_.CurrentUser) return;
+  statistics_.CurrentUser = name;
+  Ports().users.CurrentUserChanged();
+}
 
 void PracticeEngine::Restore(const PracticeState& state) {
   challenge_ = state.challenge;

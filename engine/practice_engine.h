@@ -56,7 +56,8 @@ class PracticeEngine {
   void ChooseCustomCourse(std::int16_t customRandom, const std::string& customCount);
   // The confirmed settings dialog.
   void SetOptions(std::int16_t saveOnExit, const std::string& fileFilter);
-  // The user whose statistics are counted from now; "" for none.
+  // The user whose statistics are counted from now; "" for none. A name
+  // other than the current one is told to the user watch.
   void SetCurrentUser(const std::string& name);
 
   // Takes a whole state at once, for tests and benchmarks that start from a

@@ -11,7 +11,7 @@ namespace tamoro {
 void PracticeEngine::ApplyStoredSettings(const StoredSettings& settings) {
   options_.SaveOnExit = settings.SaveOnExit;
   options_.FileFilter = settings.FileFilter;
-  statistics_.CurrentUser = settings.CurrentUser;
+  SetCurrentUser(settings.CurrentUser);
   paths_.PracticePath = settings.PracticePath.value_or(std::string());
   options_.TargetCount = settings.TargetCount;
   options_.RandomOrder = settings.RandomOrder;

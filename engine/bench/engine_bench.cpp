@@ -37,7 +37,8 @@ struct BenchPorts {
   testing::FakeFileChooser fileChooser;
   SilentSound sound;
   testing::FakeClock clock;
-  EnginePorts Ports() { return {display, menu, messages, fileChooser, sound, clock}; }
+  testing::FakeUserWatch users;
+  EnginePorts Ports() { return {display, menu, messages, fileChooser, sound, clock, users}; }
 };
 
 // An engine ready to start a Vexla challenge of `target` characters on a

@@ -91,6 +91,12 @@ class FakeClock : public CalendarClock {
   std::int64_t NowSeconds() override { return seconds; }
 };
 
+class FakeUserWatch : public UserWatch {
+ public:
+  int changes = 0;
+  void CurrentUserChanged() override { ++changes; }
+};
+
 // All fakes together, ready to build an engine from.
 struct FakePorts {
   FakeDisplay display;
@@ -99,7 +105,8 @@ struct FakePorts {
   FakeFileChooser fileChooser;
   FakeSound sound;
   FakeClock clock;
-  EnginePorts Ports() { return {display, menu, messages, fileChooser, sound, clock}; }
+  FakeUserWatch users;
+  EnginePorts Ports() { return {display, menu, messages, fileChooser, sound, clock, users}; }
 };
 
 }  // namespace tamoro::testing

@@ -49,7 +49,8 @@ TPracticeWindow::TPracticeWindow(const QString& caption)
       menuChecks_(this),
       messages_(this),
       fileChooser_(this),
-      engine({display_, menuChecks_, messages_, fileChooser_, sound_, clock_}),
+      users_([this] { emit CurrentUserChanged(); }),
+      engine({display_, menuChecks_, messages_, fileChooser_, sound_, clock_, users_}),
       progressFeed_(engine, clock_, messages_) {
   setWindowTitle(caption);
   GetWindowClass();
@@ -120,10 +121,7 @@ QAction* TPracticeWindow::MenuAction(int command) const {
 
 void TPracticeWindow::Command(int command) {
   auto it = commands_.find(command);
-  if (it == commands_.end()) return;
-  const std::string user = engine.Statistics().CurrentUser;
-  it->second();
-  if (engine.Statistics().CurrentUser != user) emit CurrentUserChanged();
+  if (it != commands_.end()) it->second();
 }
 
 bool TPracticeWindow::SetupWindow() {

@@ -26,6 +26,7 @@
 #include "ui/window/menu_checks.h"
 #include "ui/window/practice_display.h"
 #include "ui/window/progress_feed.h"
+#include "ui/window/signal_user_watch.h"
 
 namespace tamoro {
 
@@ -56,7 +57,7 @@ class TPracticeWindow : public QMainWindow {
  signals:
   // The window is gone and the program is to end with `exitCode`.
   void QuitRequested(int exitCode);
-  // A command selected, registered or deleted a user: CurrentUser changed.
+  // CurrentUser became another user or none, as the engine tells it.
   void CurrentUserChanged();
   // A key changed the character the challenge expects next (nullopt: the
   // challenge ended, or none runs).
@@ -84,6 +85,7 @@ class TPracticeWindow : public QMainWindow {
   QtPracticeFileChooser fileChooser_;
   AlsaEndSound sound_;
   SystemCalendarClock clock_;
+  SignalUserWatch users_;
   QTimer timer1_;
   std::optional<std::uint8_t> nextCharacter_;
 
