@@ -134,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string profile = fuzz::InWork("ZANPEL.INI");
   fuzz::RemoveRecordFiles();
   fuzz::WriteFile(profile, input.Piece('\x02'));
-  if (LoadSettings(engine, fuzz::WorkDirectory(), "") != SettingsLoad::Loaded) return 0;
+  if (LoadSettings(engine, fuzz::WorkDirectory(), "").outcome != SettingsLoad::Loaded) return 0;
   for (int step = 0; step < 4 && !input.Empty(); ++step) {
     switch (input.Byte() % 4) {
       case 0:

@@ -78,16 +78,13 @@ StoredSettings ReadStoredSettings(const std::string& profilePath, StoredSettings
 
 // A key missing from the profile leaves a flag or a number as the engine
 // has it.
-SettingsLoad LoadSettings(PracticeEngine& engine, const std::string& currentDir,
-                          std::string_view pathVariable) {
+SettingsLoadResult LoadSettings(PracticeEngine& engine, const std::string& currentDir,
+                                std::string_view pathVariable) {
   std::optional<std::string> profile = FindProfile(currentDir, pathVariable);
-  if (!profile) {
-    engine.Ports().messages.Show(Sjis("ZANPEL.INIが見つかりません。"));
-    return SettingsLoad::ProfileMissing;
-  }
+  if (!profile) return {SettingsLoad::ProfileMissing, Sjis("ZANPEL.INIが見つかりません。")};
   engine.SetProfilePath(*profile);
   engine.ApplyStoredSettings(ReadStoredSettings(*profile, engine.SettingsToStore()));
-  return SettingsLoad::Loaded;
+  return {};
 }
 
 // The keys of one close, in table order; a key the file has no line for is

@@ -22,6 +22,13 @@ std::optional<std::string> FindProfile(const std::string& currentDir,
 
 enum class SettingsLoad { Loaded, ProfileMissing };
 
+// What loading the settings did, and the warning for the window to show
+// (code page 932, "" for none).
+struct SettingsLoadResult {
+  SettingsLoad outcome = SettingsLoad::Loaded;
+  std::string warning;
+};
+
 // The settings the profile holds, each key read in table order. A missing
 // flag or number keeps its value in `settings`; a missing text takes the
 // table's default; a missing practice file or course gives nullopt.
@@ -29,10 +36,11 @@ StoredSettings ReadStoredSettings(const std::string& profilePath, StoredSettings
 
 // Finds the profile and has the engine apply the settings read from it,
 // which loads the last practice file and marks the last course. Without a
-// profile it shows "ZANPEL.INIが見つかりません。" and answers ProfileMissing:
-// the caller then ends the program with exit code 0, writing nothing.
-SettingsLoad LoadSettings(PracticeEngine& engine, const std::string& currentDir,
-                          std::string_view pathVariable);
+// profile it answers ProfileMissing with the warning "ZANPEL.INIが見つかりま
+// せん。": the caller shows it and ends the program with exit code 0,
+// writing nothing.
+SettingsLoadResult LoadSettings(PracticeEngine& engine, const std::string& currentDir,
+                                std::string_view pathVariable);
 
 // The edits of a close: endsave, and every other setting when SaveOnExit is 1.
 ProfileEdits SettingsEdits(const StoredSettings& settings);

@@ -27,7 +27,7 @@ class ProgramSettingsTest : public ProfileTest {
  protected:
   SettingsLoad Load(const std::string& profile) {
     dir.Write("ZANPEL.INI", profile);
-    return LoadSettings(engine, dir.path().string(), "");
+    return LoadSettings(engine, dir.path().string(), "").outcome;
   }
   std::vector<int> Marked() const {
     std::vector<int> marked;
@@ -100,7 +100,7 @@ TEST_F(ProgramSettingsTest, MissingOrEmptyKeysGiveTheDefaults) {
     PracticeEngine fresh(fakes.Ports());
     fakes.menu.checked.clear();
     dir.Write("ZANPEL.INI", profile);
-    ASSERT_EQ(LoadSettings(fresh, dir.path().string(), ""), SettingsLoad::Loaded);
+    ASSERT_EQ(LoadSettings(fresh, dir.path().string(), "").outcome, SettingsLoad::Loaded);
     EXPECT_EQ(fresh.Options().SaveOnExit, 1);
     EXPECT_EQ(fresh.Options().FileFilter, "*.*");
     EXPECT_EQ(fresh.Statistics().CurrentUser, "");
@@ -190,7 +190,7 @@ TEST_F(ProgramSettingsTest, ASpecialFileAsLastFileIsAFileThatCannotBeRead) {
 TEST_F(ProgramSettingsTest, AProfileMustBeARegularFile) {
   const std::string fifo = dir.File("ZANPEL.INI");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
-  EXPECT_EQ(LoadSettings(engine, dir.path().string(), ""), SettingsLoad::ProfileMissing);
+  EXPECT_EQ(LoadSettings(engine, dir.path().string(), "").outcome, SettingsLoad::ProfileMissing);
   TempDir other;
   const std::string zero = other.File("ZANPEL.INI");
   ASSERT_EQ(::symlink("/dev/zero", zero.c_str()), 0);
@@ -212,12 +212,11 @@ TEST_F(ProgramSettingsTest, AProfileMustBeARegularFile) {
 }
 
 TEST_F(ProgramSettingsTest, WithoutAProfileSaysSoAndReadsNothing) {
-  EXPECT_EQ(LoadSettings(engine, dir.path().string(), "/nonexistent:" + dir.File("sub")),
-            SettingsLoad::ProfileMissing);
-  ASSERT_EQ(fakes.messages.shown.size(), 1u);
-  EXPECT_EQ(fakes.messages.shown[0].text, Sjis("ZANPEL.INIが見つかりません。"));
-  EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Exclamation);
-  EXPECT_EQ(fakes.messages.shown[0].buttons, MessageButtons::Ok);
+  const SettingsLoadResult load =
+      LoadSettings(engine, dir.path().string(), "/nonexistent:" + dir.File("sub"));
+  EXPECT_EQ(load.outcome, SettingsLoad::ProfileMissing);
+  EXPECT_EQ(load.warning, Sjis("ZANPEL.INIが見つかりません。"));
+  EXPECT_TRUE(fakes.messages.shown.empty());  // the window shows it
   EXPECT_EQ(engine.Paths().ProfilePath, "");
   EXPECT_EQ(engine.Options().FileFilter, "");
 }
@@ -300,7 +299,7 @@ TEST_F(ProgramSettingsTest, WhatIsSavedLoadsBack) {
   SaveSettings(engine.SettingsToStore(), engine.Paths().ProfilePath);
   PracticeEngine next(fakes.Ports());
   fakes.menu.checked.clear();
-  ASSERT_EQ(LoadSettings(next, dir.path().string(), ""), SettingsLoad::Loaded);
+  ASSERT_EQ(LoadSettings(next, dir.path().string(), "").outcome, SettingsLoad::Loaded);
   EXPECT_EQ(next.Options().FileFilter, "*.t");
   EXPECT_EQ(next.Statistics().CurrentUser, Sjis("東西"));
   EXPECT_EQ(next.Options().TargetCount, 77);
@@ -340,7 +339,7 @@ TEST_F(ProgramSettingsTest, AHugeProfileIsNeitherReadNorRewritten) {
   const std::string path = dir.Write("ZANPEL.INI", "endsave=uncheck\r\nlastuser=taro\r\n");
   ASSERT_EQ(::truncate(path.c_str(), off_t{2} << 30), 0);
   testing::Arrange(engine, [](PracticeState& s) { s.options.SaveOnExit = 1; });
-  ASSERT_EQ(LoadSettings(engine, dir.path().string(), ""), SettingsLoad::Loaded);
+  ASSERT_EQ(LoadSettings(engine, dir.path().string(), "").outcome, SettingsLoad::Loaded);
   EXPECT_EQ(engine.Options().SaveOnExit, 1);
   EXPECT_EQ(engine.Statistics().CurrentUser, "");
   SaveSettings(engine.SettingsToStore(), engine.Paths().ProfilePath);

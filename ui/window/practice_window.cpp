@@ -136,8 +136,10 @@ bool TPracticeWindow::SetupWindow() {
   }
   sound_.SetDirectory(engine.Paths().StartDir);
   const char* searchPath = std::getenv("PATH");
-  if (LoadSettings(engine, engine.Paths().StartDir, searchPath ? searchPath : "") ==
-      SettingsLoad::ProfileMissing) {
+  const SettingsLoadResult load =
+      LoadSettings(engine, engine.Paths().StartDir, searchPath ? searchPath : "");
+  if (load.outcome == SettingsLoad::ProfileMissing) {
+    messages_.Show(load.warning);
     timer1_.stop();
     return false;
   }
