@@ -103,6 +103,9 @@ class PracticeEngine {
 
   // Caption: "Tamoro-" + PracticePath + " [" + CurrentUser or "未登録" + "]".
   void UpdateTitle();
+  // The main window once another user is current: the caption, "No
+  // Challenge" for the time and the wrong keystrokes, and the prompt to start.
+  void ShowUserReady();
 
  private:
   bool Ready() const;

@@ -14,4 +14,13 @@ void PracticeEngine::UpdateTitle() {
   Ports().display.SetCaption(kBefore, paths_.PracticePath, " [" + user + "]");
 }
 
+void PracticeEngine::ShowUserReady() {
+  static const std::string kNoChallenge = "No Challenge";
+  static const std::string kStart = Sjis("スペースキーでタイプ開始です。");
+  UpdateTitle();
+  Ports().display.SetMissText(kNoChallenge);
+  Ports().display.SetTimeText(kNoChallenge);
+  Ports().display.SetMessageText(kStart);
+}
+
 }  // namespace tamoro

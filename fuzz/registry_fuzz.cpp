@@ -63,16 +63,14 @@ void RemoveRecordFiles() {
 
 std::string UpToNul(const std::string& text) { return text.substr(0, text.find('\0')); }
 
-void Register(PracticeEngine& engine, testing::FakePorts& fakes, const std::string& name) {
-  static const std::string kStart = Sjis("スペースキーでタイプ開始です。");
+void Register(PracticeEngine& engine, const std::string& name) {
   const std::vector<std::string> before = Registered(engine.Paths().ProfilePath);
   AnswerInput input;
   input.answer = name;
-  fakes.display.message.clear();
-  CMNewUser(engine, input);
+  const UserCommandResult result = CMNewUser(engine, input);
   const std::vector<std::string> after = Registered(engine.Paths().ProfilePath);
   Check(HoldsAll(after, before), "a registration keeps every registered name");
-  if (fakes.display.message == kStart) {
+  if (result.userChanged) {
     Check(std::find(after.begin(), after.end(), engine.Statistics().CurrentUser) != after.end(),
           "a registered name is listed");
   }
@@ -88,8 +86,7 @@ void Delete(PracticeEngine& engine, std::uint8_t choice) {
   const std::size_t listed = list.items.size();
   const std::vector<std::string> before = Registered(engine.Paths().ProfilePath);
   const std::string bytesBefore = ReadFile(engine.Paths().ProfilePath);
-  testing::FakeMessages dialogMessages;
-  selection.DeleteUser(list, dialogMessages);
+  selection.DeleteUser(list, [](const std::string&) { return true; });
   if (list.items.size() == listed) {
     Check(ReadFile(engine.Paths().ProfilePath) == bytesBefore,
           "a refused deletion changes nothing");
@@ -138,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int step = 0; step < 4 && !input.Empty(); ++step) {
     switch (input.Byte() % 4) {
       case 0:
-        fuzz::Register(engine, fakes, input.Piece());
+        fuzz::Register(engine, input.Piece());
         break;
       case 1:
         fuzz::Delete(engine, input.Byte());

@@ -21,19 +21,6 @@ namespace {
 
 constexpr std::size_t kNameBufferBytes = kMaxUserNameBytes + 1;
 
-void Warn(PracticeEngine& engine, const std::string& text) { engine.Ports().messages.Show(text); }
-
-// The main window's fields after a change of user: no result, and the prompt
-// to start.
-void ShowUserChanged(PracticeEngine& engine) {
-  static const std::string kNoChallenge = "No Challenge";
-  static const std::string kStart = Sjis("スペースキーでタイプ開始です。");
-  engine.UpdateTitle();
-  engine.Ports().display.SetMissText(kNoChallenge);
-  engine.Ports().display.SetTimeText(kNoChallenge);
-  engine.Ports().display.SetMessageText(kStart);
-}
-
 // Removes the deleted user's record file unless a remaining user's name
 // still leads to it (names registered before such names were refused).
 void RemoveRecordFile(const PracticeEngine& engine, const std::string& name) {
@@ -80,6 +67,21 @@ const std::string& NotStoredText() {
   return text;
 }
 
+UserCommandResult Refused(const std::string& warning) { return {{warning}, false}; }
+
+// Everything kept for the user `name`, at list position `position`, goes:
+// the name from the profile's list (one save), the record file, and the
+// current user when it is that user. False when the list cannot be stored:
+// then nothing is deleted.
+bool DeleteUserData(PracticeEngine& engine, int position, const std::string& name) {
+  std::vector<std::string> names = ReadUserKeys(engine.Paths().ProfilePath);
+  names[static_cast<std::size_t>(position)].clear();
+  if (!PutProfileValues(CompactionEdits(names), engine.Paths().ProfilePath).written) return false;
+  RemoveRecordFile(engine, name);
+  if (name == engine.Statistics().CurrentUser) engine.SetCurrentUser("");
+  return true;
+}
+
 }  // namespace
 
 // Usercount is one more than the users registered, 1 .. 11; above 11 the
@@ -89,52 +91,44 @@ const std::string& NotStoredText() {
 // The record file is made before the profile names the user: a registration
 // cut short in between leaves at most an unused record file, which the next
 // registration of that name takes over, never a user without one.
-void CMNewUser(PracticeEngine& engine, LineInputDialog& input, FileCalls& calls) {
+UserCommandResult CMNewUser(PracticeEngine& engine, LineInputDialog& input, FileCalls& calls) {
   static const std::string kFull = Sjis("登録者が１０人を越えています。誰かを削除してください。");
   static const std::string kUnreadable = Sjis("ZANPEL.INIファイルから使用者情報が読み込めません。");
   if (DecimalValue(ReadUserCount(engine.Paths().ProfilePath).value_or("")) > kMaxUsers) {
-    Warn(engine, kFull);
-    return;
+    return Refused(kFull);
   }
   std::optional<std::string> typed =
       input.Ask(Sjis("新規登録"), Sjis("新規の使用者名を入力してください。"), kNameBufferBytes);
-  if (!typed) return;
+  if (!typed) return {};
   std::optional<std::string> count = ReadUserCount(engine.Paths().ProfilePath);
-  if (!count) {
-    Warn(engine, kUnreadable);
-    return;
-  }
+  if (!count) return Refused(kUnreadable);
   std::string name = BoundedCopy(*typed, kMaxUserNameBytes);
   std::vector<std::string> names = ReadUserKeys(engine.Paths().ProfilePath);
   if (std::optional<std::string> problem =
           NewUserNameProblem(engine.Paths().StartDir, name, names)) {
-    Warn(engine, *problem);
-    return;
+    return Refused(*problem);
   }
   std::optional<ProfileEdits> edits = RegistrationEdits(names, DecimalValue(*count), name);
-  if (!edits) {
-    Warn(engine, kFull);
-    return;
-  }
+  if (!edits) return Refused(kFull);
   const bool created = CreateRecordFile(engine.Paths().StartDir, name);
   if (!PutProfileValues(*edits, engine.Paths().ProfilePath, calls).written) {
     if (created) RemoveRecordFile(engine, name);
-    Warn(engine, NotStoredText());
-    return;
+    return Refused(NotStoredText());
   }
   // The previous user's table is not stored first: the new user starts from
   // an empty one, whether or not its file could be made.
   engine.SetCurrentUser(name);
   engine.ClearStatsTable();
-  if (!created) Warn(engine, Sjis("データファイルを作成出来ませんでした。"));
-  ShowUserChanged(engine);
+  UserCommandResult registered{{}, true};
+  if (!created) registered.warnings.push_back(Sjis("データファイルを作成出来ませんでした。"));
+  return registered;
 }
 
-void CMSelectUser(PracticeEngine& engine, UserSelectDialogRunner& dialog) {
+UserCommandResult CMSelectUser(PracticeEngine& engine, UserSelectDialogRunner& dialog) {
   const std::string before = engine.Statistics().CurrentUser;
   UserSelection selection(engine);
-  if (dialog.Run(selection) != 1) return;
-  if (engine.Statistics().CurrentUser != before) ShowUserChanged(engine);
+  if (dialog.Run(selection) != 1) return {};
+  return {{}, engine.Statistics().CurrentUser != before};
 }
 
 // Lists user1 up to the key before usercount, in key order, so that list
@@ -154,28 +148,17 @@ bool UserSelection::CanClose(UserListBox& list) {
   return true;
 }
 
-void UserSelection::DeleteUser(UserListBox& list, MessageBoxes& dialogMessages) {
+std::vector<std::string> UserSelection::DeleteUser(UserListBox& list,
+                                                   const DeletionQuestion& confirm) {
   static const std::string kChoose = Sjis("登録削除する人を選択してください。");
   static const std::string kDeleting = Sjis("を削除します。");
   int position = list.Selection();
-  if (position < 0) {
-    dialogMessages.Show(kChoose);
-    return;
-  }
+  if (position < 0) return {kChoose};
   const std::string name = list.Text(position);
-  if (dialogMessages.Show(name + kDeleting, MessageIcon::Exclamation, MessageButtons::OkCancel) !=
-      MessageAnswer::Ok) {
-    return;
-  }
-  std::vector<std::string> names = ReadUserKeys(engine_.Paths().ProfilePath);
-  names[static_cast<std::size_t>(position)].clear();
-  if (!PutProfileValues(CompactionEdits(names), engine_.Paths().ProfilePath).written) {
-    dialogMessages.Show(NotStoredText());
-    return;
-  }
+  if (!confirm(name + kDeleting)) return {};
+  if (!DeleteUserData(engine_, position, name)) return {NotStoredText()};
   list.Remove(position);
-  RemoveRecordFile(engine_, name);
-  if (name == engine_.Statistics().CurrentUser) engine_.SetCurrentUser("");
+  return {};
 }
 
 // Moves the registered names up to close the gaps, keeping their order, in

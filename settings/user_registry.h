@@ -7,8 +7,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/file_calls.h"
 #include "engine/practice_engine.h"
@@ -38,13 +40,19 @@ class UserListBox {
   virtual void Remove(int position) = 0;
 };
 
+// Asks whether to go on with `question` (code page 932), as a message box
+// with OK and Cancel does; true for OK.
+using DeletionQuestion = std::function<bool(const std::string& question)>;
+
 // What the user selection dialog does, without its widgets.
 class UserSelection {
  public:
   explicit UserSelection(PracticeEngine& engine) : engine_(engine) {}
-  void FillUserList(UserListBox& list);                              // on opening
-  bool CanClose(UserListBox& list);                                  // OK or a double-click
-  void DeleteUser(UserListBox& list, MessageBoxes& dialogMessages);  // button 502
+  void FillUserList(UserListBox& list);  // on opening
+  bool CanClose(UserListBox& list);      // OK or a double-click
+  // Button 502: deletes the selected user once `confirm` agrees. Answers
+  // the warnings for the dialog to show, in order (code page 932).
+  std::vector<std::string> DeleteUser(UserListBox& list, const DeletionQuestion& confirm);
 
  private:
   PracticeEngine& engine_;
@@ -57,11 +65,22 @@ class UserSelectDialogRunner {
   virtual int Run(UserSelection& selection) = 0;
 };
 
+// What a command of the main window did, for the window to show: the
+// warnings in order (code page 932; each a message box with the exclamation
+// icon and one OK), then, when userChanged, its fields for the user now
+// current (PracticeEngine::ShowUserReady).
+struct UserCommandResult {
+  std::vector<std::string> warnings;
+  bool userChanged = false;
+};
+
 // Registers a typed name and makes it current; the profile is rewritten
 // through `calls` (tests pass calls that watch or fail).
-void CMNewUser(PracticeEngine& engine, LineInputDialog& input,
-               FileCalls& calls = SystemFileCalls());
-void CMSelectUser(PracticeEngine& engine, UserSelectDialogRunner& dialog);
+UserCommandResult CMNewUser(PracticeEngine& engine, LineInputDialog& input,
+                            FileCalls& calls = SystemFileCalls());
+// Runs the user selection dialog; userChanged when its OK made another
+// user (or none) current.
+UserCommandResult CMSelectUser(PracticeEngine& engine, UserSelectDialogRunner& dialog);
 void CompactUsers(const std::string& profilePath);
 
 }  // namespace tamoro

@@ -74,9 +74,17 @@ class UserRegistryTest : public ProfileTest {
     for (const auto& shown : fakes.messages.shown) texts.push_back(shown.text);
     return texts;
   }
+  // Shows what a command did as the main window does: its warnings, then
+  // the fields for the user now current.
+  void Show(const UserCommandResult& result) {
+    for (const std::string& warning : result.warnings) {
+      fakes.messages.Show(warning, MessageIcon::Exclamation, MessageButtons::Ok);
+    }
+    if (result.userChanged) engine.ShowUserReady();
+  }
   void Register(const std::string& name) {
     input.answers.push_back(name);
-    CMNewUser(engine, input);
+    Show(CMNewUser(engine, input));
   }
 
   FakeInput input;
@@ -89,7 +97,13 @@ TEST_F(UserRegistryTest, RegistersAndSelectsANewUser) {
     s.statistics.StatsTable[5][1] = 9;
   });
   const std::string yamada = Sjis("山田");
-  Register(yamada);
+  input.answers.push_back(yamada);
+  fakes.display.miss = "before";
+  const UserCommandResult result = CMNewUser(engine, input);
+  EXPECT_TRUE(result.userChanged);
+  EXPECT_TRUE(result.warnings.empty());
+  EXPECT_EQ(fakes.display.miss, "before");  // the window shows the result, not the registry
+  Show(result);
   ASSERT_EQ(input.asked.size(), 1u);
   EXPECT_EQ(input.asked[0].caption, Sjis("新規登録"));
   EXPECT_EQ(input.asked[0].prompt, Sjis("新規の使用者名を入力してください。"));
@@ -111,7 +125,7 @@ TEST_F(UserRegistryTest, TakesTheTenthUserAndRefusesTheEleventh) {
   Register("u10");
   nine.push_back("u10");
   EXPECT_EQ(Profile(), Users(nine));
-  CMNewUser(engine, input);
+  Show(CMNewUser(engine, input));
   EXPECT_EQ(input.asked.size(), 1u);  // no dialog the second time
   EXPECT_EQ(Warnings(), std::vector<std::string>{
                             Sjis("登録者が１０人を越えています。誰かを削除してください。")});
@@ -159,7 +173,7 @@ TEST_F(UserRegistryTest, TakesNamesThatOnlyLookAlike) {
 TEST_F(UserRegistryTest, CancelAndAnUnreadableUserCountChangeNothing) {
   WriteProfile(Users({"a"}));
   input.answers.push_back(std::nullopt);
-  CMNewUser(engine, input);
+  Show(CMNewUser(engine, input));
   EXPECT_TRUE(Warnings().empty());
   WriteProfile(CrLfLines({"user1=", "user2="}));  // no usercount line
   Register("b");
@@ -209,7 +223,7 @@ TEST_F(UserRegistryTest, UserCountAboveElevenIsAFullList) {
     WriteProfile(CrLfLines({std::string("usercount=") + count, "user1=a", "user2="}));
     const std::string before = Profile();
     input.answers = {"b"};
-    CMNewUser(engine, input);
+    Show(CMNewUser(engine, input));
     EXPECT_TRUE(input.asked.empty()) << count;  // no dialog
     EXPECT_EQ(Warnings(), std::vector<std::string>{full}) << count;
     EXPECT_EQ(Profile(), before) << count;
@@ -235,7 +249,7 @@ TEST_F(UserRegistryTest, TheRecordFileExistsBeforeTheProfileNamesTheUser) {
   bool recordFileThere = false;
   RenameWatch watch([&] { recordFileThere = HasRecordFile("hana"); });
   input.answers.push_back("hana");
-  CMNewUser(engine, input, watch);
+  Show(CMNewUser(engine, input, watch));
   EXPECT_TRUE(recordFileThere);
   EXPECT_EQ(Profile(), Users({"taro", "hana"}));
 }
@@ -368,7 +382,7 @@ TEST_F(UserRegistryTest, SelectUserResetsTheWindowOnlyWhenTheUserChanged) {
       if (answer == 1) selection.CanClose(list);
       return answer;
     };
-    CMSelectUser(engine, dialog);
+    Show(CMSelectUser(engine, dialog));
   };
   choose(1, 2);  // Cancel
   EXPECT_EQ(engine.Statistics().CurrentUser, "a");
@@ -393,7 +407,17 @@ class DeleteUserTest : public UserRegistryTest {
   void Delete(int position, MessageAnswer answer = MessageAnswer::Ok) {
     list.selection = position;
     dialogMessages.answers.push_back(answer);
-    selection.DeleteUser(list, dialogMessages);
+    DeleteIn(selection, list);
+  }
+  // As the dialog deletes: its question and warnings are dialogMessages'.
+  void DeleteIn(UserSelection& opened, FakeList& openedList) {
+    const auto confirm = [this](const std::string& question) {
+      return dialogMessages.Show(question, MessageIcon::Exclamation, MessageButtons::OkCancel) ==
+             MessageAnswer::Ok;
+    };
+    for (const std::string& warning : opened.DeleteUser(openedList, confirm)) {
+      dialogMessages.Show(warning, MessageIcon::Exclamation, MessageButtons::Ok);
+    }
   }
 
   UserSelection selection{engine};
@@ -434,11 +458,11 @@ TEST_F(DeleteUserTest, DeletingTheCurrentUserLeavesNoUser) {
     dialog.act = [&, answer](UserSelection& opened, FakeList& opened_list) {
       opened_list.selection = static_cast<int>(opened_list.items.size()) - 1;
       dialogMessages.answers.push_back(MessageAnswer::Ok);
-      opened.DeleteUser(opened_list, dialogMessages);
+      DeleteIn(opened, opened_list);
       if (answer == 1) opened.CanClose(opened_list);  // OK with nothing selected
       return answer;
     };
-    CMSelectUser(engine, dialog);
+    Show(CMSelectUser(engine, dialog));
   };
   deleteThen(2);  // Cancel: the caption still names the deleted user
   EXPECT_EQ(engine.Statistics().CurrentUser, "");

@@ -67,7 +67,16 @@ void TUserSelectDialog::SetupWindow() { selection_.FillUserList(*list_); }
 
 bool TUserSelectDialog::CanClose() { return selection_.CanClose(*list_); }
 
-void TUserSelectDialog::DeleteUser() { selection_.DeleteUser(*list_, messages_); }
+// The question and the warnings of a deletion stand over the dialog.
+void TUserSelectDialog::DeleteUser() {
+  const auto confirm = [this](const std::string& question) {
+    return messages_.Show(question, MessageIcon::Exclamation, MessageButtons::OkCancel) ==
+           MessageAnswer::Ok;
+  };
+  for (const std::string& warning : selection_.DeleteUser(*list_, confirm)) {
+    messages_.Show(warning);
+  }
+}
 
 QtUserSelectDialogRunner::QtUserSelectDialogRunner(QWidget* owner, MessageBoxes& messages)
     : owner_(owner), messages_(messages) {}

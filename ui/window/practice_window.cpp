@@ -15,12 +15,9 @@
 #include "base/cp932.h"
 #include "engine/commands.h"
 #include "settings/program_settings.h"
-#include "settings/user_registry.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/custom_course_dialog.h"
-#include "ui/dialogs/input_dialog.h"
 #include "ui/dialogs/settings_dialog.h"
-#include "ui/dialogs/user_select_dialog.h"
 #include "ui/pictures/artwork.h"
 #include "ui/popups/keyboard_window.h"
 #include "ui/popups/records_window.h"
@@ -28,6 +25,7 @@
 #include "ui/widgets/menu_resource.h"
 #include "ui/window/course_menu.h"
 #include "ui/window/progress_loader.h"
+#include "ui/window/user_commands.h"
 
 namespace tamoro {
 
@@ -87,16 +85,8 @@ void TPracticeWindow::BuildMenu() {
   menuActions_ = BuildMenuBar(*menuBar(), WithCourseItems(LoadMenu(QStringLiteral("MENU_1"))));
   commands_ = {
       {command::kOpenPractice, [this] { engine.CMOpenPractice(); }},
-      {command::kSelectUser,
-       [this] {
-         QtUserSelectDialogRunner dialog(this, messages_);
-         CMSelectUser(engine, dialog);
-       }},
-      {command::kNewUser,
-       [this] {
-         QtLineInputDialog input(this, messages_);
-         CMNewUser(engine, input);
-       }},
+      {command::kSelectUser, [this] { RunSelectUser(this, engine, messages_); }},
+      {command::kNewUser, [this] { RunNewUser(this, engine, messages_); }},
       {command::kExit, [this] { CMExit(); }},
       {command::kCustomSettings, [this] { CMCustomSettingsDialog(this, messages_, engine); }},
       {command::kRecords, [this] { CMRecords(); }},
