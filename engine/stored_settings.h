@@ -26,8 +26,8 @@ struct StoredSettings {
   std::int16_t RandomOrder = 1;
   std::string CustomCount;
   std::int16_t CustomRandom = 1;
-  // The marked course; nullopt: the marks stay as they are, or none is
-  // marked to be stored.
+  // The course in force; nullopt: applying it leaves the course as it is,
+  // and none is in force to be stored.
   std::optional<Course> course;
 };
 

@@ -20,7 +20,7 @@ enum class SettingKind {
   Number,        // signed decimal
   Text,          // the value as it stands, cut to the field's width
   PracticeFile,  // a text naming the practice file (StoredSettings::PracticePath)
-  Course,  // the marked course (StoredSettings::course): "vexla", "lidra", "qorin" or "custom"
+  Course,  // the course in force (StoredSettings::course), by its stored name in the course table
 };
 
 struct SettingKey {
