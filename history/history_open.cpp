@@ -7,6 +7,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <string>
 
 #include "history/history_connection.h"
 #include "history/history_store.h"
@@ -43,14 +44,20 @@ bool HasOtherTables(Database& db) {
   return db.SingleInteger("SELECT count(*) FROM sqlite_schema", 0) != 0;
 }
 
-// WAL with synchronous FULL: a commit is on disk when it returns, and a kill
-// or a power loss at any moment leaves the database as it was after the
-// last commit.
+// Write-ahead logging with synchronous NORMAL: a commit is written to the
+// log before Add returns, so a killed program loses nothing stored, and the
+// log is synced at every checkpoint, so a power loss leaves the database
+// whole, without at most the challenges since the last checkpoint. The log
+// is checkpointed every kCheckpointPages pages (a few dozen challenges)
+// instead of SQLite's thousand, to keep that loss small.
+constexpr int kCheckpointPages = 100;
+
 void Configure(Database& db) {
-  sqlite3_busy_timeout(db.Handle(), kBusyTimeoutMs);
+  db.SetBusyTimeout(kBusyTimeoutMs);
   db.Execute("PRAGMA foreign_keys = ON");
   db.Execute("PRAGMA journal_mode = WAL");
-  db.Execute("PRAGMA synchronous = FULL");
+  db.Execute("PRAGMA synchronous = NORMAL");
+  db.Execute(("PRAGMA wal_autocheckpoint = " + std::to_string(kCheckpointPages)).c_str());
 }
 
 // Runs `use` on the database, telling damage from other failures.

@@ -4,7 +4,6 @@
 
 #include "history/history_store.h"
 
-#include "history/course_code.h"
 #include "history/history_connection.h"
 
 namespace tamoro {
@@ -42,6 +41,21 @@ constexpr char kRecentKeys[] =
     "FROM recent r JOIN challenge_keys k ON k.challenge_id = r.id "
     "ORDER BY r.finished_utc DESC, r.id DESC";
 
+// A course is kept under the name the profile stores it by ("" for none),
+// so that every row of the course table is a course the history knows.
+const char* CourseName(Course course) {
+  const CourseRow* row = CourseRowOf(course);
+  return row != nullptr ? row->storedName : "";
+}
+
+// The course of a stored name; Course::None for one this program does not know.
+Course CourseNamed(const std::string& name) {
+  for (const CourseRow& row : CourseRows()) {
+    if (name == row.storedName) return row.course;
+  }
+  return Course::None;
+}
+
 std::uint32_t TotalHits(const KeyFiguresByCode& keys) {
   std::uint32_t hits = 0;
   for (const auto& [code, figures] : keys) hits += figures.hits;
@@ -66,7 +80,7 @@ StoredChallenge ChallengeAt(const Statement& row) {
   challenge.id = row.Integer(0);
   challenge.finishedUtc = row.Integer(1);
   challenge.utcOffsetSeconds = static_cast<std::int32_t>(row.Integer(2));
-  challenge.course = CourseFromCode(row.Integer(3));
+  challenge.course = CourseNamed(row.Bytes(3));
   challenge.courseFile = row.Bytes(4);
   challenge.targetCount = static_cast<std::int16_t>(row.Integer(5));
   challenge.randomOrder = row.Integer(6) != 0;
@@ -96,7 +110,7 @@ std::int64_t HistoryStore::Add(const FinishedChallenge& challenge) {
       .Bind(1, UserId(db, challenge.user))
       .Bind(2, challenge.finishedUtc)
       .Bind(3, challenge.utcOffsetSeconds)
-      .Bind(4, CourseCode(challenge.course))
+      .BindText(4, CourseName(challenge.course))
       .BindBytes(5, challenge.courseFile)
       .Bind(6, challenge.targetCount)
       .Bind(7, challenge.randomOrder ? 1 : 0)
@@ -104,7 +118,7 @@ std::int64_t HistoryStore::Add(const FinishedChallenge& challenge) {
       .Bind(9, challenge.wrongKeys)
       .Bind(10, TotalHits(challenge.keys))
       .Run();
-  const std::int64_t id = sqlite3_last_insert_rowid(db.Handle());
+  const std::int64_t id = db.LastInsertId();
   for (const auto& [code, figures] : challenge.keys) {
     db.Prepared(kAddKey)
         .Bind(1, id)

@@ -13,7 +13,8 @@ namespace tamoro {
 namespace {
 
 // Migration n (counted from 1) brings a database of version n - 1 to version n.
-// Names are stored as the bytes they are (BLOB); ticks and counts are integers.
+// User and file names are stored as the bytes they are (BLOB); a course by
+// the name the profile stores it by, "" for none; ticks and counts are integers.
 constexpr std::array kMigrations = {
     R"sql(
 CREATE TABLE users (
@@ -25,7 +26,7 @@ CREATE TABLE challenges (
   user_id INTEGER NOT NULL REFERENCES users (id) ON DELETE CASCADE,
   finished_utc INTEGER NOT NULL,
   utc_offset INTEGER NOT NULL,
-  course INTEGER NOT NULL,
+  course TEXT NOT NULL,
   course_file BLOB NOT NULL,
   target_count INTEGER NOT NULL,
   random_order INTEGER NOT NULL,

@@ -27,6 +27,7 @@ class Statement {
   // Parameters count from 1, as SQLite's do.
   Statement& Bind(int index, std::int64_t value);
   Statement& BindBytes(int index, std::string_view bytes);
+  Statement& BindText(int index, const char* text);  // text that outlives the statement's run
   // True while a row is there to read; false at the end.
   bool Step();
   // Runs a statement that returns no row.
@@ -55,6 +56,10 @@ class Database {
 
   const std::string& Path() const { return path_; }
   sqlite3* Handle() const { return db_; }
+  // How long a statement waits for a lock another connection holds.
+  void SetBusyTimeout(int milliseconds);
+  // The row id the last insertion gave.
+  std::int64_t LastInsertId() const;
   // Runs one or more statements that return no rows.
   void Execute(const char* sql);
   // The prepared statement of sql, reset and ready to bind.

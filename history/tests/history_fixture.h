@@ -35,6 +35,15 @@ class HistoryFixture : public ::testing::Test {
     return std::move(opened.store);
   }
 
+  // Runs SQL on the database file through a connection of its own.
+  void ChangeDatabase(const std::string& sql) const {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(DatabasePath().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
+  }
+
   // One integer SQL asks of the database file, read through a connection of its own.
   std::int64_t AskDatabase(const std::string& sql) const {
     sqlite3* db = nullptr;

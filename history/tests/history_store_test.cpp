@@ -62,7 +62,7 @@ TEST_F(HistoryStoreTest, EveryFigureComesBackAsItWasStored) {
   EXPECT_EQ(store->KeysOf(2), kana.keys);
 }
 
-TEST_F(HistoryStoreTest, EveryCourseKeepsItsNumber) {
+TEST_F(HistoryStoreTest, EveryCourseKeepsItsName) {
   auto store = OpenStore();
   for (Course course :
        {Course::None, Course::Vexla, Course::Lidra, Course::Qorin, Course::Custom}) {
@@ -76,7 +76,13 @@ TEST_F(HistoryStoreTest, EveryCourseKeepsItsNumber) {
   }
   EXPECT_EQ(courses, (std::vector{Course::None, Course::Vexla, Course::Lidra, Course::Qorin,
                                   Course::Custom}));
-  EXPECT_EQ(AskDatabase("SELECT sum(course * course) FROM challenges"), 0 + 1 + 4 + 9 + 16);
+  // Kept under the names the profile stores them by, so that a course this
+  // program does not know (one a later version added) reads as no course.
+  EXPECT_EQ(AskDatabase("SELECT count(*) FROM challenges WHERE course IN "
+                        "('', 'vexla', 'lidra', 'qorin', 'custom')"),
+            5);
+  ChangeDatabase("UPDATE challenges SET course = 'later' WHERE id = 2");
+  EXPECT_EQ(store->Challenges("taro", TimeRange::Everything())[1].course, Course::None);
 }
 
 TEST_F(HistoryStoreTest, RangeTakesItsStartAndLeavesItsEnd) {

@@ -15,14 +15,6 @@ namespace {
 
 using SchemaTest = HistoryFixture;
 
-void MakeDatabase(const std::string& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-      << sqlite3_errmsg(db);
-  sqlite3_close(db);
-}
-
 // history-v1.sqlite was written by the first schema version: three
 // challenges of two users, 山田 (with a trailing byte 0x1e) and taro.
 void CopyFirstVersionDatabase(const std::string& path) {
@@ -64,8 +56,8 @@ TEST_F(SchemaTest, ANewDatabaseGetsTheLatestVersion) {
 TEST_F(SchemaTest, ADatabaseOfANewerVersionIsRefusedAndLeftAsItIs) {
   const int newer = LatestSchemaVersion() + 1;
   CopyFirstVersionDatabase(DatabasePath());
-  MakeDatabase(DatabasePath(), "CREATE TABLE later (x INTEGER); PRAGMA user_version = " +
-                                   std::to_string(newer) + ";");
+  ChangeDatabase("CREATE TABLE later (x INTEGER); PRAGMA user_version = " + std::to_string(newer) +
+                 ";");
   EXPECT_THROW(HistoryStore::Open(DatabasePath()), HistoryError);
   EXPECT_EQ(AskDatabase("PRAGMA user_version"), newer);
   EXPECT_EQ(AskDatabase("SELECT count(*) FROM challenges"), 3);
