@@ -26,6 +26,12 @@ std::string SecondsText(std::uint16_t ticks) {
   return text;
 }
 
+// The last part of a path: the practice file's name without its directory.
+std::string FileNameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 }  // namespace
 
 bool PracticeEngine::Ready() const { return text_.TextLoaded && !statistics_.CurrentUser.empty(); }
@@ -42,6 +48,7 @@ void PracticeEngine::Start() {
   challenge_.Ticks = 0;
   challenge_.LastHitTick = 0;
   challenge_.MissCount = 0;
+  challenge_.Keys.clear();
 }
 
 void PracticeEngine::Miss(std::uint16_t key) {
@@ -75,6 +82,23 @@ void PracticeEngine::Finish() {
   if (column >= 0) UpdateAverage(column, challenge_.FinalTicks);
   Ports().display.SetMissText(DecimalText(challenge_.MissCount) + "/" +
                               DecimalText(options_.TargetCount));
+  Ports().history.Store(FinishedNow());
+}
+
+// The challenge that has just finished, as the history keeps it.
+FinishedChallenge PracticeEngine::FinishedNow() const {
+  FinishedChallenge finished;
+  finished.finishedUtc = Ports().clock.NowSeconds();
+  finished.utcOffsetSeconds = Ports().clock.UtcOffsetSeconds(finished.finishedUtc);
+  finished.user = statistics_.CurrentUser;
+  finished.course = CurrentCourse();
+  finished.courseFile = FileNameOf(paths_.PracticePath);
+  finished.targetCount = options_.TargetCount;
+  finished.randomOrder = options_.RandomOrder == 1;
+  finished.ticks = challenge_.FinalTicks;
+  finished.wrongKeys = challenge_.MissCount;
+  finished.keys = challenge_.Keys;
+  return finished;
 }
 
 // A line is full after 20 hits (LinePos reaches 20, and TypedCount a

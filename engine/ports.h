@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/finished_challenge.h"
+
 namespace tamoro {
 
 // The main window's display elements. Label texts follow the static-control
@@ -73,11 +75,24 @@ class PracticeFileChooser {
   virtual std::optional<std::string> ChooseFile(const std::string& pattern) = 0;
 };
 
-// Calendar time in whole seconds since the epoch; seeds the random line.
+// Calendar time in whole seconds since the epoch; seeds the random line and
+// dates the finished challenges.
 class CalendarClock {
  public:
   virtual ~CalendarClock() = default;
   virtual std::int64_t NowSeconds() = 0;
+  // Local time minus UTC, in seconds, at the moment `seconds`.
+  virtual std::int32_t UtcOffsetSeconds(std::int64_t seconds) = 0;
+};
+
+// The store of every finished challenge. It reports nothing back: a store
+// that fails says so itself, and practice goes on as if it had worked.
+class ChallengeHistory {
+ public:
+  virtual ~ChallengeHistory() = default;
+  virtual void Store(const FinishedChallenge& challenge) = 0;
+  // Forgets every challenge of the user (full name, code page 932).
+  virtual void DeleteUser(const std::string& user) = 0;
 };
 
 // Told each time CurrentUser becomes another user or none: through the
@@ -97,6 +112,7 @@ struct EnginePorts {
   EndSound& sound;
   CalendarClock& clock;
   UserWatch& users;
+  ChallengeHistory& history;
 };
 
 }  // namespace tamoro

@@ -115,6 +115,7 @@ class PracticeEngine {
   void Hit();
   void NewLine();
   void Finish();
+  FinishedChallenge FinishedNow() const;
   void SelectFixedCourse(Course course);
   void TakeCustomCourse();
   void ShowCourse();

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/course.h"
+#include "engine/finished_challenge.h"
 #include "engine/stats_table.h"
 
 namespace tamoro {
@@ -37,6 +38,9 @@ struct ChallengeState {
   std::int16_t MissCount = 0;
   std::uint32_t LastHitTick = 0;
   bool LastKeyOk = true;
+  // What CountKey added to the table in the current or last challenge, per
+  // expected character code; kept for the history at the finish.
+  KeyFiguresByCode Keys;
 };
 
 // The practice text read from the practice file.

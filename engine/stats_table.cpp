@@ -17,12 +17,17 @@ void PracticeEngine::ClearStatsTable() {
 // interval includes the time spent on the error.
 void PracticeEngine::CountKey(std::uint8_t code, std::int16_t correct) {
   auto& row = statistics_.StatsTable[CharRow(code)];
+  KeyFigures& challengeKey = challenge_.Keys[code];
   if (correct == 1) {
+    const std::uint32_t interval = std::uint32_t{challenge_.Ticks} - challenge_.LastHitTick;
     row[kHitColumn] += 1;
-    row[kHitTicksColumn] += std::uint32_t{challenge_.Ticks} - challenge_.LastHitTick;
+    row[kHitTicksColumn] += interval;
+    challengeKey.hits += 1;
+    challengeKey.hitTicks += interval;
     challenge_.LastHitTick = challenge_.Ticks;
   } else {
     row[kMissColumn] += 1;
+    challengeKey.misses += 1;
   }
 }
 

@@ -30,6 +30,12 @@ class SilentSound : public EndSound {
   void PlayAndWait(const std::string&) override {}
 };
 
+class NullHistory : public ChallengeHistory {
+ public:
+  void Store(const FinishedChallenge& challenge) override { benchmark::DoNotOptimize(challenge); }
+  void DeleteUser(const std::string&) override {}
+};
+
 struct BenchPorts {
   NullDisplay display;
   testing::FakeMenu menu;
@@ -38,7 +44,10 @@ struct BenchPorts {
   SilentSound sound;
   testing::FakeClock clock;
   testing::FakeUserWatch users;
-  EnginePorts Ports() { return {display, menu, messages, fileChooser, sound, clock, users}; }
+  NullHistory history;
+  EnginePorts Ports() {
+    return {display, menu, messages, fileChooser, sound, clock, users, history};
+  }
 };
 
 // An engine ready to start a Vexla challenge of `target` characters on a

@@ -88,7 +88,17 @@ class FakeSound : public EndSound {
 class FakeClock : public CalendarClock {
  public:
   std::int64_t seconds = 1000;
+  std::int32_t offset = 9 * 3600;
   std::int64_t NowSeconds() override { return seconds; }
+  std::int32_t UtcOffsetSeconds(std::int64_t) override { return offset; }
+};
+
+class FakeHistory : public ChallengeHistory {
+ public:
+  std::vector<FinishedChallenge> stored;
+  std::vector<std::string> deletedUsers;
+  void Store(const FinishedChallenge& challenge) override { stored.push_back(challenge); }
+  void DeleteUser(const std::string& user) override { deletedUsers.push_back(user); }
 };
 
 class FakeUserWatch : public UserWatch {
@@ -106,7 +116,10 @@ struct FakePorts {
   FakeSound sound;
   FakeClock clock;
   FakeUserWatch users;
-  EnginePorts Ports() { return {display, menu, messages, fileChooser, sound, clock, users}; }
+  FakeHistory history;
+  EnginePorts Ports() {
+    return {display, menu, messages, fileChooser, sound, clock, users, history};
+  }
 };
 
 }  // namespace tamoro::testing

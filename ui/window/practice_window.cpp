@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "base/cp932.h"
+#include "base/join_path.h"
 #include "engine/commands.h"
 #include "settings/program_settings.h"
 #include "ui/dialogs/about_dialog.h"
@@ -48,7 +49,8 @@ TPracticeWindow::TPracticeWindow(const QString& caption)
       messages_(this),
       fileChooser_(this),
       users_([this] { emit CurrentUserChanged(); }),
-      engine({display_, menuChecks_, messages_, fileChooser_, sound_, clock_, users_}),
+      history_([this] { return JoinPath(engine.Paths().StartDir, kHistoryFileName); }, messages_),
+      engine({display_, menuChecks_, messages_, fileChooser_, sound_, clock_, users_, history_}),
       progressFeed_(engine, clock_, messages_) {
   setWindowTitle(caption);
   GetWindowClass();

@@ -19,6 +19,7 @@
 
 #include "engine/practice_engine.h"
 #include "ui/dialogs/file_open_dialog.h"
+#include "ui/history/challenge_history.h"
 #include "ui/widgets/message_boxes.h"
 #include "ui/window/calendar_clock.h"
 #include "ui/window/client_area.h"
@@ -51,6 +52,8 @@ class TPracticeWindow : public QMainWindow {
   void Command(int command);
 
   ClientArea& Client() { return *client_; }
+  // The history of finished challenges, for the windows that show it.
+  StartDirectoryHistory& History() { return history_; }
   QAction* MenuAction(int command) const;
   const QTimer& Timer1() const { return timer1_; }
 
@@ -86,6 +89,7 @@ class TPracticeWindow : public QMainWindow {
   AlsaEndSound sound_;
   SystemCalendarClock clock_;
   SignalUserWatch users_;
+  StartDirectoryHistory history_;
   QTimer timer1_;
   std::optional<std::uint8_t> nextCharacter_;
 
