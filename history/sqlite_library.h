@@ -11,27 +11,33 @@
 
 namespace tamoro {
 
+// Every function used, by its name after "sqlite3_".
+#define TAMORO_SQLITE_FUNCTIONS(X) \
+  X(open_v2)                       \
+  X(close)                         \
+  X(errmsg)                        \
+  X(errstr)                        \
+  X(errcode)                       \
+  X(db_filename)                   \
+  X(busy_timeout)                  \
+  X(exec)                          \
+  X(last_insert_rowid)             \
+  X(prepare_v3)                    \
+  X(finalize)                      \
+  X(bind_int64)                    \
+  X(bind_blob64)                   \
+  X(bind_text)                     \
+  X(step)                          \
+  X(column_int64)                  \
+  X(column_blob)                   \
+  X(column_bytes)                  \
+  X(reset)                         \
+  X(clear_bindings)
+
 struct SqliteLibrary {
-  decltype(&::sqlite3_open_v2) open_v2;
-  decltype(&::sqlite3_close) close;
-  decltype(&::sqlite3_errmsg) errmsg;
-  decltype(&::sqlite3_errstr) errstr;
-  decltype(&::sqlite3_errcode) errcode;
-  decltype(&::sqlite3_db_filename) db_filename;
-  decltype(&::sqlite3_busy_timeout) busy_timeout;
-  decltype(&::sqlite3_exec) exec;
-  decltype(&::sqlite3_last_insert_rowid) last_insert_rowid;
-  decltype(&::sqlite3_prepare_v3) prepare_v3;
-  decltype(&::sqlite3_finalize) finalize;
-  decltype(&::sqlite3_bind_int64) bind_int64;
-  decltype(&::sqlite3_bind_blob64) bind_blob64;
-  decltype(&::sqlite3_bind_text) bind_text;
-  decltype(&::sqlite3_step) step;
-  decltype(&::sqlite3_column_int64) column_int64;
-  decltype(&::sqlite3_column_blob) column_blob;
-  decltype(&::sqlite3_column_bytes) column_bytes;
-  decltype(&::sqlite3_reset) reset;
-  decltype(&::sqlite3_clear_bindings) clear_bindings;
+#define TAMORO_SQLITE_POINTER(name) decltype(&::sqlite3_##name) name;
+  TAMORO_SQLITE_FUNCTIONS(TAMORO_SQLITE_POINTER)
+#undef TAMORO_SQLITE_POINTER
 };
 
 // The loaded library; throws HistoryError when it cannot be loaded. It

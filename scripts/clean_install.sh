@@ -70,11 +70,12 @@ grep -E '^(The following NEW|[0-9]+ upgraded)' "$dir/install.log"
 in_root dpkg -L tamoro >"$dir/tamoro.list"
 
 echo "== what the program finds by name, beyond its linked libraries"
-in_root sh -c 'ldconfig -p | grep -q "libsndfile.so.1 " && ldconfig -p | grep -q "libasound.so.2 "' ||
-  { echo "FAIL: libsndfile.so.1 or libasound.so.2 missing" >&2; exit 1; }
+in_root sh -c 'ldconfig -p | grep -q "libsndfile.so.1 " && ldconfig -p | grep -q "libasound.so.2 " &&
+  ldconfig -p | grep -q "libsqlite3.so.0 "' ||
+  { echo "FAIL: libsndfile.so.1, libasound.so.2 or libsqlite3.so.0 missing" >&2; exit 1; }
 in_root fc-list | grep -q IPAGothic || { echo "FAIL: no IPAGothic font" >&2; exit 1; }
 in_root test -s /usr/share/qt6/translations/qtbase_ja.qm || { echo "FAIL: no qtbase_ja.qm" >&2; exit 1; }
-echo "libsndfile.so.1, libasound.so.2, the IPAGothic font and qtbase_ja.qm are there"
+echo "libsndfile.so.1, libasound.so.2, libsqlite3.so.0, the IPAGothic font and qtbase_ja.qm are there"
 
 as_learner() {
   chroot --userspec=4242:4242 "$root" env -i HOME=/home/learner PATH=/usr/bin:/bin \

@@ -70,14 +70,15 @@ const std::string& NotStoredText() {
 UserCommandResult Refused(const std::string& warning) { return {{warning}, false}; }
 
 // Everything kept for the user `name`, at list position `position`, goes:
-// the name from the profile's list (one save), the record file, and the
-// current user when it is that user. False when the list cannot be stored:
+// the name from the profile's list (one save), the record file, the user's
+// history, and the current user when it is that user. False when the list cannot be stored:
 // then nothing is deleted.
 bool DeleteUserData(PracticeEngine& engine, int position, const std::string& name) {
   std::vector<std::string> names = ReadUserKeys(engine.Paths().ProfilePath);
   names[static_cast<std::size_t>(position)].clear();
   if (!PutProfileValues(CompactionEdits(names), engine.Paths().ProfilePath).written) return false;
   RemoveRecordFile(engine, name);
+  engine.Ports().history.DeleteUser(name);
   if (name == engine.Statistics().CurrentUser) engine.SetCurrentUser("");
   return true;
 }
@@ -119,6 +120,9 @@ UserCommandResult CMNewUser(PracticeEngine& engine, LineInputDialog& input, File
   // an empty one, whether or not its file could be made.
   engine.SetCurrentUser(name);
   engine.ClearStatsTable();
+  // Nor any earlier history: a user of the same name removed from the
+  // profile by hand may have left one.
+  engine.Ports().history.DeleteUser(name);
   UserCommandResult registered{{}, true};
   if (!created) registered.warnings.push_back(Sjis("データファイルを作成出来ませんでした。"));
   return registered;

@@ -12,12 +12,14 @@
 namespace tamoro::testing {
 namespace {
 
-const std::string kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-
-using FinishedChallengeTest = EngineTest;
+// Challenges in text order over the letters A..Z.
+class FinishedChallengeTest : public EngineTest {
+ protected:
+  void LoadLetters(std::int16_t target) { LoadText("ABCDEFGHIJKLMNOPQRSTUVWXYZ", target); }
+};
 
 TEST_F(FinishedChallengeTest, AFinishStoresOneEntryWithTheChallengesOwnFigures) {
-  LoadText(kAlphabet, 20);
+  LoadLetters(20);
   fakes.clock.seconds = 1'798'761'600;
   fakes.clock.offset = -3 * 3600 - 1800;
   testing::Arrange(engine, [](PracticeState& s) {
@@ -55,7 +57,7 @@ TEST_F(FinishedChallengeTest, AFinishStoresOneEntryWithTheChallengesOwnFigures) 
 }
 
 TEST_F(FinishedChallengeTest, EachEntryHoldsOnlyItsOwnChallenge) {
-  LoadText(kAlphabet, 20);
+  LoadLetters(20);
   for (int round = 0; round < 2; ++round) {
     engine.WMChar(' ');
     engine.WMChar('x');
@@ -72,7 +74,7 @@ TEST_F(FinishedChallengeTest, EveryCourseIsStoredWithItsOrderAndFile) {
     Course course;
     std::int16_t randomOrder;
   } cases[] = {{Course::None, 0}, {Course::Vexla, 1}, {Course::Custom, 0}, {Course::Custom, 2}};
-  LoadText(kAlphabet, 3);
+  LoadLetters(3);
   for (const Case& c : cases) {
     engine.MarkCourse(c.course);
     testing::Arrange(engine, [&c](PracticeState& s) { s.options.RandomOrder = c.randomOrder; });
@@ -102,7 +104,7 @@ TEST_F(FinishedChallengeTest, CodesOutsideTheTableKeepTheirOwnCode) {
 }
 
 TEST_F(FinishedChallengeTest, AnUnfinishedChallengeStoresNothing) {
-  LoadText(kAlphabet, 20);
+  LoadLetters(20);
   engine.WMChar(' ');
   TypeCorrectly(19);
   engine.WMChar('x');

@@ -117,6 +117,8 @@ TEST_F(UserRegistryTest, RegistersAndSelectsANewUser) {
   EXPECT_EQ(fakes.display.time, kNoChallenge);
   EXPECT_EQ(fakes.display.message, Sjis("スペースキーでタイプ開始です。"));
   EXPECT_TRUE(Warnings().empty());
+  // No history of an earlier user of that name comes with it.
+  EXPECT_EQ(fakes.history.deletedUsers, std::vector<std::string>{yamada});
 }
 
 TEST_F(UserRegistryTest, TakesTheTenthUserAndRefusesTheEleventh) {
@@ -328,6 +330,7 @@ TEST_F(UserRegistryTest, NeverErasesAUserWhenTheNameCannotBeStored) {
   EXPECT_EQ(engine.Statistics().CurrentUser, "");
   EXPECT_FALSE(HasRecordFile("carol"));
   EXPECT_EQ(Warnings(), std::vector<std::string>(3, kNotStored));
+  EXPECT_TRUE(fakes.history.deletedUsers.empty());
 }
 
 TEST_F(UserRegistryTest, FillsTheListInKeyOrder) {
@@ -437,6 +440,7 @@ TEST_F(DeleteUserTest, RemovesTheUserAndClosesTheGap) {
   EXPECT_TRUE(HasRecordFile("a") && HasRecordFile("c"));
   EXPECT_EQ(engine.Statistics().CurrentUser, "a");
   EXPECT_TRUE(fakes.messages.shown.empty());  // every box is the dialog's own
+  EXPECT_EQ(fakes.history.deletedUsers, std::vector<std::string>{"b"});
 }
 
 TEST_F(DeleteUserTest, CancelOrNoSelectionKeepsEverything) {
@@ -449,6 +453,7 @@ TEST_F(DeleteUserTest, CancelOrNoSelectionKeepsEverything) {
   EXPECT_EQ(list.items.size(), 3u);
   EXPECT_EQ(Profile(), before);
   EXPECT_TRUE(HasRecordFile("c"));
+  EXPECT_TRUE(fakes.history.deletedUsers.empty());
 }
 
 TEST_F(DeleteUserTest, DeletingTheCurrentUserLeavesNoUser) {
@@ -494,6 +499,7 @@ TEST_F(DeleteUserTest, AFailedSaveKeepsTheUser) {
   Delete(0);
   EXPECT_EQ(Profile(), noUser2);
   EXPECT_TRUE(HasRecordFile("a"));
+  EXPECT_TRUE(fakes.history.deletedUsers.empty());
 }
 
 TEST_F(DeleteUserTest, KeepsARecordFileAnotherUserStillUses) {
@@ -506,6 +512,8 @@ TEST_F(DeleteUserTest, KeepsARecordFileAnotherUserStillUses) {
   EXPECT_TRUE(HasRecordFile("abcd"));
   Delete(0);
   EXPECT_FALSE(HasRecordFile("abcd"));
+  // The history is kept per full name: each deletion takes exactly its own.
+  EXPECT_EQ(fakes.history.deletedUsers, (std::vector<std::string>{"abcd1", "abcd2"}));
 }
 
 TEST_F(UserRegistryTest, CompactUsersClosesGapsInOrder) {

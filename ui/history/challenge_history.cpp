@@ -5,6 +5,7 @@
 #include "ui/history/challenge_history.h"
 
 #include <cstdio>
+#include <functional>
 
 #include "base/cp932.h"
 
@@ -22,6 +23,20 @@ std::string SetAsideText(const std::string& path, const std::string& aside) {
 
 void Report(const char* what, const HistoryError& error) {
   std::fprintf(stderr, "tamoro: %s: %s\n", what, error.what());
+}
+
+// Makes one change to an open store; false, with the failure reported as
+// `failure`, when there is no store or the change fails.
+bool Change(HistoryStore* store, const char* failure,
+            const std::function<void(HistoryStore&)>& change) {
+  if (store == nullptr) return false;
+  try {
+    change(*store);
+  } catch (const HistoryError& error) {
+    Report(failure, error);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -46,27 +61,17 @@ HistoryStore* StartDirectoryHistory::Opened() {
 }
 
 void StartDirectoryHistory::Store(const FinishedChallenge& challenge) {
-  HistoryStore* store = Opened();
-  if (store == nullptr) return;
-  try {
-    store->Add(challenge);
-  } catch (const HistoryError& error) {
-    Report("challenge not stored", error);
-    return;
+  if (Change(Opened(), "challenge not stored",
+             [&challenge](HistoryStore& store) { store.Add(challenge); })) {
+    emit Changed();
   }
-  emit Changed();
 }
 
 void StartDirectoryHistory::DeleteUser(const std::string& user) {
-  HistoryStore* store = Opened();
-  if (store == nullptr) return;
-  try {
-    store->DeleteUser(user);
-  } catch (const HistoryError& error) {
-    Report("history of the deleted user not removed", error);
-    return;
+  if (Change(Opened(), "history of the deleted user not removed",
+             [&user](HistoryStore& store) { store.DeleteUser(user); })) {
+    emit Changed();
   }
-  emit Changed();
 }
 
 }  // namespace tamoro

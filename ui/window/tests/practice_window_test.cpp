@@ -296,6 +296,7 @@ void PracticeWindowTest::wholeTextOrderChallengeThenClose() {
 
   QTest::keyClick(&client, Qt::Key_Space);
   QVERIFY(window.engine.Challenge().Running);
+  QVERIFY(!dir_->Entries().contains("history.sqlite"));  // not opened at start
   QCOMPARE(client.CursorCell(), std::optional<int>(0));
   for (int cell = 0; cell < 20; ++cell) {
     QCOMPARE(client.Cell(cell).RawText(), FromCp932(kTypedText.mid(cell, 1).toStdString()));
@@ -336,6 +337,26 @@ void PracticeWindowTest::wholeTextOrderChallengeThenClose() {
   QCOMPARE(client.TimeValue().RawText(), QString("12.0秒"));
   QCOMPARE(client.MissValue().RawText(), QString("4/40"));
   QCOMPARE(client.MessageText().RawText(), QString("急いてはことをし損じる"));  // tip 120 mod 11
+
+  // The finish is in the history beside the record file, with the same figures.
+  HistoryStore* history = window.History().Opened();
+  QVERIFY(history != nullptr);
+  const std::vector<StoredChallenge> stored = history->Challenges("taro", TimeRange::Everything());
+  QCOMPARE(stored.size(), std::size_t{1});
+  QCOMPARE(stored[0].course, Course::Custom);
+  QCOMPARE(stored[0].courseFile, std::string("text40"));
+  QCOMPARE(stored[0].ticks, std::uint16_t{120});
+  QCOMPARE(stored[0].wrongKeys, std::int16_t{4});
+  QCOMPARE(stored[0].hits, 40u);
+  Record figures;
+  for (const auto& [code, key] : history->KeysOf(stored[0].id)) {
+    figures.Add(Record::CharRow(code), 0, key.hits);
+    figures.Add(Record::CharRow(code), 1, key.misses);
+    figures.Add(Record::CharRow(code), 2, key.hitTicks);
+  }
+  figures.Add(0, 0, 7);
+  figures.Add(158, 0, 0xdeadbeef);
+  QCOMPARE(figures.Bytes(), expected.Bytes());
 
   QSignalSpy quit(&window, &TPracticeWindow::QuitRequested);
   window.Command(command::kExit);
