@@ -73,24 +73,38 @@ void Classified(Database& db, Use use) {
   }
 }
 
+// Checks that the database is whole and is a history this program can use.
+void CheckContent(Database& db) {
+  CheckWhole(db);
+  if (SchemaVersion(db) == 0 && HasOtherTables(db)) {
+    throw UnusableDatabase(db.Path() + ": not a history database");
+  }
+  RefuseNewerSchema(db);
+}
+
 // Checks an existing database through a connection that cannot write:
 // closing a writing connection would fold or remove the write-ahead log,
-// which must go aside with a damaged database as it is.
-void CheckExisting(const std::string& path) {
+// which must go aside with a damaged database as it is. False when the
+// check cannot be made so: the log a killed program left must first be
+// recovered, which only a writing connection does.
+bool CheckedWithoutWriting(const std::string& path) {
   Database db(path, Database::Access::ReadOnly);
-  Classified(db, [&db, &path] {
-    CheckWhole(db);
-    if (SchemaVersion(db) == 0 && HasOtherTables(db)) {
-      throw UnusableDatabase(path + ": not a history database");
-    }
-    RefuseNewerSchema(db);
-  });
+  try {
+    Classified(db, [&db] { CheckContent(db); });
+  } catch (const UnusableDatabase&) {
+    throw;
+  } catch (const HistoryError&) {
+    if (LastErrorCode(db.Handle()) == SQLITE_READONLY) return false;
+    throw;
+  }
+  return true;
 }
 
 std::unique_ptr<Database> OpenChecked(const std::string& path) {
-  if (std::filesystem::exists(path)) CheckExisting(path);
+  const bool checked = !std::filesystem::exists(path) || CheckedWithoutWriting(path);
   auto db = std::make_unique<Database>(path, Database::Access::ReadWrite);
-  Classified(*db, [&db] {
+  Classified(*db, [&db, checked] {
+    if (!checked) CheckContent(*db);
     Configure(*db);
     MigrateSchema(*db);
   });

@@ -208,6 +208,21 @@ TEST_F(HistoryStoreTest, TheDatabaseIsKeptInWriteAheadModeWithForeignKeys) {
   EXPECT_EQ(AskDatabase("SELECT count(*) FROM pragma_foreign_key_check"), 0);
 }
 
+// Another program holding the database waits the short busy time, no more.
+TEST_F(HistoryStoreTest, ALockHeldElsewhereFailsTheStoreAfterAShortWaitAndLeavesNothingOfIt) {
+  auto store = OpenStore();
+  store->Add(NumberedChallenge(1, "taro"));
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(DatabasePath().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_THROW(store->Add(NumberedChallenge(2, "hanako")), HistoryError);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(AskDatabase("SELECT count(*) FROM users"), 1);
+  EXPECT_EQ(store->Add(NumberedChallenge(3, "hanako")), 2);
+  EXPECT_EQ(store->Challenges("hanako", TimeRange::Everything()).size(), 1u);
+}
+
 TEST_F(HistoryStoreTest, AStoreThatCannotBeMadeSaysWhyAndSetsNothingAside) {
   const std::string path = Dir() + "/missing/" + kHistoryFileName;
   try {

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <thread>
 
@@ -88,6 +89,30 @@ TEST_F(KillTest, AKilledWriterLosesAtMostTheChallengeItWasStoring) {
     }
     verified = static_cast<std::int64_t>(stored.size());
     EXPECT_EQ(AskDatabase("SELECT count(*) FROM challenge_keys"), keyRows);
+  }
+}
+
+// Killed while it makes a new database, the writer can leave a rollback
+// journal that a reading connection cannot roll back: the next opening
+// still takes the database, recovered, instead of failing or setting it aside.
+TEST_F(KillTest, AWriterKilledWhileMakingTheDatabaseLeavesOneThatOpens) {
+  std::mt19937 generator(21);
+  std::uniform_int_distribution<int> delayMicroseconds(0, 3'000);
+  for (int run = 0; run < 50; ++run) {
+    SCOPED_TRACE("kill " + std::to_string(run + 1));
+    std::filesystem::remove(DatabasePath());
+    for (const char* log : {"-wal", "-shm", "-journal"})
+      std::filesystem::remove(DatabasePath() + log);
+    const std::int64_t reported =
+        KillWriterAfter(DatabasePath(), std::chrono::microseconds(delayMicroseconds(generator)));
+    HistoryStore::Opened opened = HistoryStore::Open(DatabasePath());
+    ASSERT_EQ(opened.setAsidePath, "");
+    EXPECT_GE(
+        static_cast<std::int64_t>(opened.store->Challenges("taro", TimeRange::Everything()).size()),
+        reported);
+    EXPECT_EQ(
+        AskDatabase("SELECT count(*) FROM pragma_integrity_check WHERE integrity_check <> 'ok'"),
+        0);
   }
 }
 
