@@ -7,11 +7,14 @@
 """Reads Tamoro's practice row over AT-SPI, as a screen reader does, while
 xdotool types a challenge into the program's focused window.
 
-Usage: read_practice_row.py LINE KEY...
-LINE is the practice line the challenge shows (UTF-8, half-width kana as
-they are), KEY the xdotool key names that type its characters one by one,
-"wrong:NAME" for a miss typed before the next key. The program must be
-running on DISPLAY with accessibility on and its main window active.
+Usage: read_practice_row.py READY_FILE LINE KEY...
+Start it before the program: once it listens for the events it writes
+READY_FILE, then it waits for the program on DISPLAY (with accessibility on)
+and for its main window to be active. Listening first means the program
+knows of the listener from its start and sends every event. LINE is the
+practice line the challenge shows (UTF-8, half-width kana as they are), KEY
+the xdotool key names that type its characters one by one, "wrong:NAME" for
+a miss typed before the next key.
 
 Checks: the client area is a text named 練習の行, empty before the start;
 space shows the line as its text with a text-changed:insert event, the
@@ -78,6 +81,11 @@ def practice_row():
     return find(app, lambda a: a.get_role() == Atspi.Role.TEXT and a.get_name() == "練習の行")
 
 
+def is_active(row):
+    frame = row.get_parent()
+    return frame is not None and frame.get_state_set().contains(Atspi.StateType.ACTIVE)
+
+
 def text_of(row):
     return Atspi.Text.get_text(row, 0, Atspi.Text.get_character_count(row))
 
@@ -96,15 +104,12 @@ def key(name):
 
 
 def main():
-    line, keys = sys.argv[1], sys.argv[2:]
-    row = pump_until(practice_row, "the practice row in the accessibility tree")
-    if text_of(row) != "" or caret_of(row) != 0:
-        fail("before the start: text %r, caret %d" % (text_of(row), caret_of(row)))
-
+    ready, line, keys = sys.argv[1], sys.argv[2], sys.argv[3:]
     carets, inserted = [], []
+    row = None
 
     def on_event(event):
-        if event.source != row:
+        if row is None or event.source != row:
             return
         if event.type.startswith("object:text-caret-moved"):
             carets.append(event.detail1)
@@ -114,6 +119,13 @@ def main():
     listener = Atspi.EventListener.new(on_event)
     listener.register("object:text-caret-moved")
     listener.register("object:text-changed:insert")
+    with open(ready, "w") as f:
+        f.write("listening\n")
+
+    row = pump_until(practice_row, "the practice row in the accessibility tree")
+    pump_until(lambda: is_active(row), "the main window to be active")
+    if text_of(row) != "" or caret_of(row) != 0:
+        fail("before the start: text %r, caret %d" % (text_of(row), caret_of(row)))
 
     key("space")
     pump_until(lambda: line in inserted, "the line inserted at the start")

@@ -272,10 +272,14 @@ screen_reader() {
     string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
     fail "the accessibility bus did not start"
   setxkbmap -layout jp -variant kana
-  local window
+  "$python" "$here/read_practice_row.py" "$dir/listening" 'ﾊﾏｯﾃｶﾞｲｰ' kana_HA kana_MA \
+    wrong:kana_A kana_tsu kana_TE kana_KA voicedsound kana_I prolongedsound &
+  local reader=$! window status=0
+  pids+=("$reader")
+  wait_for test -s "$dir/listening" || fail "the AT-SPI client does not listen"
   start_active
-  "$python" "$here/read_practice_row.py" 'ﾊﾏｯﾃｶﾞｲｰ' kana_HA kana_MA wrong:kana_A kana_tsu \
-    kana_TE kana_KA voicedsound kana_I prolongedsound ||
+  wait "$reader" || status=$?
+  [ "$status" -eq 0 ] ||
     fail "the practice row as a screen reader reads it: $(cat "$dir/tamoro.log")"
   close_program
   unset DBUS_SESSION_BUS_ADDRESS
