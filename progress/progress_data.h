@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the progress window shows, as one plain value: the finished
-// challenges of one user within a time range, oldest first, and the
-// per-character totals over the same challenges. The program fills it from
-// the history store; texts are UTF-8, times are whole seconds since the
-// epoch (UTC) and ticks are tenths of a second, as everywhere in the engine.
+// What the progress window shows, as plain values: the finished challenges
+// of one user within a time range, oldest first, and the per-character
+// totals over the same challenges. The program fills them from the history
+// store; texts are UTF-8, times are whole seconds since the epoch (UTC) and
+// ticks are tenths of a second, as everywhere in the engine.
 #pragma once
 
 #include <cstdint>
@@ -37,7 +37,6 @@ struct KeyTotal {
 struct ProgressData {
   std::string user;  // UTF-8; empty when no user is selected
   std::vector<ProgressChallenge> challenges;
-  std::vector<KeyTotal> keys;
 };
 
 }  // namespace tamoro

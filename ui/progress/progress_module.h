@@ -24,9 +24,11 @@ class ProgressFeed {
  public:
   virtual ~ProgressFeed() = default;
   // The current user's finished challenges from `sinceUtc` on (seconds
-  // since the epoch) and the key totals over them; user empty when no
-  // user is selected.
+  // since the epoch); user empty when no user is selected.
   virtual ProgressData Load(std::int64_t sinceUtc) = 0;
+  // The current user's key totals over the same challenges. Asked only
+  // when a view of keys is shown, as a long history takes longer to add up.
+  virtual std::vector<KeyTotal> LoadKeys(std::int64_t sinceUtc) = 0;
   // The calendar time now, seconds since the epoch.
   virtual std::int64_t NowUtc() = 0;
   // The keyboard chart (BITMAP_KEYBORD) at `devicePixelRatio`.

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -34,6 +35,15 @@ constexpr QSize kOuterSize{660, 480};
 QPoint BesideMainWindow(const QWidget* mainWindow) {
   QRect frame = mainWindow->frameGeometry();
   return QPoint(frame.right() + 1, frame.top());
+}
+
+// The client size of the outer size, made smaller where the screen of the
+// main window has less room (a small screen at a scale of 2).
+QSize ClientSizeOnScreen(const QWidget* mainWindow) {
+  QSize outer = kOuterSize;
+  if (const QScreen* screen = mainWindow->screen())
+    outer = outer.boundedTo(screen->availableGeometry().size());
+  return ClientSizeOf(outer, 0);
 }
 
 QString RangeName(ProgressRange range) {
@@ -63,7 +73,7 @@ TProgressWindow::TProgressWindow(QWidget* mainWindow, ProgressFeed& feed)
   stack_->addWidget(line_);
   stack_->addWidget(MakeTabs());
   layout->addWidget(stack_, 1);
-  setFixedSize(ClientSizeOf(kOuterSize, 0));
+  setFixedSize(ClientSizeOnScreen(mainWindow));
   Reload();
   PlaceFrame(BesideMainWindow(mainWindow));
 }
@@ -105,6 +115,7 @@ QTabWidget* TProgressWindow::MakeTabs() {
   tabs_->addTab(keyTable_, QStringLiteral("キー"));
   keyboard_ = new MissRateKeyboard(feed_.KeyboardPicture(devicePixelRatioF()), tabs_);
   tabs_->addTab(keyboard_, QStringLiteral("キーボード"));
+  connect(tabs_, &QTabWidget::currentChanged, this, [this] { LoadKeysWhenShown(); });
   return tabs_;
 }
 
@@ -115,6 +126,8 @@ void TProgressWindow::Reload() {
   const std::int64_t now = feed_.NowUtc();
   const std::int64_t from = RangeStart(range, now);
   data_ = feed_.Load(from);
+  from_ = from;
+  keysLoaded_ = false;
   const QString user = QString::fromStdString(data_.user);
   setWindowTitle(user.isEmpty() ? QStringLiteral("推移") : user + QStringLiteral("さんの推移"));
   export_->setEnabled(!data_.challenges.empty());
@@ -144,9 +157,17 @@ void TProgressWindow::ShowCharts(std::int64_t from, std::int64_t now) {
   speedChart_->SetSeries(SeriesByCourse(challenges, Measure::CharactersPerMinute), from, to,
                          offset);
   accuracyChart_->SetSeries(SeriesByCourse(challenges, Measure::Accuracy), from, to, offset);
-  keyTable_->SetKeys(data_.keys);
-  keyboard_->SetKeys(data_.keys);
   stack_->setCurrentWidget(tabs_);
+  LoadKeysWhenShown();
+}
+
+void TProgressWindow::LoadKeysWhenShown() {
+  QWidget* shown = tabs_->currentWidget();
+  if (keysLoaded_ || ShowsLine() || (shown != keyTable_ && shown != keyboard_)) return;
+  const std::vector<KeyTotal> keys = feed_.LoadKeys(from_);
+  keyTable_->SetKeys(keys);
+  keyboard_->SetKeys(keys);
+  keysLoaded_ = true;
 }
 
 void TProgressWindow::ExportCsv() {

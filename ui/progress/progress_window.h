@@ -53,6 +53,8 @@ class TProgressWindow : public TPopupWindow, public ProgressPanel {
   QTabWidget* MakeTabs();
   void ShowLine(const QString& text);
   void ShowCharts(std::int64_t from, std::int64_t now);
+  // Adds up the keys of the range once one of their views is shown.
+  void LoadKeysWhenShown();
 
   ProgressFeed& feed_;
   QComboBox* range_;
@@ -66,6 +68,8 @@ class TProgressWindow : public TPopupWindow, public ProgressPanel {
   KeyTable* keyTable_;
   MissRateKeyboard* keyboard_;
   ProgressData data_;
+  std::int64_t from_ = 0;  // the start of the range shown
+  bool keysLoaded_ = false;
 };
 
 }  // namespace tamoro

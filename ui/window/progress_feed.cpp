@@ -19,6 +19,8 @@ ProgressData ProgramProgressFeed::Load(std::int64_t) {
   return data;
 }
 
+std::vector<KeyTotal> ProgramProgressFeed::LoadKeys(std::int64_t) { return {}; }
+
 std::int64_t ProgramProgressFeed::NowUtc() { return clock_.NowSeconds(); }
 
 QPixmap ProgramProgressFeed::KeyboardPicture(qreal devicePixelRatio) {

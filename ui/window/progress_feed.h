@@ -17,6 +17,7 @@ class ProgramProgressFeed : public ProgressFeed {
   ProgramProgressFeed(const PracticeEngine& engine, CalendarClock& clock, MessageBoxes& messages);
 
   ProgressData Load(std::int64_t sinceUtc) override;
+  std::vector<KeyTotal> LoadKeys(std::int64_t sinceUtc) override;
   std::int64_t NowUtc() override;
   QPixmap KeyboardPicture(qreal devicePixelRatio) override;
   void Warn(const QString& text) override;

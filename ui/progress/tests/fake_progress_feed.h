@@ -70,11 +70,16 @@ class FakeProgressFeed : public ProgressFeed {
 
   ProgressData Load(std::int64_t sinceUtc) override {
     loadedSince.push_back(sinceUtc);
-    ProgressData data{history_.user, {}, {}};
+    ProgressData data{history_.user, {}};
+    for (const ProgressChallenge& challenge : history_.challenges)
+      if (challenge.finishedUtc >= sinceUtc) data.challenges.push_back(challenge);
+    return data;
+  }
+  std::vector<KeyTotal> LoadKeys(std::int64_t sinceUtc) override {
+    ++keyLoads;
     std::map<std::uint8_t, KeyTotal> totals;
     for (std::size_t i = 0; i < history_.challenges.size(); ++i) {
       if (history_.challenges[i].finishedUtc < sinceUtc) continue;
-      data.challenges.push_back(history_.challenges[i]);
       for (const KeyTotal& key : history_.keys[i]) {
         KeyTotal& total = totals[key.code];
         total.code = key.code;
@@ -83,8 +88,9 @@ class FakeProgressFeed : public ProgressFeed {
         total.hitTicks += key.hitTicks;
       }
     }
-    for (const auto& [code, total] : totals) data.keys.push_back(total);
-    return data;
+    std::vector<KeyTotal> keys;
+    for (const auto& [code, total] : totals) keys.push_back(total);
+    return keys;
   }
   std::int64_t NowUtc() override { return kFixedNow; }
   QPixmap KeyboardPicture(qreal devicePixelRatio) override {
@@ -95,6 +101,7 @@ class FakeProgressFeed : public ProgressFeed {
   StoredHistory& History() { return history_; }
 
   std::vector<std::int64_t> loadedSince;
+  int keyLoads = 0;
   QStringList warnings;
 
  private:

@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -143,12 +144,31 @@ class ProgressWindowTest : public QObject {
     QCOMPARE(window.Shown().challenges.size(), std::size_t(1));
   }
 
+  // The keys are added up once a view of them is shown, and again after a
+  // reload only while one is.
+  void KeysAreLoadedWhenTheirViewIsShown() {
+    FakeProgressFeed feed(MakeHistory(20, 20));
+    TProgressWindow window(main_.get(), feed);
+    QCOMPARE(feed.keyLoads, 0);
+    window.Tabs().setCurrentWidget(&window.Keys());
+    QCOMPARE(feed.keyLoads, 1);
+    QCOMPARE(window.Keys().rowCount(), 11);
+    window.Tabs().setCurrentWidget(&window.Keyboard());
+    QCOMPARE(feed.keyLoads, 1);
+    window.RangeChoice().setCurrentIndex(0);
+    QCOMPARE(feed.keyLoads, 2);
+    window.Tabs().setCurrentIndex(0);
+    window.Reload();
+    QCOMPARE(feed.keyLoads, 2);
+  }
+
   void KeyTableSlowestFirstKanaAsKanaSortable() {
     FakeProgressFeed feed;
     feed.History() = {"taro",
                       {MakeHistory(1, 1).challenges[0]},
                       {{{'a', 3, 1, 12}, {0xB1, 10, 0, 50}, {'q', 0, 4, 0}, {'z', 8, 0, 4}}}};
     TProgressWindow window(main_.get(), feed);
+    window.Tabs().setCurrentWidget(&window.Keys());
     KeyTable& table = window.Keys();
     QCOMPARE(table.rowCount(), 4);
     auto column = [&](int c) {
@@ -236,6 +256,21 @@ class ProgressWindowTest : public QObject {
     });
     window.ExportCsv();
     QCOMPARE(feed.warnings, QStringList{QStringLiteral("CSVファイルに書き込めませんでした。")});
+  }
+
+  // At a scale of 2 the offscreen screen has 400 x 300 logical pixels, less
+  // than the window would take: it is made as small as the screen.
+  void FitsTheScreen() {
+    FakeProgressFeed feed(MakeHistory(10, 10));
+    TProgressWindow window(main_.get(), feed);
+    window.show();
+    const QRect available = window.screen()->availableGeometry();
+    QVERIFY2(window.width() <= available.width() && window.height() <= available.height(),
+             qPrintable(QStringLiteral("%1 x %2 on %3 x %4")
+                            .arg(window.width())
+                            .arg(window.height())
+                            .arg(available.width())
+                            .arg(available.height())));
   }
 
   void ReferenceImages_data() {
