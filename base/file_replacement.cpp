@@ -190,15 +190,16 @@ std::string DirectoryPart(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-bool ReplaceFileContent(const std::string& path, const TemporaryPathFor& temporaryPathFor,
-                        std::string_view content, FileCalls& calls, mode_t newFileMode) {
+StoreOutcome ReplaceFileContent(const std::string& path, const TemporaryPathFor& temporaryPathFor,
+                                std::string_view content, FileCalls& calls, mode_t newFileMode) {
   Failure failure;
   std::optional<std::string> target = Target(path, failure);
   if (target && Replace(*target, temporaryPathFor(*target), content, calls, newFileMode, failure)) {
-    return true;
+    return {};
   }
-  ReportNotStored(path, failure.text != nullptr ? failure.text : std::strerror(failure.error));
-  return false;
+  const StoreOutcome outcome = NotStored(path, failure.error, failure.text);
+  ReportNotStored(path, outcome.Reason().c_str());
+  return outcome;
 }
 
 }  // namespace tamoro

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "base/file_calls.h"
+#include "base/store_outcome.h"
 
 namespace tamoro {
 
@@ -34,10 +35,10 @@ using TemporaryPathFor = std::function<std::string(const std::string& target)>;
 // last resort. Something other than a regular file under the name is never
 // replaced. On any failure `path` is left as it was, the temporary file is
 // removed, the path and the reason are reported on standard error and the
-// answer is false.
-bool ReplaceFileContent(const std::string& path, const TemporaryPathFor& temporaryPathFor,
-                        std::string_view content, FileCalls& calls = SystemFileCalls(),
-                        mode_t newFileMode = 0666);
+// outcome says which file was not stored and why.
+StoreOutcome ReplaceFileContent(const std::string& path, const TemporaryPathFor& temporaryPathFor,
+                                std::string_view content, FileCalls& calls = SystemFileCalls(),
+                                mode_t newFileMode = 0666);
 
 // Reports on standard error that `path` was not stored, and why.
 void ReportNotStored(const std::string& path, const char* reason);

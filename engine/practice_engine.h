@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "base/store_outcome.h"
 #include "engine/course.h"
 #include "engine/ports.h"
 #include "engine/practice_state.h"
@@ -94,8 +95,8 @@ class PracticeEngine {
   void ClearStatsTable();
   void CountKey(std::uint8_t code, std::int16_t correct);
   void UpdateAverage(int column, std::uint16_t time);
-  void WriteRecordFile();
-  void ReadRecordFile();  // an empty table when the file is missing or unreadable
+  StoreOutcome WriteRecordFile();  // stored also when there is no user
+  void ReadRecordFile();           // an empty table when the file is missing or unreadable
 
   // Best times and verdict.
   int RankTime(std::uint32_t time);  // place 1..5 now held, or 0

@@ -35,7 +35,7 @@ std::size_t CharacterWidth(std::string_view name, std::size_t at) {
 }
 
 // Replaces the file whole; a failure leaves the previous file as it was.
-bool StoreRecord(const std::string& path, const RecordBytes& bytes) {
+StoreOutcome StoreRecord(const std::string& path, const RecordBytes& bytes) {
   const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   return ReplaceFileContent(
       path, [](const std::string& target) { return target + ".new"; }, content);
@@ -89,12 +89,13 @@ std::optional<std::string> PracticeEngine::CurrentRecordFile() const {
   return RecordFileName(paths_.StartDir, statistics_.CurrentUser);
 }
 
-// A failed store is silent and leaves the previous file as it was.
-void PracticeEngine::WriteRecordFile() {
-  if (statistics_.CurrentUser.empty()) return;
+// A failed store leaves the previous file as it was; the caller decides
+// whether the user is told.
+StoreOutcome PracticeEngine::WriteRecordFile() {
+  if (statistics_.CurrentUser.empty()) return {};
   const std::optional<std::string> path = CurrentRecordFile();
-  if (!path) return;
-  StoreRecord(*path, EncodeRecord(statistics_.StatsTable));
+  if (!path) return {};
+  return StoreRecord(*path, EncodeRecord(statistics_.StatsTable));
 }
 
 // A user without a readable record file starts from an empty table: the
@@ -114,10 +115,11 @@ void PracticeEngine::ReadRecordFile() {
 }
 
 // The new file holds a cleared table; it is written whole or not at all.
-bool CreateRecordFile(const std::string& startDir, const std::string& userName) {
+StoreOutcome CreateRecordFile(const std::string& startDir, const std::string& userName) {
   const std::optional<std::string> path = RecordFileName(startDir, userName);
+  if (!path) return NotStored(userName, 0, "a name that has no record file");
   const RecordBytes zeros{};
-  return path && StoreRecord(*path, zeros);
+  return StoreRecord(*path, zeros);
 }
 
 }  // namespace tamoro

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/store_outcome.h"
 #include "engine/stats_table.h"
 
 namespace tamoro {
@@ -34,9 +35,9 @@ std::optional<std::string> RecordBaseName(std::string_view userName);
 std::optional<std::string> RecordFileName(const std::string& startDir, const std::string& userName);
 
 // Writes an empty record file (2040 zero bytes) for `userName`, replacing
-// any file of that name; false when it cannot be written (reported on
+// any file of that name; not stored when it cannot be written (reported on
 // standard error) or the name has no record file.
-bool CreateRecordFile(const std::string& startDir, const std::string& userName);
+StoreOutcome CreateRecordFile(const std::string& startDir, const std::string& userName);
 
 RecordBytes EncodeRecord(const StatsTableCells& table);
 

@@ -110,7 +110,7 @@ void Save(PracticeEngine& engine, Input& input) {
   const ProfileEdits edits = SettingsEdits(settings);
   // What SaveSettings does, with its answer.
   const ProfileEditsResult result = PutProfileValues(edits, engine.Paths().ProfilePath);
-  if (!result.written) return;
+  if (!result.written()) return;
   for (std::size_t i = 0; i < edits.size(); ++i) {
     if (result.replaced[i] != 1) continue;
     std::string value;

@@ -28,6 +28,20 @@ std::optional<std::string> ReadProfileBytes(const std::string& path) {
   return bytes;
 }
 
+// Why a rewrite that is not made is a failure the user must hear of; null
+// for a rewrite that is made, and for the refusals the callers tell of
+// themselves (nothing to store, a line missing for a name).
+const char* RefusalReason(ProfileRewriteOutcome outcome) {
+  switch (outcome) {
+    case ProfileRewriteOutcome::KeyTooLong:
+      return "a key longer than 18 bytes";
+    case ProfileRewriteOutcome::LinesLost:
+      return "the rewrite would lose lines of the file";
+    default:
+      return nullptr;
+  }
+}
+
 }  // namespace
 
 bool GetProfileValue(std::string& destination, std::string_view key, const std::string& path) {
@@ -55,23 +69,20 @@ ProfileEditsResult PutProfileValues(const ProfileEdits& edits, const std::string
   std::optional<std::string> bytes = ReadProfileBytes(path);
   if (!bytes) {
     // EINVAL: something other than a regular file is there.
-    ReportNotStored(path, errno == EINVAL ? "not a regular file" : std::strerror(errno));
+    result.outcome =
+        errno == EINVAL ? NotStored(path, 0, "not a regular file") : NotStored(path, errno);
+    ReportNotStored(path, result.outcome.Reason().c_str());
     return result;
   }
   ProfileRewrite rewrite = RewriteProfile(*bytes, edits);
-  if (rewrite.outcome == ProfileRewriteOutcome::KeyTooLong) {
-    ReportNotStored(path, "a key longer than 18 bytes");
-  }
-  if (rewrite.outcome == ProfileRewriteOutcome::LinesLost) {
-    ReportNotStored(path, "the rewrite would lose lines of the file");
-  }
+  result.outcome = NotStored(path, 0, RefusalReason(rewrite.outcome));
+  if (result.outcome.HasReason()) ReportNotStored(path, result.outcome.text);
   if (rewrite.outcome != ProfileRewriteOutcome::Rewritten) return result;
   auto temporaryPath = [](const std::string& target) {
     return DirectoryPart(target) + kTemporaryName;
   };
-  if (!ReplaceFileContent(path, temporaryPath, rewrite.bytes, calls)) return result;
-  result.written = true;
-  result.replaced = std::move(rewrite.replaced);
+  result.outcome = ReplaceFileContent(path, temporaryPath, rewrite.bytes, calls);
+  if (result.outcome) result.replaced = std::move(rewrite.replaced);
   return result;
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "base/file_calls.h"
+#include "base/store_outcome.h"
 #include "settings/profile_text.h"
 
 namespace tamoro {
@@ -51,8 +52,11 @@ int PutProfileValue(std::string_view key, std::string_view value, const std::str
                     FileCalls& calls);
 
 struct ProfileEditsResult {
-  bool written = false;       // true: the file holds every edit; false: it is as it was
+  // Stored: the file holds every edit. Otherwise it is as it was, and the
+  // outcome says why when that is a failure to tell the user of.
+  StoreOutcome outcome = NotStored({}, 0);
   std::vector<int> replaced;  // per edit, PutProfileValue's answer (all 0 unless written)
+  bool written() const { return outcome.stored; }
 };
 
 // Applies `edits` in order, each as PutProfileValue does, and replaces the

@@ -101,8 +101,8 @@ ProfileEdits SettingsEdits(const StoredSettings& settings) {
 
 // One replacement of the profile for all keys, so that a kill during the
 // save leaves the old settings or the new, never some of each.
-void SaveSettings(const StoredSettings& settings, const std::string& profilePath) {
-  PutProfileValues(SettingsEdits(settings), profilePath);
+StoreOutcome SaveSettings(const StoredSettings& settings, const std::string& profilePath) {
+  return PutProfileValues(SettingsEdits(settings), profilePath).outcome;
 }
 
 }  // namespace tamoro

@@ -45,7 +45,8 @@ SettingsLoadResult LoadSettings(PracticeEngine& engine, const std::string& curre
 // The edits of a close: endsave, and every other setting when SaveOnExit is 1.
 ProfileEdits SettingsEdits(const StoredSettings& settings);
 
-// Writes SettingsEdits to the profile in one replacement.
-void SaveSettings(const StoredSettings& settings, const std::string& profilePath);
+// Writes SettingsEdits to the profile in one replacement; the outcome says
+// why when the profile could not be stored.
+StoreOutcome SaveSettings(const StoredSettings& settings, const std::string& profilePath);
 
 }  // namespace tamoro

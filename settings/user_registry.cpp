@@ -12,6 +12,7 @@
 #include "base/cp932.h"
 #include "base/decimal.h"
 #include "engine/record_file.h"
+#include "engine/store_failure_text.h"
 #include "settings/profile_file.h"
 #include "settings/user_keys.h"
 #include "settings/user_name_rules.h"
@@ -62,25 +63,28 @@ std::optional<ProfileEdits> RegistrationEdits(const std::vector<std::string>& na
   return edits;
 }
 
-const std::string& NotStoredText() {
-  static const std::string text = Sjis("ZANPEL.INIファイルに使用者情報が書き込めません。");
-  return text;
+// The warning of a user list that could not be stored, with the file and
+// the reason when the profile could not be written.
+std::string NotStoredText(const StoreOutcome& outcome) {
+  return StoreFailureText(Sjis("ZANPEL.INIファイルに使用者情報が書き込めません。"), outcome);
 }
 
 UserCommandResult Refused(const std::string& warning) { return {{warning}, false}; }
 
 // Everything kept for the user `name`, at list position `position`, goes:
 // the name from the profile's list (one save), the record file, the user's
-// history, and the current user when it is that user. False when the list cannot be stored:
-// then nothing is deleted.
-bool DeleteUserData(PracticeEngine& engine, int position, const std::string& name) {
+// history, and the current user when it is that user. Not stored when the
+// list cannot be stored: then nothing is deleted.
+StoreOutcome DeleteUserData(PracticeEngine& engine, int position, const std::string& name) {
   std::vector<std::string> names = ReadUserKeys(engine.Paths().ProfilePath);
   names[static_cast<std::size_t>(position)].clear();
-  if (!PutProfileValues(CompactionEdits(names), engine.Paths().ProfilePath).written) return false;
+  StoreOutcome stored =
+      PutProfileValues(CompactionEdits(names), engine.Paths().ProfilePath).outcome;
+  if (!stored) return stored;
   RemoveRecordFile(engine, name);
   engine.Ports().history.DeleteUser(name);
   if (name == engine.Statistics().CurrentUser) engine.SetCurrentUser("");
-  return true;
+  return stored;
 }
 
 }  // namespace
@@ -111,10 +115,11 @@ UserCommandResult CMNewUser(PracticeEngine& engine, LineInputDialog& input, File
   }
   std::optional<ProfileEdits> edits = RegistrationEdits(names, DecimalValue(*count), name);
   if (!edits) return Refused(kFull);
-  const bool created = CreateRecordFile(engine.Paths().StartDir, name);
-  if (!PutProfileValues(*edits, engine.Paths().ProfilePath, calls).written) {
+  const StoreOutcome created = CreateRecordFile(engine.Paths().StartDir, name);
+  const StoreOutcome stored = PutProfileValues(*edits, engine.Paths().ProfilePath, calls).outcome;
+  if (!stored) {
     if (created) RemoveRecordFile(engine, name);
-    return Refused(NotStoredText());
+    return Refused(NotStoredText(stored));
   }
   // The previous user's table is not stored first: the new user starts from
   // an empty one, whether or not its file could be made.
@@ -124,7 +129,10 @@ UserCommandResult CMNewUser(PracticeEngine& engine, LineInputDialog& input, File
   // profile by hand may have left one.
   engine.Ports().history.DeleteUser(name);
   UserCommandResult registered{{}, true};
-  if (!created) registered.warnings.push_back(Sjis("データファイルを作成出来ませんでした。"));
+  if (!created) {
+    registered.warnings.push_back(
+        StoreFailureText(Sjis("データファイルを作成出来ませんでした。"), created));
+  }
   return registered;
 }
 
@@ -132,7 +140,7 @@ UserCommandResult CMSelectUser(PracticeEngine& engine, UserSelectDialogRunner& d
   const std::string before = engine.Statistics().CurrentUser;
   UserSelection selection(engine);
   if (dialog.Run(selection) != 1) return {};
-  return {{}, engine.Statistics().CurrentUser != before};
+  return {selection.Warnings(), engine.Statistics().CurrentUser != before};
 }
 
 // Lists user1 up to the key before usercount, in key order, so that list
@@ -144,9 +152,12 @@ void UserSelection::FillUserList(UserListBox& list) {
   }
 }
 
+// A record file that cannot be stored is told of; the change of user goes on.
 bool UserSelection::CanClose(UserListBox& list) {
   int position = list.Selection();
-  engine_.WriteRecordFile();
+  if (const StoreOutcome stored = engine_.WriteRecordFile(); !stored) {
+    warnings_.push_back(RecordNotStoredText(stored));
+  }
   if (position >= 0) engine_.SetCurrentUser(list.Text(position));
   engine_.ReadRecordFile();
   return true;
@@ -160,7 +171,9 @@ std::vector<std::string> UserSelection::DeleteUser(UserListBox& list,
   if (position < 0) return {kChoose};
   const std::string name = list.Text(position);
   if (!confirm(name + kDeleting)) return {};
-  if (!DeleteUserData(engine_, position, name)) return {NotStoredText()};
+  if (const StoreOutcome stored = DeleteUserData(engine_, position, name); !stored) {
+    return {NotStoredText(stored)};
+  }
   list.Remove(position);
   return {};
 }

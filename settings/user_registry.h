@@ -50,12 +50,16 @@ class UserSelection {
   explicit UserSelection(PracticeEngine& engine) : engine_(engine) {}
   void FillUserList(UserListBox& list);  // on opening
   bool CanClose(UserListBox& list);      // OK or a double-click
+  // The warnings of CanClose for the window to show once the dialog is
+  // closed (code page 932).
+  const std::vector<std::string>& Warnings() const { return warnings_; }
   // Button 502: deletes the selected user once `confirm` agrees. Answers
   // the warnings for the dialog to show, in order (code page 932).
   std::vector<std::string> DeleteUser(UserListBox& list, const DeletionQuestion& confirm);
 
  private:
   PracticeEngine& engine_;
+  std::vector<std::string> warnings_;
 };
 
 // Runs the user selection dialog modally; 1 for OK, 2 otherwise.

@@ -225,10 +225,13 @@ TEST_F(RecordFileTest, ALinkAnotherAccountPlantedIsNotWrittenThrough) {
 TEST_F(RecordFileTest, AFailedWriteIsReportedWithPathAndReason) {
   std::filesystem::create_directory(RecordPath());
   ::testing::internal::CaptureStderr();
-  engine.WriteRecordFile();
+  const StoreOutcome outcome = engine.WriteRecordFile();
   const std::string report = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(report.find(RecordPath()), std::string::npos) << report;
   EXPECT_NE(report.find("not a regular file"), std::string::npos) << report;
+  EXPECT_FALSE(outcome);
+  EXPECT_EQ(outcome.path, RecordPath());
+  EXPECT_EQ(outcome.Reason(), "not a regular file");
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 

@@ -95,7 +95,7 @@ TEST(PutProfileValues, GivesTheBytesOfTheSingleRewritesInTurn) {
       EXPECT_EQ(TempDir::Read(batch), TempDir::Read(single)) << profile.name << " " << list.name;
       EXPECT_EQ(result.replaced, answers) << profile.name << " " << list.name;
       // A rewrite renames a new file over the old: a new inode.
-      EXPECT_EQ(result.written, Inode(single) != singleInode) << profile.name << " " << list.name;
+      EXPECT_EQ(result.written(), Inode(single) != singleInode) << profile.name << " " << list.name;
       ::close(pin);
       EXPECT_FALSE(TemporaryLeft(dir));
     }
@@ -111,13 +111,13 @@ TEST(PutProfileValues, WritesNothingWhenARequiredLineIsMissing) {
         ProfileEdits{{"user2", "c", true}, {"usercount", "3", true}, {"user3", "d", true}},
         ProfileEdits{{"user2", "c\n", true}}}) {
     ProfileEditsResult result = PutProfileValues(edits, path);
-    EXPECT_FALSE(result.written);
+    EXPECT_FALSE(result.written());
     EXPECT_EQ(result.replaced, std::vector<int>(edits.size(), 0));
     EXPECT_EQ(TempDir::Read(path), before);
   }
   ProfileEditsResult result = PutProfileValues(
       {{"user2", "c", true}, {"user3", "", false}, {"usercount", "3", true}}, path);
-  EXPECT_TRUE(result.written);
+  EXPECT_TRUE(result.written());
   EXPECT_EQ(result.replaced, (std::vector<int>{1, 0, 1}));
   EXPECT_EQ(TempDir::Read(path), "usercount=3\r\nuser2=c\r\nlastuser=b\r\n");
   EXPECT_FALSE(TemporaryLeft(dir));
@@ -134,7 +134,7 @@ TEST(PutProfileValues, ReplacesTheFileOnce) {
     }
   } calls;
   ProfileEditsResult result = PutProfileValues({{"a", "x"}, {"b", "y"}, {"c", "z"}}, path, calls);
-  EXPECT_TRUE(result.written);
+  EXPECT_TRUE(result.written());
   EXPECT_EQ(calls.renames, 1);
   EXPECT_EQ(TempDir::Read(path), "a=x\r\nb=y\r\nc=z\r\n");
 }

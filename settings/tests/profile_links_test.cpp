@@ -79,7 +79,7 @@ TEST(ProfileLinks, ALinkAnotherAccountOwnsIsNotFollowed) {
     ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
     ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, 0), 0);
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(PutProfileValues({{"lastuser", "b"}}, link).written, c.followed) << c.name;
+    EXPECT_EQ(PutProfileValues({{"lastuser", "b"}}, link).written(), c.followed) << c.name;
     const std::string report = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(TempDir::Read(target), c.followed ? kAfter : kBefore) << c.name;
     EXPECT_TRUE(IsLink(link)) << c.name;
@@ -98,7 +98,7 @@ TEST(ProfileLinks, EveryLinkOfAChainIsJudged) {
   ASSERT_EQ(::symlink(target.c_str(), hop.c_str()), 0);
   ASSERT_EQ(::lchown(hop.c_str(), kOtherUid, 0), 0);
   ASSERT_EQ(::symlink(hop.c_str(), start.File("ZANPEL.INI").c_str()), 0);
-  EXPECT_FALSE(PutProfileValues({{"lastuser", "b"}}, start.File("ZANPEL.INI")).written);
+  EXPECT_FALSE(PutProfileValues({{"lastuser", "b"}}, start.File("ZANPEL.INI")).written());
   EXPECT_EQ(TempDir::Read(target), kBefore);
 }
 
@@ -106,7 +106,7 @@ TEST(ProfileLinks, ADanglingLinkIsNotReplaced) {
   TempDir dir;
   const std::string link = dir.File("ZANPEL.INI");
   ASSERT_EQ(::symlink(dir.File("gone").c_str(), link.c_str()), 0);
-  EXPECT_FALSE(PutProfileValues({{"lastuser", "b"}}, link).written);
+  EXPECT_FALSE(PutProfileValues({{"lastuser", "b"}}, link).written());
   EXPECT_TRUE(IsLink(link));
   EXPECT_FALSE(std::filesystem::exists(dir.File("gone")));
 }
@@ -126,7 +126,7 @@ TEST(ProfileLinks, AFailedSaveIsReportedWithPathAndReason) {
   const std::string path = dir.Write("ZANPEL.INI", kBefore);
   ASSERT_EQ(::mkdir(dir.File("tmp.$$$").c_str(), 0755), 0);
   ::testing::internal::CaptureStderr();
-  EXPECT_FALSE(PutProfileValues({{"lastuser", "b"}}, path).written);
+  EXPECT_FALSE(PutProfileValues({{"lastuser", "b"}}, path).written());
   const std::string report = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(report.find(path), std::string::npos) << report;
   EXPECT_NE(report.find(std::strerror(EISDIR)), std::string::npos) << report;

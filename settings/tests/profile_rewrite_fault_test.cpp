@@ -313,7 +313,7 @@ TEST(ProfileRewrite, SurvivesASaveOfSeveralKeysKilledAtRandomMoments) {
   const ProfileEdits x = edits('x'), y = edits('y');
   KillWhileSaving(path, [&](int i) { PutProfileValues(i % 2 ? y : x, path); },
                   {image('o'), image('x'), image('y')});
-  EXPECT_TRUE(PutProfileValues(edits('z'), path).written);
+  EXPECT_TRUE(PutProfileValues(edits('z'), path).written());
   EXPECT_EQ(TempDir::Read(path), image('z'));
   EXPECT_FALSE(TemporaryLeft(dir));
 }

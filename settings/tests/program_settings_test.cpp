@@ -202,7 +202,7 @@ TEST_F(ProgramSettingsTest, AProfileMustBeARegularFile) {
     EXPECT_EQ(PutProfileValue("lastuser", "a", path), 0) << path;
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
               "tamoro: " + path + " not stored: not a regular file\n");
-    EXPECT_FALSE(PutProfileValues({{"lastuser", "a"}, {"user1", "b"}}, path).written) << path;
+    EXPECT_FALSE(PutProfileValues({{"lastuser", "a"}, {"user1", "b"}}, path).written()) << path;
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_FALSE(S_ISREG(st.st_mode)) << path;

@@ -63,6 +63,11 @@ std::string Users(std::vector<std::string> names) {
 
 const std::string kNoChallenge = "No Challenge";
 
+// A warning that names the file not stored and the reason, each on its line.
+std::string WithFileAndReason(const char* headline, const std::string& path, const char* reason) {
+  return Sjis(headline) + "\n" + path + "\n" + reason;
+}
+
 class UserRegistryTest : public ProfileTest {
  protected:
   std::string RecordFile(const std::string& name) {
@@ -280,7 +285,9 @@ TEST_F(UserRegistryTest, ARecordFileThatCannotBeMadeWarnsAndStartsEmpty) {
     s.statistics.StatsTable[0][0] = 5;
   });
   Register("hana");
-  EXPECT_EQ(Warnings(), std::vector<std::string>{Sjis("データファイルを作成出来ませんでした。")});
+  EXPECT_EQ(Warnings(), std::vector<std::string>{WithFileAndReason(
+                            "データファイルを作成出来ませんでした。", RecordFile("hana"),
+                            Sjis("通常のファイルではありません。").c_str())});
   EXPECT_EQ(Profile(), Users({"taro", "hana"}));
   EXPECT_EQ(engine.Statistics().CurrentUser, "hana");
   EXPECT_EQ(engine.Statistics().StatsTable, StatsTableCells{});
@@ -329,7 +336,11 @@ TEST_F(UserRegistryTest, NeverErasesAUserWhenTheNameCannotBeStored) {
   EXPECT_EQ(Profile(), Users({"bob"}));
   EXPECT_EQ(engine.Statistics().CurrentUser, "");
   EXPECT_FALSE(HasRecordFile("carol"));
-  EXPECT_EQ(Warnings(), std::vector<std::string>(3, kNotStored));
+  // A profile without the lines is no failure to store: no file or reason.
+  EXPECT_EQ(Warnings(), (std::vector<std::string>{
+                            kNotStored, kNotStored,
+                            WithFileAndReason("ZANPEL.INIファイルに使用者情報が書き込めません。",
+                                              engine.Paths().ProfilePath, "Is a directory")}));
   EXPECT_TRUE(fakes.history.deletedUsers.empty());
 }
 
@@ -372,6 +383,26 @@ TEST_F(UserRegistryTest, OkStoresTheOldUserAndLoadsTheChosenOne) {
   EXPECT_EQ(TempDir::Read(RecordFile("a"))[0], 7);
   list.selection = -1;  // OK without a selection keeps the user
   EXPECT_TRUE(selection.CanClose(list));
+  EXPECT_EQ(engine.Statistics().CurrentUser, "b");
+}
+
+// The old user's figures cannot be stored: the user is told which file and
+// why once the dialog is closed, and the change of user goes on.
+TEST_F(UserRegistryTest, ARecordFileNotStoredAtAChangeOfUserIsTold) {
+  WriteProfile(Users({"a", "b"}));
+  std::filesystem::create_directory(RecordFile("a"));
+  testing::Arrange(engine, [&](PracticeState& s) { s.statistics.CurrentUser = "a"; });
+  FakeRunner dialog;
+  dialog.act = [](UserSelection& selection, FakeList& list) {
+    list.selection = 1;
+    selection.CanClose(list);
+    return 1;
+  };
+  const UserCommandResult result = CMSelectUser(engine, dialog);
+  EXPECT_EQ(result.warnings, std::vector<std::string>{WithFileAndReason(
+                                 "データファイルを保存出来ませんでした。", RecordFile("a"),
+                                 Sjis("通常のファイルではありません。").c_str())});
+  EXPECT_TRUE(result.userChanged);
   EXPECT_EQ(engine.Statistics().CurrentUser, "b");
 }
 
@@ -486,7 +517,9 @@ TEST_F(DeleteUserTest, AFailedSaveKeepsTheUser) {
   ASSERT_EQ(::mkdir(dir.File("tmp.$$$").c_str(), 0755), 0);
   Delete(1);
   ASSERT_EQ(dialogMessages.shown.size(), 2u);
-  EXPECT_EQ(dialogMessages.shown[1].text, Sjis("ZANPEL.INIファイルに使用者情報が書き込めません。"));
+  EXPECT_EQ(dialogMessages.shown[1].text,
+            WithFileAndReason("ZANPEL.INIファイルに使用者情報が書き込めません。",
+                              engine.Paths().ProfilePath, "Is a directory"));
   EXPECT_EQ(list.items, (std::vector<std::string>{"a", "b", "c"}));
   EXPECT_EQ(Profile(), before);
   EXPECT_TRUE(HasRecordFile("b"));

@@ -15,6 +15,7 @@
 #include "base/cp932.h"
 #include "base/join_path.h"
 #include "engine/commands.h"
+#include "engine/store_failure_text.h"
 #include "settings/program_settings.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/custom_course_dialog.h"
@@ -141,14 +142,27 @@ bool TPracticeWindow::SetupWindow() {
   return true;
 }
 
-bool TPracticeWindow::CanClose() {
-  engine.WriteRecordFile();
-  SaveSettings(engine.SettingsToStore(), engine.Paths().ProfilePath);
+// Each failure is on standard error already; a box, before the window goes,
+// tells the user who closed it that the session's figures or settings were
+// not kept.
+bool TPracticeWindow::CanClose(StoreFailures failures) {
+  const StoreOutcome record = engine.WriteRecordFile();
+  const StoreOutcome settings = SaveSettings(engine.SettingsToStore(), engine.Paths().ProfilePath);
+  if (failures == StoreFailures::Shown) {
+    if (!record) messages_.Show(RecordNotStoredText(record));
+    if (!settings) messages_.Show(StoreFailureText(Sjis("設定を保存出来ませんでした。"), settings));
+  }
   return true;
 }
 
+void TPracticeWindow::CloseUnattended() {
+  closeFailures_ = StoreFailures::OnStandardError;
+  close();
+  closeFailures_ = StoreFailures::Shown;
+}
+
 void TPracticeWindow::closeEvent(QCloseEvent* event) {
-  if (!CanClose()) {
+  if (!CanClose(closeFailures_)) {
     event->ignore();
     return;
   }

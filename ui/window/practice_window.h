@@ -45,8 +45,16 @@ class TPracticeWindow : public QMainWindow {
   // nothing.
   bool SetupWindow();
 
+  // How a close tells of a file it could not store: in a message box, or
+  // on standard error alone where nobody may be there to answer a box (a
+  // close signal, the end of the session, a lost display).
+  enum class StoreFailures { Shown, OnStandardError };
+
   // Writes the record file, then the settings; always agrees.
-  bool CanClose();
+  bool CanClose(StoreFailures failures = StoreFailures::Shown);
+
+  // Closes the window as close() does, its failures on standard error alone.
+  void CloseUnattended();
 
   // Handles the menu command `command` (a number of MENU_1).
   void Command(int command);
@@ -92,6 +100,7 @@ class TPracticeWindow : public QMainWindow {
   StartDirectoryHistory history_;
   QTimer timer1_;
   std::optional<std::uint8_t> nextCharacter_;
+  StoreFailures closeFailures_ = StoreFailures::Shown;
 
  public:
   PracticeEngine engine;

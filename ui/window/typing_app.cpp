@@ -58,7 +58,7 @@ int TTypingApp::Run() {
   if (!mainWindow_->SetupWindow()) return 0;
   setUp_ = true;
   if (closeRequested_) {
-    mainWindow_->CanClose();
+    mainWindow_->CanClose(TPracticeWindow::StoreFailures::OnStandardError);
     return 0;
   }
   mainWindow_->show();
@@ -89,7 +89,9 @@ void TTypingApp::RaiseMainWindow() {
 // the window is set up the settings are only partly read, and nothing is
 // written.
 int TTypingApp::CloseForLostDisplay() {
-  if (setUp_ && !windowClosed_) mainWindow_->CanClose();
+  if (setUp_ && !windowClosed_) {
+    mainWindow_->CanClose(TPracticeWindow::StoreFailures::OnStandardError);
+  }
   return CloseSignals::Arrived() || windowClosed_ || closeRequested_ ? 0 : 1;
 }
 
@@ -98,7 +100,7 @@ int TTypingApp::CloseForLostDisplay() {
 // the program instead of showing the window.
 void TTypingApp::RequestClose() {
   if (setUp_) {
-    mainWindow_->close();
+    mainWindow_->CloseUnattended();
     return;
   }
   closeRequested_ = true;

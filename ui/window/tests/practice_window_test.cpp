@@ -142,10 +142,13 @@ class PracticeWindowTest : public QObject {
   void missingProfileEndsWritingNothing();
   void usersThroughTheDialogs();
   void registrationWithoutTheLineForTheNameKeepsTheUsers();
+  void storesThatFailAtCloseAreShown();
+  void anUnattendedCloseShowsNoBox();
 
  private:
   // Writes the profile and the practice file and builds the window on them.
   void Start(const QByteArray& user, const QByteArray& course, bool withText = true);
+  void BlockBothStores();
   void TypeCharacter(char code);
 
   std::unique_ptr<StartDirectory> dir_;
@@ -585,6 +588,55 @@ void PracticeWindowTest::registrationWithoutTheLineForTheNameKeepsTheUsers() {
   QCOMPARE(dir_->Read("ZANPEL.INI"), profile);
   QCOMPARE(window_->engine.Statistics().CurrentUser, std::string("bob"));
   QVERIFY(!FileExists(window_->engine.Paths().StartDir + "/caro.ZNP"));
+}
+
+// The record file's name and the profile's temporary name taken by
+// directories: neither file can be stored.
+void PracticeWindowTest::BlockBothStores() {
+  QVERIFY(QDir(dir_->Path()).mkdir("taro.ZNP"));
+  QVERIFY(QDir(dir_->Path()).mkdir("tmp.$$$"));
+}
+
+// The user who closes the window learns, before it goes, which file was not
+// stored and why.
+void PracticeWindowTest::storesThatFailAtCloseAreShown() {
+  Start("taro", "vexla");
+  BlockBothStores();
+  QStringList shown;
+  QList<QMessageBox::Icon> icons;
+  AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
+    shown << box->text();
+    icons << box->icon();
+    QCOMPARE(box->windowTitle(), QString("Tamoro"));
+    QVERIFY(window_->isVisible());
+    AnswerNextModal<QMessageBox>([&](QMessageBox* second) {
+      shown << second->text();
+      icons << second->icon();
+      second->button(QMessageBox::Ok)->click();
+    });
+    box->button(QMessageBox::Ok)->click();
+  });
+  QSignalSpy quit(window_.get(), &TPracticeWindow::QuitRequested);
+  window_->Command(command::kExit);
+  QCOMPARE(quit.count(), 1);
+  const QString startDir = FromPath(window_->engine.Paths().StartDir);
+  QCOMPARE(shown, QStringList({"データファイルを保存出来ませんでした。\n" + startDir +
+                                   "/taro.ZNP\n通常のファイルではありません。",
+                               "設定を保存出来ませんでした。\n" + startDir +
+                                   "/ZANPEL.INI\nIs a directory"}));
+  QCOMPARE(icons, QList<QMessageBox::Icon>({QMessageBox::Warning, QMessageBox::Warning}));
+}
+
+// A close signal or the end of the session: nobody may be there to answer a
+// box, so the failures go to standard error alone.
+void PracticeWindowTest::anUnattendedCloseShowsNoBox() {
+  Start("taro", "vexla");
+  BlockBothStores();
+  AnswerNextModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
+  QSignalSpy quit(window_.get(), &TPracticeWindow::QuitRequested);
+  window_->CloseUnattended();
+  QCOMPARE(quit.count(), 1);
+  QCOMPARE(DropPendingAnswers(), 1);  // no box came to take the answer
 }
 
 // The application object supplies Qt's Japanese button texts and the font.
