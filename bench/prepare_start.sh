@@ -8,13 +8,26 @@
 # a user "bench" and the loaded Vexla course. It also gives the runs their own
 # runtime directory, so a copy the user has running does not hold the
 # single-copy lock.
+#
+# Options the benchmarks share, from the environment:
+#   BENCH_CPUS=12-14 runs the servers and programs on those cores only
+#   (`run_pinned`);
+#   BENCH_SESSION_BUS=1 gives the programs a D-Bus session bus, as a desktop
+#   session has (`start_session_bus`); by default there is none, as under a
+#   bare X server.
 for dir in "$@"; do
-  cmake --build "$dir" --target tamoro start_bench >/dev/null
+  cmake --build "$dir" --target tamoro start_bench bare_label_window >/dev/null
   cmake --install "$dir" --prefix "$dir/install" >/dev/null
 done
 
 work=$(mktemp -d)
-trap 'rm -rf -- "$work"' EXIT
+bus_pids=()
+end_benchmark() {
+  local pid
+  for pid in "${bus_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf -- "$work"
+}
+trap end_benchmark EXIT
 start=$work/start
 mkdir -- "$start" "$work/runtime"
 cp -- "$1/install/share/tamoro/"* "$start/"
@@ -23,3 +36,19 @@ sed -i -e "s|^lastfile=|lastfile=$start/Vexla|" -e 's|^course=|course=vexla|' \
   "$start/ZANPEL.INI"
 export XDG_RUNTIME_DIR=$work/runtime
 chmod 700 "$XDG_RUNTIME_DIR"
+
+run_pinned() {
+  if [ -n "${BENCH_CPUS:-}" ]; then taskset -c "$BENCH_CPUS" "$@"; else "$@"; fi
+}
+
+# With BENCH_SESSION_BUS=1, starts a private session bus for the programs
+# whose runtime directory is $1 and sets `bus_address` to its address;
+# otherwise sets it empty. The bus ends with the benchmark.
+start_session_bus() {
+  bus_address=
+  [ "${BENCH_SESSION_BUS:-0}" = 1 ] || return 0
+  run_pinned dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 \
+    3>"$1/bus.address" 4>"$1/bus.pid" >/dev/null
+  bus_pids+=("$(cat "$1/bus.pid")")
+  bus_address=$(cat "$1/bus.address")
+}

@@ -3,10 +3,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Start-up of a program under an X server, run after run: the time from its
-// exec to the MapNotify of its first top-level window, and its resident
-// memory (VmRSS, and the anonymous part of it: the rest is mapped files,
-// mostly shared libraries) 2 s after that window was mapped. Each run is ended with SIGTERM to the
-// started pid and waited for before the next one starts.
+// exec to the MapNotify of its first top-level window, the CPU time it spent
+// until then, and its resident memory (VmRSS, and the anonymous part of it:
+// the rest is mapped files, mostly shared libraries) 2 s after that window
+// was mapped. Each run is ended with SIGTERM to the started pid and waited
+// for before the next one starts.
+//
+// The CPU time is read the moment the MapNotify arrives, twice: from the
+// process's CPU clock, which sums all its threads, those that have ended
+// included; and as the sum of the run times in /proc/PID/task/*/schedstat,
+// which only counts the threads still running. The first is the figure to
+// compare; the difference is what threads that have ended by then spent.
+// On a busy machine the CPU time varies far less than the wall time, which
+// also holds the time spent waiting for a core.
 //
 // The top-level windows of a server without a window manager are children
 // of the root window, so selecting SubstructureNotify on the root delivers a
@@ -14,9 +23,11 @@
 //
 // Usage: start_bench RUNS DIRECTORY COMMAND [ARGUMENTS...]
 //   (DISPLAY names the server; COMMAND runs in DIRECTORY.)
+#include <dirent.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -89,6 +100,31 @@ double StatusMiB(pid_t pid, const std::string& field) {
   return 0;
 }
 
+// CPU time of the whole process so far, in ms; -1 when it cannot be read.
+double ProcessCpuMs(pid_t pid) {
+  clockid_t clock{};
+  timespec spent{};
+  if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &spent) != 0) return -1;
+  return spent.tv_sec * 1e3 + spent.tv_nsec / 1e6;
+}
+
+// The run times of the process's live threads from their schedstat files
+// (the first field, in ns), summed, in ms.
+double LiveThreadsCpuMs(pid_t pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  DIR* dir = opendir(tasks.c_str());
+  if (!dir) return -1;
+  double nanoseconds = 0;
+  while (const dirent* entry = readdir(dir)) {
+    if (entry->d_name[0] == '.') continue;
+    std::ifstream schedstat(tasks + "/" + entry->d_name + "/schedstat");
+    double onCpu = 0;
+    if (schedstat >> onCpu) nanoseconds += onCpu;
+  }
+  closedir(dir);
+  return nanoseconds / 1e6;
+}
+
 // SIGTERM, then SIGKILL when the program has not ended after 5 s. True when
 // it ended on the SIGTERM.
 bool Stop(pid_t pid) {
@@ -128,7 +164,7 @@ int main(int argc, char** argv) {
   xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &mask);
   xcb_flush(x);
 
-  std::vector<double> mapTimes, residents;
+  std::vector<double> mapTimes, cpuTimes, residents;
   for (int run = 1; run <= runs; ++run) {
     DrainEvents(x);
     const auto start = Clock::now();
@@ -139,18 +175,25 @@ int main(int argc, char** argv) {
       Stop(pid);
       return 1;
     }
+    const double cpu = ProcessCpuMs(pid);
+    const double liveCpu = LiveThreadsCpuMs(pid);
     std::this_thread::sleep_until(*mapped + std::chrono::seconds(2));
     const double resident = StatusMiB(pid, "VmRSS");
     const double anonymous = StatusMiB(pid, "RssAnon");
     const bool clean = Stop(pid);
     mapTimes.push_back(Milliseconds(*mapped - start));
+    cpuTimes.push_back(cpu);
     residents.push_back(resident);
-    std::printf("run %2d: mapped after %7.2f ms, VmRSS at 2 s %5.1f MiB (%5.1f MiB anonymous)%s\n",
-                run, mapTimes.back(), resident, anonymous, clean ? "" : " (needed SIGKILL)");
+    std::printf(
+        "run %2d: mapped after %7.2f ms, VmRSS at 2 s %5.1f MiB (%5.1f MiB anonymous), "
+        "CPU to map %6.2f ms (%6.2f ms in live threads)%s\n",
+        run, mapTimes.back(), resident, anonymous, cpu, liveCpu, clean ? "" : " (needed SIGKILL)");
   }
-  std::printf("median of %d: mapped after %.2f ms (min %.2f, max %.2f), VmRSS %.1f MiB\n", runs,
-              Median(mapTimes), *std::min_element(mapTimes.begin(), mapTimes.end()),
-              *std::max_element(mapTimes.begin(), mapTimes.end()), Median(residents));
+  std::printf(
+      "median of %d: mapped after %.2f ms (min %.2f, max %.2f), CPU to map %.2f ms, "
+      "VmRSS %.1f MiB\n",
+      runs, Median(mapTimes), *std::min_element(mapTimes.begin(), mapTimes.end()),
+      *std::max_element(mapTimes.begin(), mapTimes.end()), Median(cpuTimes), Median(residents));
   xcb_disconnect(x);
   return 0;
 }
