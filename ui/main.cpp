@@ -5,12 +5,14 @@
 // Tamoro, a touch-typing trainer: one copy per user and start
 // directory, one main window.
 #include "settings/start_directory.h"
+#include "ui/pictures/start_pictures.h"
 #include "ui/startup/background_start.h"
 #include "ui/startup/command_line.h"
 #include "ui/startup/raise_request.h"
 #include "ui/startup/session_bus.h"
 #include "ui/startup/single_copy.h"
 #include "ui/startup/start_heap.h"
+#include "ui/startup/start_measures.h"
 #include "ui/window/typing_app.h"
 
 int main(int argc, char** argv) {
@@ -21,9 +23,12 @@ int main(int argc, char** argv) {
     tamoro::SendRaiseRequest();
     return 0;
   }
-  tamoro::StartHeap heap;  // faulted in while the start goes on
-  tamoro::DisableUnreachableSessionBus();
-  tamoro::BackgroundStart background;  // meanwhile the application connects to the display
+  const tamoro::StartMeasures measures = tamoro::StartMeasuresFromEnvironment();
+  tamoro::StartHeap heap(measures.heap);  // faulted in while the start goes on
+  if (measures.bus) tamoro::DisableUnreachableSessionBus();
+  tamoro::UseStartPictures(measures.pictures);
+  // Meanwhile the application connects to the display.
+  tamoro::BackgroundStart background(measures.background);
   tamoro::TTypingApp app(argc, argv);
   background.ApplicationCreated();  // meanwhile the window is built
   // What the start freed (the pictures' renderings, the parse of the font

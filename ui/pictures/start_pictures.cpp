@@ -10,8 +10,16 @@
 #include "ui/pictures/start_picture_record.h"
 
 namespace tamoro {
+namespace {
+
+bool startPicturesUsed = true;
+
+}  // namespace
+
+void UseStartPictures(bool use) { startPicturesUsed = use; }
 
 QImage StartPicture(const QString& name, QSize pixels) {
+  if (!startPicturesUsed) return QImage();
   static const QResource file(QStringLiteral(":/prerendered/start_pictures.argb"));
   const uchar* data = file.data();
   if (!data || file.compressionAlgorithm() != QResource::NoCompression ||

@@ -16,4 +16,9 @@ namespace tamoro {
 // program's own read-only data, without a copy.
 QImage StartPicture(const QString& name, QSize pixels);
 
+// Whether StartPicture gives the pictures drawn at build time (the default);
+// without them every picture is rendered from its SVG source when first
+// shown, which gives the same pixels.
+void UseStartPictures(bool use);
+
 }  // namespace tamoro

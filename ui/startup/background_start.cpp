@@ -12,15 +12,17 @@
 
 namespace tamoro {
 
-BackgroundStart::BackgroundStart()
-    : thread_([this, applicationCreated = applicationCreated_.get_future()]() mutable {
-        FcInit();
-        configurationRead_.set_value();
-        if (!applicationCreated.get()) return;
-        // The bus first: the first widget asks for it, the first text only later.
-        QDBusConnection::sessionBus();
-        QFontDatabase::families();
-      }) {}
+BackgroundStart::BackgroundStart(bool enabled) {
+  if (!enabled) return;
+  thread_ = std::thread([this, applicationCreated = applicationCreated_.get_future()]() mutable {
+    FcInit();
+    configurationRead_.set_value();
+    if (!applicationCreated.get()) return;
+    // The bus first: the first widget asks for it, the first text only later.
+    QDBusConnection::sessionBus();
+    QFontDatabase::families();
+  });
+}
 
 BackgroundStart::~BackgroundStart() {
   if (!applicationAnnounced_) applicationCreated_.set_value(false);
@@ -28,6 +30,7 @@ BackgroundStart::~BackgroundStart() {
 }
 
 void BackgroundStart::ApplicationCreated() {
+  if (!thread_.joinable()) return;
   configurationRead_.get_future().wait();
   applicationAnnounced_ = true;
   applicationCreated_.set_value(true);

@@ -18,7 +18,9 @@ namespace tamoro {
 
 class BackgroundStart {
  public:
-  BackgroundStart();
+  // Starts the thread when `enabled` is set; otherwise Qt does all of this
+  // on the main thread when it first needs it.
+  explicit BackgroundStart(bool enabled = true);
   // Ends the thread; without the second part if it was never asked for.
   ~BackgroundStart();
   BackgroundStart(const BackgroundStart&) = delete;

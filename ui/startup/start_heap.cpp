@@ -36,8 +36,8 @@ char* FirstWholePage(char* address) {
 
 }  // namespace
 
-StartHeap::StartHeap() {
-  if (TopPadChosenByUser()) return;
+StartHeap::StartHeap(bool grow) {
+  if (!grow || TopPadChosenByUser()) return;
   char* const end = static_cast<char*>(sbrk(0));
   mallopt(M_TOP_PAD, kStartHeapBytes);
   padded_ = true;

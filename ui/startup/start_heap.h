@@ -19,16 +19,18 @@ namespace tamoro {
 
 class StartHeap {
  public:
-  // Grows the heap and starts faulting it in. It does nothing when the
-  // environment sets malloc's top padding: that choice is the user's.
-  StartHeap();
+  // Grows the heap and starts faulting it in, when `grow` is set. It does
+  // nothing when the environment sets malloc's top padding: that choice is
+  // the user's.
+  explicit StartHeap(bool grow = true);
   // Waits for the thread and restores malloc's usual top padding.
   ~StartHeap();
   StartHeap(const StartHeap&) = delete;
   StartHeap& operator=(const StartHeap&) = delete;
 
   // Called once the window is up: restores the padding, then gives the
-  // memory the start freed back to the system.
+  // memory the start freed back to the system (whether the heap was grown
+  // or not).
   void Release();
 
  private:

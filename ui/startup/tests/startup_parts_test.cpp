@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The parts of the process around the window: the single-copy lock, the
-// raise request, the session bus check and the start heap.
+// raise request, the session bus check, the start heap and the switch that
+// leaves the start measures out.
 #include <QTest>
 
 #include <sys/file.h>
@@ -28,6 +29,7 @@
 #include "ui/startup/session_bus.h"
 #include "ui/startup/single_copy.h"
 #include "ui/startup/start_heap.h"
+#include "ui/startup/start_measures.h"
 
 using namespace tamoro;
 
@@ -45,6 +47,9 @@ class StartupPartsTest : public QObject {
   void sessionBusReachable();
   void startHeapIsFaultedInAhead();
   void startHeapLeavesAChosenPaddingAlone();
+  void startHeapNotGrownWhenLeftOut();
+  void startMeasuresLeftOut_data();
+  void startMeasuresLeftOut();
 };
 
 void StartupPartsTest::lockPath_data() {
@@ -322,6 +327,41 @@ void StartupPartsTest::startHeapLeavesAChosenPaddingAlone() {
     QCOMPARE(sbrk(0), end);
     qunsetenv(name);
   }
+}
+
+// Left out, the start heap does not move the break; its release still
+// gives back what the start freed.
+void StartupPartsTest::startHeapNotGrownWhenLeftOut() {
+  void* const end = sbrk(0);
+  StartHeap heap(false);
+  QCOMPARE(sbrk(0), end);
+  heap.Release();
+}
+
+Q_DECLARE_METATYPE(StartMeasures)
+
+void StartupPartsTest::startMeasuresLeftOut_data() {
+  QTest::addColumn<QByteArray>("value");  // null: TAMORO_PLAIN_START unset
+  QTest::addColumn<StartMeasures>("taken");
+  const StartMeasures all;
+  const StartMeasures none{false, false, false, false};
+  QTest::newRow("unset") << QByteArray() << all;
+  QTest::newRow("empty") << QByteArray("") << all;
+  QTest::newRow("0") << QByteArray("0") << all;
+  QTest::newRow("1") << QByteArray("1") << none;
+  QTest::newRow("every name") << QByteArray("pictures,bus,background,heap") << none;
+  QTest::newRow("heap") << QByteArray("heap") << StartMeasures{false, true, true, true};
+  QTest::newRow("background") << QByteArray("background") << StartMeasures{true, false, true, true};
+  QTest::newRow("bus and pictures")
+      << QByteArray("bus,pictures") << StartMeasures{true, true, false, false};
+  QTest::newRow("unknown names, empty entries")
+      << QByteArray(",heaps,Bus,,pictures,") << StartMeasures{true, true, true, false};
+}
+
+void StartupPartsTest::startMeasuresLeftOut() {
+  QFETCH(QByteArray, value);
+  QFETCH(StartMeasures, taken);
+  QVERIFY(StartMeasuresFor(value.isNull() ? nullptr : value.constData()) == taken);
 }
 
 QTEST_MAIN(StartupPartsTest)

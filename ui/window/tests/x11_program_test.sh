@@ -14,7 +14,10 @@
 #   - a screen reader's view: with the screen reader flag set on a session
 #     bus of the scenario's own, read_practice_row.py reads the practice row
 #     and its caret over AT-SPI while a kana line is typed, a miss among the
-#     keys.
+#     keys;
+#   - a plain start (TAMORO_PLAIN_START=1, without the measures that shorten
+#     the start): the main window is the same, pixel for pixel, as after a
+#     start with them.
 # Every scenario has its own Xvfb (picking a free display), openbox, runtime
 # directory, HOME and start directory; only the processes started here are
 # ended, by their pids.
@@ -285,8 +288,26 @@ screen_reader() {
   unset DBUS_SESSION_BUS_ADDRESS
 }
 
+plain_start() {
+  new_scenario plain 'asdfghjkl;asdfghjkl;\n' 20
+  local plain window
+  for plain in 0 1; do
+    start_program TAMORO_PLAIN_START=$plain
+    window=$(main_window)
+    sleep 0.3
+    "$screen_shot" "$dir/window-$plain.png" "$window"
+    close_program
+    wait_for sh -c '! xdotool search --onlyvisible --name "^Tamoro-" >/dev/null' ||
+      fail "the window stayed after the close"
+  done
+  cmp -s "$dir/window-0.png" "$dir/window-1.png" ||
+    fail "the window differs after a plain start (both in $dir)"
+  echo "plain start: the same window, pixel for pixel"
+}
+
 kana_keys
 scale_two
 second_start
 screen_reader
+plain_start
 echo "PASS"
