@@ -23,6 +23,13 @@ struct KeyFigures {
   std::uint32_t misses = 0;
   std::uint32_t hitTicks = 0;
 
+  // Adds the figures of another challenge, wrapping as the table's cells do.
+  KeyFigures& operator+=(const KeyFigures& more) {
+    hits += more.hits;
+    misses += more.misses;
+    hitTicks += more.hitTicks;
+    return *this;
+  }
   friend bool operator==(const KeyFigures&, const KeyFigures&) = default;
 };
 

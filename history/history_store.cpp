@@ -4,7 +4,10 @@
 
 #include "history/history_store.h"
 
+#include <algorithm>
+
 #include "history/history_connection.h"
+#include "history/schema.h"
 
 namespace tamoro {
 namespace {
@@ -18,6 +21,11 @@ constexpr char kAddChallenge[] =
 constexpr char kAddKey[] =
     "INSERT INTO challenge_keys (challenge_id, code, hits, misses, hit_ticks) "
     "VALUES (?1, ?2, ?3, ?4, ?5)";
+constexpr char kAddToTotals[] =
+    "INSERT INTO key_totals (user_id, period, code, hits, misses, hit_ticks) "
+    "VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT (user_id, period, code) DO UPDATE SET "
+    "hits = hits + excluded.hits, misses = misses + excluded.misses, "
+    "hit_ticks = hit_ticks + excluded.hit_ticks";
 constexpr char kDeleteUser[] = "DELETE FROM users WHERE name = ?1";
 constexpr char kChallengesOfUser[] =
     "SELECT c.id, c.finished_utc, c.utc_offset, c.course, c.course_file, c.target_count, "
@@ -33,6 +41,11 @@ constexpr char kKeyTotals[] =
     "JOIN challenge_keys k ON k.challenge_id = c.id "
     "WHERE u.name = ?1 AND c.finished_utc >= ?2 AND c.finished_utc < ?3 "
     "GROUP BY k.code";
+constexpr char kPeriodTotals[] =
+    "SELECT t.code, sum(t.hits), sum(t.misses), sum(t.hit_ticks) "
+    "FROM key_totals t JOIN users u ON u.id = t.user_id "
+    "WHERE u.name = ?1 AND t.period >= ?2 AND t.period < ?3 "
+    "GROUP BY t.code";
 constexpr char kRecentKeys[] =
     "WITH recent AS (SELECT c.id, c.finished_utc FROM challenges c "
     "JOIN users u ON u.id = c.user_id WHERE u.name = ?1 "
@@ -90,6 +103,25 @@ StoredChallenge ChallengeAt(const Statement& row) {
   return challenge;
 }
 
+// The periods first .. end - 1 of key_totals, each wholly within a range.
+struct WholePeriods {
+  std::int64_t first;
+  std::int64_t end;
+};
+
+// Times this far from the epoch stand for no bound at all, so that the
+// period arithmetic below never overflows.
+constexpr std::int64_t kFarTime = std::int64_t{1} << 60;
+
+WholePeriods WholePeriodsOf(TimeRange range) {
+  const std::int64_t from = std::clamp(range.fromUtc, -kFarTime, kFarTime);
+  const std::int64_t to = std::clamp(range.toUtc, -kFarTime, kFarTime);
+  const std::int64_t mask = (std::int64_t{1} << kPeriodShift) - 1;
+  return {(from >> kPeriodShift) + ((from & mask) != 0 ? 1 : 0), to >> kPeriodShift};
+}
+
+std::int64_t PeriodStart(std::int64_t period) { return period * (std::int64_t{1} << kPeriodShift); }
+
 Statement& InRange(Statement& statement, const std::string& user, TimeRange range) {
   return statement.BindBytes(1, user).Bind(2, range.fromUtc).Bind(3, range.toUtc);
 }
@@ -106,8 +138,9 @@ const std::string& HistoryStore::Path() const { return connection_->db->Path(); 
 std::int64_t HistoryStore::Add(const FinishedChallenge& challenge) {
   Database& db = *connection_->db;
   Transaction transaction(db);
+  const std::int64_t userId = UserId(db, challenge.user);
   db.Prepared(kAddChallenge)
-      .Bind(1, UserId(db, challenge.user))
+      .Bind(1, userId)
       .Bind(2, challenge.finishedUtc)
       .Bind(3, challenge.utcOffsetSeconds)
       .BindText(4, CourseName(challenge.course))
@@ -126,6 +159,14 @@ std::int64_t HistoryStore::Add(const FinishedChallenge& challenge) {
         .Bind(3, figures.hits)
         .Bind(4, figures.misses)
         .Bind(5, figures.hitTicks)
+        .Run();
+    db.Prepared(kAddToTotals)
+        .Bind(1, userId)
+        .Bind(2, challenge.finishedUtc >> kPeriodShift)
+        .Bind(3, code)
+        .Bind(4, figures.hits)
+        .Bind(5, figures.misses)
+        .Bind(6, figures.hitTicks)
         .Run();
   }
   transaction.Commit();
@@ -151,10 +192,24 @@ KeyFiguresByCode HistoryStore::KeysOf(std::int64_t challengeId) const {
   return keys;
 }
 
+// The periods that lie wholly within the range are added from key_totals,
+// the challenges before the first and after the last from their own rows.
 KeyFiguresByCode HistoryStore::KeyTotals(const std::string& user, TimeRange range) const {
-  Statement& rows = InRange(connection_->db->Prepared(kKeyTotals), user, range);
+  Database& db = *connection_->db;
   KeyFiguresByCode totals;
-  while (rows.Step()) totals[static_cast<std::uint8_t>(rows.Integer(0))] = FiguresAt(rows, 1);
+  auto add = [&totals](Statement& rows) {
+    while (rows.Step()) {
+      totals[static_cast<std::uint8_t>(rows.Integer(0))] += FiguresAt(rows, 1);
+    }
+  };
+  const WholePeriods periods = WholePeriodsOf(range);
+  if (periods.first >= periods.end) {
+    add(InRange(db.Prepared(kKeyTotals), user, range));
+    return totals;
+  }
+  add(InRange(db.Prepared(kKeyTotals), user, {range.fromUtc, PeriodStart(periods.first)}));
+  add(db.Prepared(kPeriodTotals).BindBytes(1, user).Bind(2, periods.first).Bind(3, periods.end));
+  add(InRange(db.Prepared(kKeyTotals), user, {PeriodStart(periods.end), range.toUtc}));
   return totals;
 }
 

@@ -44,6 +44,25 @@ CREATE TABLE challenge_keys (
   PRIMARY KEY (challenge_id, code)
 ) WITHOUT ROWID;
 )sql",
+    // Per-character totals of each user per period of 2^21 seconds (about
+    // 24 days), so that the totals of a long range add up a few rows per
+    // period instead of every challenge's; the challenges at the ends of a
+    // range that fill only part of a period are added from their own rows.
+    R"sql(
+CREATE TABLE key_totals (
+  user_id INTEGER NOT NULL REFERENCES users (id) ON DELETE CASCADE,
+  period INTEGER NOT NULL,
+  code INTEGER NOT NULL,
+  hits INTEGER NOT NULL,
+  misses INTEGER NOT NULL,
+  hit_ticks INTEGER NOT NULL,
+  PRIMARY KEY (user_id, period, code)
+) WITHOUT ROWID;
+INSERT INTO key_totals
+  SELECT c.user_id, c.finished_utc >> 21, k.code, sum(k.hits), sum(k.misses), sum(k.hit_ticks)
+  FROM challenges c JOIN challenge_keys k ON k.challenge_id = c.id
+  GROUP BY 1, 2, 3;
+)sql",
 };
 
 }  // namespace

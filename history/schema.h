@@ -15,6 +15,10 @@ namespace tamoro {
 // The schema version this program writes.
 int LatestSchemaVersion();
 
+// The key_totals table sums each user's figures over periods of
+// 2^kPeriodShift seconds: period = finished_utc >> kPeriodShift.
+inline constexpr int kPeriodShift = 21;
+
 // The database's schema version (0 for a new, empty database).
 int SchemaVersion(Database& db);
 

@@ -26,17 +26,18 @@ fs::path BenchDirectory() {
   return dir != nullptr ? fs::path(dir) : fs::temp_directory_path();
 }
 
-// A history of `count` challenges of 40 characters, spread over ten users,
+// A history of `count` challenges of 40 characters, spread over `users` users,
 // made once per count and reused: a thousand stored one by one, then copied
 // with later times in one transaction.
-std::string PreparedHistory(std::int64_t count) {
+std::string PreparedHistory(std::int64_t count, int users = 10) {
   constexpr std::int64_t kStoredOneByOne = 1'000;
-  const fs::path path = BenchDirectory() / ("history-bench-" + std::to_string(count) + ".sqlite");
+  const fs::path path = BenchDirectory() / ("history-bench-" + std::to_string(count) + "-" +
+                                            std::to_string(users) + ".sqlite");
   if (fs::exists(path)) return path.string();
   {
     auto store = HistoryStore::Open(path.string()).store;
     for (std::int64_t n = 1; n <= kStoredOneByOne; ++n) {
-      store->Add(NumberedChallenge(n, "user" + std::to_string(n % 10)));
+      store->Add(NumberedChallenge(n, "user" + std::to_string(n % users)));
     }
   }
   sqlite3* db = nullptr;
@@ -93,7 +94,27 @@ void OpenAndCheck(benchmark::State& state) {
   const std::string path = PreparedHistory(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(HistoryStore::Open(path).store);
 }
-BENCHMARK(OpenAndCheck)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAndCheck)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// What a window showing one user's whole history reads: every challenge
+// and the per-character totals, with all `count` challenges the user's own.
+void ReadOneUsersHistory(benchmark::State& state) {
+  const std::string path = PreparedHistory(state.range(0), 1);
+  auto store = HistoryStore::Open(path).store;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(store->Challenges("user0", TimeRange::Everything()));
+    benchmark::DoNotOptimize(store->KeyTotals("user0", TimeRange::Everything()));
+  }
+}
+BENCHMARK(ReadOneUsersHistory)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// What a lesson reads: the latest figures of every character.
+void ReadRecentKeys(benchmark::State& state) {
+  const std::string path = PreparedHistory(100'000, 1);
+  auto store = HistoryStore::Open(path).store;
+  for (auto _ : state) benchmark::DoNotOptimize(store->RecentKeys("user0", state.range(0)));
+}
+BENCHMARK(ReadRecentKeys)->Arg(50)->Arg(1'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tamoro

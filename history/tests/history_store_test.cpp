@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "history/schema.h"
 #include "history/tests/history_fixture.h"
 #include "history/tests/numbered_challenge.h"
 
@@ -145,6 +148,47 @@ TEST_F(HistoryStoreTest, KeyTotalsSumTheRangeOnly) {
   EXPECT_EQ(store->KeyTotals("hanako", TimeRange::Everything()), KeyFiguresByCode{});
 }
 
+// Long ranges add up whole periods from the stored totals and the ends from
+// the challenges' own rows: every range gives what adding up the challenges
+// in it gives, at period boundaries and a second either side of them.
+TEST_F(HistoryStoreTest, KeyTotalsOfAnyRangeAreTheSumsOfItsChallenges) {
+  constexpr std::int64_t kPeriod = std::int64_t{1} << kPeriodShift;
+  const std::int64_t start = 1'800'000'000 / kPeriod * kPeriod;  // a period boundary
+  auto store = OpenStore();
+  std::vector<FinishedChallenge> added;
+  std::mt19937 generator(5);
+  for (std::int64_t n = 1; n <= 300; ++n) {
+    FinishedChallenge challenge = NumberedChallenge(n, "taro");
+    challenge.finishedUtc = start + static_cast<std::int64_t>(generator() % (6 * kPeriod));
+    if (n % 50 == 0) challenge.finishedUtc = start + (n / 50) * kPeriod;  // on boundaries
+    if (n % 50 == 1) challenge.finishedUtc = start + (n / 50) * kPeriod - 1;
+    store->Add(challenge);
+    store->Add(NumberedChallenge(n, "hanako"));
+    added.push_back(challenge);
+  }
+  std::vector<TimeRange> ranges = {TimeRange::Everything(), {start, start + 6 * kPeriod}};
+  for (std::int64_t a : {0, 1, 2}) {
+    for (std::int64_t b : {3, 5}) {
+      for (std::int64_t edge : {-1, 0, 1}) {
+        ranges.push_back({start + a * kPeriod + edge, start + b * kPeriod - edge});
+        ranges.push_back({start + a * kPeriod + edge, start + b * kPeriod + 17});
+      }
+    }
+  }
+  ranges.push_back({start + 5, start + 9});
+  ranges.push_back({std::numeric_limits<std::int64_t>::min(), start + kPeriod});
+  ranges.push_back({start + kPeriod, std::numeric_limits<std::int64_t>::max()});
+  for (const TimeRange& range : ranges) {
+    KeyFiguresByCode expected;
+    for (const FinishedChallenge& challenge : added) {
+      if (challenge.finishedUtc < range.fromUtc || challenge.finishedUtc >= range.toUtc) continue;
+      for (const auto& [code, figures] : challenge.keys) expected[code] += figures;
+    }
+    EXPECT_EQ(store->KeyTotals("taro", range), expected)
+        << range.fromUtc - start << " .. " << range.toUtc - start;
+  }
+}
+
 TEST_F(HistoryStoreTest, RecentKeysAreTheLatestChallengesNewestFirst) {
   auto store = OpenStore();
   auto add = [&store](std::int64_t second, KeyFiguresByCode keys) {
@@ -204,7 +248,7 @@ TEST_F(HistoryStoreTest, TheDatabaseIsKeptInWriteAheadModeWithForeignKeys) {
   auto store = OpenStore();
   store->Add(NumberedChallenge(1, "taro"));
   EXPECT_EQ(AskDatabase("SELECT journal_mode = 'wal' FROM pragma_journal_mode"), 1);
-  EXPECT_EQ(AskDatabase("PRAGMA user_version"), 1);
+  EXPECT_EQ(AskDatabase("PRAGMA user_version"), LatestSchemaVersion());
   EXPECT_EQ(AskDatabase("SELECT count(*) FROM pragma_foreign_key_check"), 0);
 }
 

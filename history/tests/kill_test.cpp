@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A writer killed at random moments, again and again: the database stays
-// whole, every stored challenge is whole, and nothing stored before the
-// kill is missing. TAMORO_KILL_RUNS sets the number of kills (20 unless set).
+// whole, every stored challenge is whole, the per-character totals agree
+// with them, and nothing stored before the kill is missing. TAMORO_KILL_RUNS sets the number of
+// kills (20 unless set).
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -67,6 +68,7 @@ TEST_F(KillTest, AKilledWriterLosesAtMostTheChallengeItWasStoring) {
   std::uniform_int_distribution<int> delayMicroseconds(0, 40'000);
   std::int64_t verified = 0;  // challenges 1..verified were checked whole
   std::int64_t keyRows = 0;   // their per-character rows
+  KeyFiguresByCode totals;    // and their per-character totals
   for (int run = 0; run < KillRuns(); ++run) {
     SCOPED_TRACE("kill " + std::to_string(run + 1));
     const std::int64_t reported =
@@ -86,9 +88,11 @@ TEST_F(KillTest, AKilledWriterLosesAtMostTheChallengeItWasStoring) {
       ASSERT_EQ(challenge.ticks, expected.ticks);
       ASSERT_EQ(opened.store->KeysOf(challenge.id), expected.keys) << "challenge " << n;
       keyRows += static_cast<std::int64_t>(expected.keys.size());
+      for (const auto& [code, figures] : expected.keys) totals[code] += figures;
     }
     verified = static_cast<std::int64_t>(stored.size());
     EXPECT_EQ(AskDatabase("SELECT count(*) FROM challenge_keys"), keyRows);
+    EXPECT_EQ(opened.store->KeyTotals("taro", TimeRange::Everything()), totals);
   }
 }
 

@@ -50,7 +50,7 @@ TEST_F(SchemaTest, TheFirstVersionsDatabaseOpensAndReadsAsItWasWritten) {
 TEST_F(SchemaTest, ANewDatabaseGetsTheLatestVersion) {
   OpenStore();
   EXPECT_EQ(AskDatabase("PRAGMA user_version"), LatestSchemaVersion());
-  EXPECT_EQ(AskDatabase("SELECT count(*) FROM sqlite_schema WHERE type = 'table'"), 3);
+  EXPECT_EQ(AskDatabase("SELECT count(*) FROM sqlite_schema WHERE type = 'table'"), 4);
 }
 
 TEST_F(SchemaTest, ADatabaseOfANewerVersionIsRefusedAndLeftAsItIs) {
