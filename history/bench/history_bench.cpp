@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "history/history_store.h"
+#include "history/schema.h"
 #include "history/tests/numbered_challenge.h"
 
 namespace tamoro {
@@ -26,11 +27,13 @@ fs::path BenchDirectory() {
   return dir != nullptr ? fs::path(dir) : fs::temp_directory_path();
 }
 
-// A history of `count` challenges of 40 characters, spread over `users` users,
-// made once per count and reused: a thousand stored one by one, then copied
-// with later times in one transaction.
+// A history of `count` challenges of 40 characters, spread over `users` users
+// and over ten years, made once per count and reused: a thousand stored one
+// by one, then copied in one transaction, the times spread and the
+// per-character totals made again for them.
 std::string PreparedHistory(std::int64_t count, int users = 10) {
   constexpr std::int64_t kStoredOneByOne = 1'000;
+  constexpr std::int64_t kTenYears = 3652 * 86400;
   const fs::path path = BenchDirectory() / ("history-bench-" + std::to_string(count) + "-" +
                                             std::to_string(users) + ".sqlite");
   if (fs::exists(path)) return path.string();
@@ -53,6 +56,16 @@ std::string PreparedHistory(std::int64_t count, int users = 10) {
         shift + ", code, hits, misses, hit_ticks FROM challenge_keys WHERE challenge_id <= 1000;";
     sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
   }
+  const std::string spread = "UPDATE challenges SET finished_utc = 1500000000 + finished_utc * " +
+                             std::to_string(kTenYears / count) +
+                             ";"
+                             "DELETE FROM key_totals;"
+                             "INSERT INTO key_totals SELECT c.user_id, c.finished_utc >> " +
+                             std::to_string(kPeriodShift) +
+                             ", k.code, sum(k.hits), sum(k.misses), sum(k.hit_ticks) "
+                             "FROM challenges c JOIN challenge_keys k ON k.challenge_id = c.id "
+                             "GROUP BY 1, 2, 3;";
+  sqlite3_exec(db, spread.c_str(), nullptr, nullptr, nullptr);
   sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(db);
   return path.string();
