@@ -19,15 +19,9 @@ end_server() {
 }
 trap end_server EXIT
 
-# The server picks a free display number and writes it to descriptor 3.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/log" &
-xvfb_pid=$!
-for _ in $(seq 200); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/log" >&2; exit 1; }
-  sleep 0.02
-done
-DISPLAY=:$(head -n 1 "$work/display")
-export DISPLAY
+# shellcheck source=scripts/x_server.sh
+source "$(dirname "$0")/../scripts/x_server.sh"
+start_x_server "$work" || { cat "$work/xvfb.log" >&2; exit 1; }
+xvfb_pid=$x_server_pid
 unset QT_QPA_PLATFORM
 "$@"

@@ -87,13 +87,11 @@ as_learner tamoro --version | head -n 1
 echo "== tamoro from /tmp on a private Xvfb"
 mkdir -m 700 "$root/tmp/learner-runtime"
 chown 4242:4242 "$root/tmp/learner-runtime"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 200); do
-  [ -s "$work/display" ] && break
-  sleep 0.05
-done
-display=:$(head -n 1 "$work/display")
+# shellcheck source=scripts/x_server.sh
+source "$(dirname "$0")/x_server.sh"
+start_x_server "$work" || { cat "$work/xvfb.log" >&2; echo "FAIL: no X server" >&2; exit 1; }
+xvfb_pid=$x_server_pid
+display=$DISPLAY
 # The chroot reaches the server through its abstract socket.
 chroot --userspec=4242:4242 "$root" env -i HOME=/home/learner PATH=/usr/bin:/bin \
   XDG_RUNTIME_DIR=/tmp/learner-runtime LANG=C.UTF-8 DISPLAY="$display" \

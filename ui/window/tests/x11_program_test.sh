@@ -18,9 +18,10 @@
 #   - a plain start (TAMORO_PLAIN_START=1, without the measures that shorten
 #     the start): the main window is the same, pixel for pixel, as after a
 #     start with them.
-# Every scenario has its own Xvfb (picking a free display), openbox, runtime
-# directory, HOME and start directory; only the processes started here are
-# ended, by their pids.
+# Every scenario has its own Xvfb (picking a free display, and checked to
+# take a client before it is used), window manager, runtime directory,
+# HOME and start directory; only the processes started here are ended, by
+# their pids.
 # Usage: x11_program_test.sh TAMORO SCREEN_SHOT OUTPUT_DIR
 set -euo pipefail
 program=$1
@@ -30,8 +31,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 # Debian's own interpreter, which the python3-gi package serves.
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
+# shellcheck source=scripts/x_server.sh
+source "$here/../../../scripts/x_server.sh"
 
-for tool in Xvfb openbox xdotool setxkbmap xwininfo xlogo dbus-daemon dbus-send; do
+for tool in Xvfb openbox xdotool setxkbmap xwininfo xlogo xdpyinfo dbus-daemon dbus-send; do
   if ! command -v "$tool" >/dev/null; then
     if [ "$tool" = Xvfb ]; then
       echo "SKIP: Xvfb is not installed (scripts/setup.sh installs it)"
@@ -74,35 +77,61 @@ wait_for() {
   return 1
 }
 
-# A new scenario directory $dir with an X server (DISPLAY), openbox, and a
-# start directory for user "taro" practising the file `practice` in text
-# order, `count` characters.
-# Usage: new_scenario NAME PRACTICE_BYTES COUNT
+# A start directory $1 for user $2 practising the file `practice` ($3) in
+# text order, $4 characters.
+# Usage: write_start_directory DIR USER PRACTICE_BYTES COUNT
+write_start_directory() {
+  mkdir -p -- "$1"
+  printf '%b' "$3" >"$1/practice"
+  printf '%s\n' endsave=check 'kakutyousi=*.*' "lastuser=$2" "lastfile=$1/practice" \
+    "lastcount=$4" lastrandom=uncheck setlastcount=20 setlastrandom=uncheck course=custom \
+    usercount=2 "user1=$2" user2= user3= user4= user5= user6= user7= user8= user9= user10= \
+    >"$1/ZANPEL.INI"
+}
+
+# A new scenario directory $dir with an X server (DISPLAY), a window
+# manager (openbox unless named), and a start directory for user "taro"
+# practising the file `practice` in text order, `count` characters. A
+# window manager that cannot start is tried again on a new server.
+# Usage: new_scenario NAME PRACTICE_BYTES COUNT [openbox|mutter]
 new_scenario() {
   end_all
   dir=$work/$1
-  mkdir -p -- "$dir/start" "$dir/runtime" "$dir/home"
+  wm=${4:-openbox}
+  mkdir -p -- "$dir/runtime" "$dir/home"
   chmod 700 -- "$dir/runtime"
-  printf '%b' "$2" >"$dir/start/practice"
-  printf '%s\n' endsave=check 'kakutyousi=*.*' lastuser=taro "lastfile=$dir/start/practice" \
-    "lastcount=$3" lastrandom=uncheck setlastcount=20 setlastrandom=uncheck course=custom \
-    usercount=2 user1=taro user2= user3= user4= user5= user6= user7= user8= user9= user10= \
-    >"$dir/start/ZANPEL.INI"
-  : >"$dir/display"
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$dir/display" 2>"$dir/xvfb.log" &
-  pids+=($!)
-  wait_for test -s "$dir/display" || fail "$1: Xvfb did not start: $(cat "$dir/xvfb.log")"
-  export DISPLAY=:$(head -n 1 "$dir/display")
-  HOME=$dir/home openbox >"$dir/openbox.log" 2>&1 &
-  pids+=($!)
-  wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-    fail "$1: openbox did not start on $DISPLAY: $(cat "$dir/openbox.log")"
-  wm_manages_windows || fail "$1: openbox manages no window on $DISPLAY: $(cat "$dir/openbox.log")"
+  write_start_directory "$dir/start" taro "$2" "$3"
+  local attempt
+  for attempt in 1 2 3; do
+    start_x_server "$dir" || fail "$1: no X server could be reached: $(cat "$dir/xvfb.log")"
+    pids+=("$x_server_pid")
+    if start_window_manager; then return 0; fi
+    echo "$1: $wm did not start on $DISPLAY (attempt $attempt): $(cat "$dir/wm.log")" >&2
+    end_all
+  done
+  fail "$1: $wm did not start"
 }
 
-# openbox announces itself before it is done starting, and a window mapped
-# in between can stay unmanaged and unmapped for good. A throw-away xlogo,
-# tried until openbox gives one a frame, shows that it is ready.
+# Starts $wm on $DISPLAY; true once it manages windows.
+start_window_manager() {
+  if [ "$wm" = mutter ]; then
+    # mutter wants a session bus; its pid is the one recorded.
+    HOME=$dir/home XDG_RUNTIME_DIR=$dir/runtime dbus-run-session -- \
+      sh -c 'echo $$ >"$1"; exec mutter --x11 --replace' sh "$dir/wm.pid" >"$dir/wm.log" 2>&1 &
+    wait_for test -s "$dir/wm.pid" || return 1
+    pids+=("$(cat "$dir/wm.pid")")
+  else
+    HOME=$dir/home openbox >"$dir/wm.log" 2>&1 &
+    pids+=($!)
+  fi
+  wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' &&
+    wm_manages_windows
+}
+
+# A window manager announces itself before it is done starting, and a
+# window mapped in between can stay unmanaged and unmapped for good. A
+# throw-away xlogo, tried until the manager gives one a frame, shows that
+# it is ready.
 wm_manages_windows() {
   local probe attempt
   for attempt in 1 2 3 4 5; do
@@ -132,11 +161,14 @@ start_program() {
 
 # The id of the first mapped window whose name matches, once there is one.
 mapped_window() {
-  wait_for sh -c "xdotool search --onlyvisible $* >/dev/null" || return 1
+  wait_for visible "$@" || return 1
   xdotool search --onlyvisible "$@" | head -n 1
 }
+visible() { xdotool search --onlyvisible "$@" >/dev/null; }
 
-main_window() { mapped_window --name "^Tamoro-" || fail "no main window: $(cat "$dir/tamoro.log")"; }
+main_window() {
+  mapped_window --name '^Tamoro-.*\[taro\]$' || fail "no main window: $(cat "$dir/tamoro.log")"
+}
 
 # Starts the program and makes its main window the active window; the
 # window's id in $window.
