@@ -9,7 +9,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -21,6 +23,8 @@ namespace tamoro {
 namespace {
 
 constexpr std::string_view kRequest = "raise";
+constexpr std::string_view kStartupIdName = "DESKTOP_STARTUP_ID";
+constexpr std::string_view kActivationTokenName = "XDG_ACTIVATION_TOKEN";
 constexpr int kSocketType = SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK;
 
 std::optional<sockaddr_un> SocketAddress() {
@@ -61,7 +65,61 @@ int Listen() {
   return fd;
 }
 
+bool IsTokenByte(char c) { return c >= '!' && c <= '~' && c != '"' && c != '\\'; }
+
+bool IsToken(std::string_view value) {
+  return !value.empty() && value.size() <= kMaxLaunchToken &&
+         std::all_of(value.begin(), value.end(), IsTokenByte);
+}
+
+std::string TokenFromEnvironment(std::string_view name) {
+  const char* value = std::getenv(std::string(name).c_str());
+  return value && IsToken(value) ? value : "";
+}
+
+void AppendLine(std::string& packet, std::string_view name, const std::string& value) {
+  if (value.empty()) return;
+  packet.append("\n").append(name).append("=").append(value);
+}
+
+// Stores the line "NAME=value" in `token`; false when it is not one, or
+// names a token already given.
+bool ReadLine(std::string_view line, LaunchToken& token) {
+  const std::size_t equals = line.find('=');
+  if (equals == std::string_view::npos) return false;
+  const std::string_view name = line.substr(0, equals);
+  const std::string_view value = line.substr(equals + 1);
+  std::string* field = name == kStartupIdName         ? &token.startupId
+                       : name == kActivationTokenName ? &token.activationToken
+                                                      : nullptr;
+  if (field == nullptr || !field->empty() || !IsToken(value)) return false;
+  *field = value;
+  return true;
+}
+
 }  // namespace
+
+std::string EncodeRaiseRequest(const LaunchToken& token) {
+  std::string packet(kRequest);
+  AppendLine(packet, kStartupIdName, IsToken(token.startupId) ? token.startupId : "");
+  AppendLine(packet, kActivationTokenName,
+             IsToken(token.activationToken) ? token.activationToken : "");
+  return packet;
+}
+
+std::optional<LaunchToken> DecodeRaiseRequest(std::string_view packet) {
+  if (!packet.starts_with(kRequest)) return std::nullopt;
+  std::string_view rest = packet.substr(kRequest.size());
+  LaunchToken token;
+  while (!rest.empty()) {
+    if (rest.front() != '\n') return std::nullopt;
+    rest.remove_prefix(1);
+    const std::string_view line = rest.substr(0, rest.find('\n'));
+    if (!ReadLine(line, token)) return std::nullopt;
+    rest.remove_prefix(line.size());
+  }
+  return token;
+}
 
 std::string RaiseSocketPath() {
   std::string path = SingleCopyLockPath();
@@ -76,7 +134,9 @@ void SendRaiseRequest() {
   int fd = socket(AF_UNIX, kSocketType, 0);
   if (fd < 0) return;
   if (connect(fd, AsSockaddr(*address), sizeof *address) == 0 && PeerIsThisUser(fd)) {
-    [[maybe_unused]] ssize_t sent = send(fd, kRequest.data(), kRequest.size(), MSG_NOSIGNAL);
+    const std::string request = EncodeRaiseRequest(
+        {TokenFromEnvironment(kStartupIdName), TokenFromEnvironment(kActivationTokenName)});
+    [[maybe_unused]] ssize_t sent = send(fd, request.data(), request.size(), MSG_NOSIGNAL);
   }
   close(fd);
 }
@@ -110,15 +170,15 @@ void RaiseRequests::Accept() {
           &RaiseRequests::ReadRequest);
 }
 
-// One packet, of which at most one byte more than a request is read.
+// One packet, of which at most one byte more than the largest request is
+// read: a longer one is no request.
 void RaiseRequests::ReadRequest() {
-  char bytes[kRequest.size() + 1];
+  char bytes[kMaxRaiseRequest + 1];
   const ssize_t size = recv(connection_, bytes, sizeof bytes, 0);
   if (size < 0 && (errno == EAGAIN || errno == EINTR)) return;
   DropConnection();
-  if (size == static_cast<ssize_t>(kRequest.size()) && std::string_view(bytes, size) == kRequest) {
-    emit Requested();
-  }
+  if (size < 0 || size > static_cast<ssize_t>(kMaxRaiseRequest)) return;
+  if (const auto token = DecodeRaiseRequest(std::string_view(bytes, size))) emit Requested(*token);
 }
 
 void RaiseRequests::DropConnection() {

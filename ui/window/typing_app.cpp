@@ -12,6 +12,7 @@
 #include "ui/startup/close_signals.h"
 #include "ui/startup/display_loss.h"
 #include "ui/startup/raise_request.h"
+#include "ui/startup/x11_activation.h"
 #include "ui/window/practice_window.h"
 #include "ui/window/program_style.h"
 
@@ -74,13 +75,23 @@ void TTypingApp::ListenForSecondStarts() {
 }
 
 // The main window comes back from the task bar and to the front, with the
-// dialog open over it, if any, in front of it.
-void TTypingApp::RaiseMainWindow() {
+// dialog open over it, if any, in front of it; until it is active the
+// window asks for the user's attention, in case the window manager keeps
+// the focus where it is.
+void TTypingApp::RaiseMainWindow(const LaunchToken& token) {
   if (mainWindow_->isMinimized()) mainWindow_->showNormal();
   mainWindow_->raise();
   QWidget* front = activeModalWidget() ? activeModalWidget() : mainWindow_.get();
   front->raise();
+  alert(front);
+  // Qt's Wayland activation uses the token in XDG_ACTIVATION_TOKEN, once.
+  if (!token.activationToken.empty()) {
+    qputenv("XDG_ACTIVATION_TOKEN", QByteArray::fromStdString(token.activationToken));
+  }
   front->activateWindow();
+  if (platformName() == QLatin1String("xcb")) {
+    ActivateX11Window(static_cast<std::uint32_t>(front->winId()), token.startupId);
+  }
 }
 
 // The display is gone: the close writes both files as the window's close

@@ -18,6 +18,7 @@
 namespace tamoro {
 
 class TPracticeWindow;
+struct LaunchToken;
 
 class TTypingApp : public QApplication {
   Q_OBJECT
@@ -39,7 +40,7 @@ class TTypingApp : public QApplication {
   void RequestClose();
   int CloseForLostDisplay();
   void ListenForSecondStarts();
-  void RaiseMainWindow();
+  void RaiseMainWindow(const LaunchToken& token);
 
   QTranslator qtTranslator_;
   std::unique_ptr<TPracticeWindow> mainWindow_;

@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The parts of the process around the window: the single-copy lock, the
-// raise request, the session bus check, the start heap and the switch that
-// leaves the start measures out.
+// raise request with the launch's tokens, the session bus check, the start
+// heap and the switch that leaves the start measures out.
 #include <QTest>
 
 #include <sys/file.h>
@@ -30,6 +30,7 @@
 #include "ui/startup/single_copy.h"
 #include "ui/startup/start_heap.h"
 #include "ui/startup/start_measures.h"
+#include "ui/startup/x11_activation.h"
 
 using namespace tamoro;
 
@@ -43,6 +44,12 @@ class StartupPartsTest : public QObject {
   void startDirectoryLock();
   void foreignLockFileDoesNotCount();
   void raiseRequest();
+  void raiseRequestPassesTheLaunchTokens_data();
+  void raiseRequestPassesTheLaunchTokens();
+  void raiseRequestPackets_data();
+  void raiseRequestPackets();
+  void startupIdTime_data();
+  void startupIdTime();
   void sessionBusReachable_data();
   void sessionBusReachable();
   void startHeapIsFaultedInAhead();
@@ -221,6 +228,99 @@ void StartupPartsTest::raiseRequest() {
 
   requests.reset();
   QVERIFY(!QFile::exists(socketPath));
+}
+
+// The second start passes on the startup-notification id and the
+// activation token it was launched with; one it cannot pass on whole
+// (too long, or with bytes a token never has) is left out.
+void StartupPartsTest::raiseRequestPassesTheLaunchTokens_data() {
+  QTest::addColumn<QByteArray>("startupId");
+  QTest::addColumn<QByteArray>("activationToken");
+  QTest::addColumn<QByteArray>("passedId");
+  QTest::addColumn<QByteArray>("passedToken");
+  const QByteArray longest(kMaxLaunchToken, 't');
+  QTest::newRow("none") << QByteArray() << QByteArray() << QByteArray() << QByteArray();
+  QTest::newRow("startup id") << QByteArray("menu/tamoro/1-2-host_TIME4711") << QByteArray()
+                              << QByteArray("menu/tamoro/1-2-host_TIME4711") << QByteArray();
+  QTest::newRow("activation token")
+      << QByteArray() << QByteArray("Zm9v:1") << QByteArray() << QByteArray("Zm9v:1");
+  QTest::newRow("both, longest") << longest << longest << longest << longest;
+  QTest::newRow("too long") << longest + 't' << QByteArray("ok") << QByteArray()
+                            << QByteArray("ok");
+  QTest::newRow("space") << QByteArray("a b_TIME1") << QByteArray() << QByteArray() << QByteArray();
+  QTest::newRow("line end, quote") << QByteArray("a\nXDG_ACTIVATION_TOKEN=x")
+                                   << QByteArray("say\"hi\"") << QByteArray() << QByteArray();
+}
+
+void StartupPartsTest::raiseRequestPassesTheLaunchTokens() {
+  QFETCH(QByteArray, startupId);
+  QFETCH(QByteArray, activationToken);
+  QFETCH(QByteArray, passedId);
+  QFETCH(QByteArray, passedToken);
+  QTemporaryDir runtime;
+  qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+  RaiseRequests requests;
+  QSignalSpy raised(&requests, &RaiseRequests::Requested);
+  startupId.isEmpty() ? qunsetenv("DESKTOP_STARTUP_ID") : qputenv("DESKTOP_STARTUP_ID", startupId);
+  activationToken.isEmpty() ? qunsetenv("XDG_ACTIVATION_TOKEN")
+                            : qputenv("XDG_ACTIVATION_TOKEN", activationToken);
+  SendRaiseRequest();
+  qunsetenv("DESKTOP_STARTUP_ID");
+  qunsetenv("XDG_ACTIVATION_TOKEN");
+  QTRY_COMPARE(raised.count(), 1);
+  const auto token = raised.at(0).at(0).value<LaunchToken>();
+  QCOMPARE(QByteArray::fromStdString(token.startupId), passedId);
+  QCOMPARE(QByteArray::fromStdString(token.activationToken), passedToken);
+}
+
+void StartupPartsTest::raiseRequestPackets_data() {
+  QTest::addColumn<QByteArray>("packet");
+  QTest::addColumn<bool>("isRequest");
+  QTest::addColumn<QByteArray>("startupId");
+  QTest::addColumn<QByteArray>("activationToken");
+  QTest::newRow("plain") << QByteArray("raise") << true << QByteArray() << QByteArray();
+  QTest::newRow("both") << QByteArray("raise\nXDG_ACTIVATION_TOKEN=t\nDESKTOP_STARTUP_ID=i") << true
+                        << QByteArray("i") << QByteArray("t");
+  for (const char* other :
+       {"raise\n", "raise\nDESKTOP_STARTUP_ID=", "raise\nDESKTOP_STARTUP_ID=i\n",
+        "raise\nDESKTOP_STARTUP_ID=i\nDESKTOP_STARTUP_ID=j", "raise\nDISPLAY=:0",
+        "raise\nDESKTOP_STARTUP_ID", "raise\nXDG_ACTIVATION_TOKEN=a=b c", "raisE",
+        "raise\rDESKTOP_STARTUP_ID=i"}) {
+    QTest::newRow(other) << QByteArray(other) << false << QByteArray() << QByteArray();
+  }
+}
+
+void StartupPartsTest::raiseRequestPackets() {
+  QFETCH(QByteArray, packet);
+  QFETCH(bool, isRequest);
+  QFETCH(QByteArray, startupId);
+  QFETCH(QByteArray, activationToken);
+  const auto token = DecodeRaiseRequest(packet.toStdString());
+  QCOMPARE(token.has_value(), isRequest);
+  if (!token) return;
+  QCOMPARE(QByteArray::fromStdString(token->startupId), startupId);
+  QCOMPARE(QByteArray::fromStdString(token->activationToken), activationToken);
+  QCOMPARE(DecodeRaiseRequest(EncodeRaiseRequest(*token)), token);
+}
+
+void StartupPartsTest::startupIdTime_data() {
+  QTest::addColumn<QString>("startupId");
+  QTest::addColumn<qint64>("time");  // -1 for none
+  QTest::newRow("launcher's") << "gnome-shell/Tamoro/2811-0-host_TIME123456" << qint64(123456);
+  QTest::newRow("last of two") << "a_TIME1_TIME99" << qint64(99);
+  QTest::newRow("largest") << "a_TIME4294967295" << qint64(4294967295);
+  QTest::newRow("too large") << "a_TIME4294967296" << qint64(-1);
+  QTest::newRow("no digits") << "a_TIME" << qint64(-1);
+  QTest::newRow("not at the end") << "a_TIME12b" << qint64(-1);
+  QTest::newRow("sign") << "a_TIME-1" << qint64(-1);
+  QTest::newRow("no time") << "kde-1234" << qint64(-1);
+}
+
+void StartupPartsTest::startupIdTime() {
+  QFETCH(QString, startupId);
+  QFETCH(qint64, time);
+  const auto found = StartupIdTime(startupId.toStdString());
+  QCOMPARE(found ? qint64(*found) : qint64(-1), time);
 }
 
 void StartupPartsTest::sessionBusReachable_data() {

@@ -17,7 +17,14 @@
 #     keys;
 #   - a plain start (TAMORO_PLAIN_START=1, without the measures that shorten
 #     the start): the main window is the same, pixel for pixel, as after a
-#     start with them.
+#     start with them;
+#   - under mutter, whose focus-stealing prevention refuses an activation
+#     older than the last key typed elsewhere: a second start right after
+#     keys were typed into another program's window (a copy of Tamoro of
+#     another account's files, which marks its windows with the time of
+#     each key as GTK and Qt programs do), without and with a
+#     startup-notification id, makes the first copy's window the active
+#     one (skipped where mutter is not installed).
 # Every scenario has its own Xvfb (picking a free display, and checked to
 # take a client before it is used), window manager, runtime directory,
 # HOME and start directory; only the processes started here are ended, by
@@ -337,9 +344,70 @@ plain_start() {
   echo "plain start: the same window, pixel for pixel"
 }
 
+# The server time of the last key a window took, or nothing: Qt sets it at
+# every key press, as _NET_WM_USER_TIME of the window its
+# _NET_WM_USER_TIME_WINDOW names.
+user_time() {
+  local holder
+  holder=$(xprop -id "$1" _NET_WM_USER_TIME_WINDOW | sed -n 's/.*window id # //p')
+  xprop -id "${holder:-$1}" _NET_WM_USER_TIME | sed -n 's/.* = //p'
+}
+user_time_moved() { [ "$(user_time "$1")" != "$2" ]; }
+
+# Types each key into window $1 once the one before it was taken.
+type_into() {
+  local window=$1 key before
+  shift
+  for key; do
+    before=$(user_time "$window")
+    xdotool key "$key"
+    wait_for user_time_moved "$window" "$before" || fail "$window took no key $key"
+  done
+}
+
+# Usage: second_start_after_typing NAME [STARTUP_ID_PREFIX]
+second_start_after_typing() {
+  local name=$1 startup_id=${2:-} window other status=0
+  new_scenario "$name" 'asdfghjkl;asdfghjkl;\n' 20 mutter
+  start_program
+  window=$(main_window)
+  wait_for test -S "$dir/runtime/tamoro.socket" || fail "$name: the running copy does not listen"
+  write_start_directory "$dir/other" hana 'asdfghjkl;asdfghjkl;\n' 20
+  mkdir -m 700 -- "$dir/other-runtime"
+  (cd "$dir/other" && exec env XDG_RUNTIME_DIR="$dir/other-runtime" HOME="$dir/home" \
+    QT_QPA_PLATFORM=xcb "$program") >>"$dir/other.log" 2>&1 &
+  pids+=($!)
+  other=$(mapped_window --name '^Tamoro-.*\[hana\]$') || fail "$name: no other window"
+  xdotool windowactivate --sync "$other"
+  wait_for is_active "$other" || fail "$name: the other window did not become active"
+  type_into "$other" a s d f
+  # A launcher's id ends with the time of the user's action that launched:
+  # here the last key.
+  [ -z "$startup_id" ] || startup_id=${startup_id}_TIME$(user_time "$other")
+  (cd "$dir/start" && exec env -u DESKTOP_STARTUP_ID -u XDG_ACTIVATION_TOKEN \
+    XDG_RUNTIME_DIR="$dir/runtime" HOME="$dir/home" QT_QPA_PLATFORM=xcb \
+    ${startup_id:+DESKTOP_STARTUP_ID="$startup_id"} "$program") >>"$dir/second.log" 2>&1 ||
+    status=$?
+  [ "$status" -eq 0 ] || fail "$name: the second start ended with $status"
+  wait_for is_active "$window" ||
+    fail "$name: the first copy's window did not become active: $(xprop -id "$window" _NET_WM_STATE)"
+  if [ -n "$startup_id" ]; then
+    [ "$(xprop -id "$window" _NET_STARTUP_ID)" = "_NET_STARTUP_ID(UTF8_STRING) = \"$startup_id\"" ] ||
+      fail "$name: the window does not carry the launch's id"
+  fi
+  echo "$name: the first copy's window is active after keys typed elsewhere"
+  close_program
+}
+
 kana_keys
 scale_two
 second_start
 screen_reader
 plain_start
+if command -v mutter >/dev/null && command -v dbus-run-session >/dev/null; then
+  second_start_after_typing mutter
+  second_start_after_typing mutter-startup-id test-launcher/tamoro-1
+else
+  echo "SKIP: mutter is not installed (scripts/setup.sh installs it): no second start under mutter"
+fi
 echo "PASS"
