@@ -38,6 +38,8 @@ std::function<int()> closeOnLoss;
 // close; Closing from the moment the close runs.
 enum class Loss { Watching, Posted, Closing };
 std::atomic<Loss> loss{Loss::Watching};
+// The exit code of an event loop that has ended, or -1 while it runs.
+std::atomic<int> settledExitCode{-1};
 
 // The categories whose warnings the logging rules switch off. Their
 // warnings are kept enabled, so that the loss message reaches the handler
@@ -78,6 +80,15 @@ void Forward(QtMsgType type, const QMessageLogContext& context, const QString& m
   }
 }
 
+// Once the event loop has ended the close has written what it writes, and
+// the process ends at once with the loop's exit code.
+void EndIfSettled() {
+  const int exitCode = settledExitCode.load();
+  if (exitCode < 0) return;
+  std::fflush(nullptr);
+  std::_Exit(exitCode);
+}
+
 // On the main thread: writes what a close writes and ends the process,
 // unless the close already runs (a message during the close).
 void CloseAndEnd() {
@@ -97,6 +108,7 @@ void CloseOnTheMainThread(QCoreApplication* app) {
   }
   const auto giveUp = std::chrono::steady_clock::now() + kTakeUpWait;
   while (loss.load() == Loss::Posted && std::chrono::steady_clock::now() < giveUp) {
+    EndIfSettled();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   while (loss.load() == Loss::Closing) std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -106,6 +118,7 @@ void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString&
   Forward(type, context, message);
   QCoreApplication* app = QCoreApplication::instance();
   if (!closeOnLoss || app == nullptr || !IsDisplayLossMessage(type, message)) return;
+  EndIfSettled();
   if (QThread::currentThread() == app->thread()) {
     CloseAndEnd();
   } else {
@@ -120,6 +133,8 @@ bool IsDisplayLossMessage(QtMsgType type, const QString& message) {
          (message.startsWith(QLatin1String("The X11 connection broke")) ||
           message.startsWith(QLatin1String("The Wayland connection")));
 }
+
+void SettleDisplayLoss(int exitCode) { settledExitCode.store(exitCode); }
 
 void HandleDisplayLoss(std::function<int()> close) {
   // A write to a connection the server has closed would otherwise end the

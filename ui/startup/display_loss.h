@@ -45,4 +45,10 @@ bool IsDisplayLossMessage(QtMsgType type, const QString& message);
 // fails instead of ending the process.
 void HandleDisplayLoss(std::function<int()> close);
 
+// Once the event loop has ended with `exitCode` (the window's close has
+// written both files): a display loss reported from then on, or one whose
+// close the main thread has not taken up, ends the process at once with
+// that code instead of waiting for a main thread that takes no more events.
+void SettleDisplayLoss(int exitCode);
+
 }  // namespace tamoro

@@ -65,7 +65,9 @@ int TTypingApp::Run() {
   mainWindow_->show();
   QTimer::singleShot(0, this, &TTypingApp::Started);
   QTimer::singleShot(0, this, &TTypingApp::ListenForSecondStarts);
-  return exec();
+  const int exitCode = exec();
+  SettleDisplayLoss(exitCode);
+  return exitCode;
 }
 
 // Once the window is up: a second start until then just ends.
