@@ -61,6 +61,13 @@ int OpenUserLock() {
   return fd;
 }
 
+bool SameFile(int fd, const std::string& path) {
+  struct stat held {
+  }, named{};
+  return fstat(fd, &held) == 0 && stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+         held.st_ino == named.st_ino;
+}
+
 }  // namespace
 
 std::string SingleCopyLockPath() {
@@ -72,13 +79,38 @@ std::string SingleCopyLockPath() {
 }
 
 bool SingleCopyLock::Acquire(const std::string& startDirectory) {
-  if (userLock_ < 0 && !Take(OpenUserLock(), userLock_)) return false;
+  if (userLock_ < 0 && !TakeUserLock()) return false;
   if (directoryLock_ >= 0) return true;
   return Take(open(startDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), directoryLock_);
 }
 
+// The lock of the file the path names once it is taken: a copy that ended
+// meanwhile removed the file it held, and a lock on that file keeps no one
+// out. A few tries, for copies that start and end all the while.
+bool SingleCopyLock::TakeUserLock() {
+  const std::string path = SingleCopyLockPath();
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    int held = -1;
+    if (!Take(OpenUserLock(), held)) return false;
+    if (held < 0) return true;
+    if (SameFile(held, path)) {
+      userLock_ = held;
+      userLockPath_ = path;
+      return true;
+    }
+    close(held);
+  }
+  return true;
+}
+
+// The lock file goes while it is still locked, unless it is no longer the
+// one this copy locked; a copy that opened it meanwhile finds it gone once
+// it has the lock, and takes a new one.
 SingleCopyLock::~SingleCopyLock() {
-  if (userLock_ >= 0) close(userLock_);
+  if (userLock_ >= 0) {
+    if (SameFile(userLock_, userLockPath_)) unlink(userLockPath_.c_str());
+    close(userLock_);
+  }
   if (directoryLock_ >= 0) close(directoryLock_);
 }
 

@@ -9,7 +9,9 @@
 // user id in the file's name), and one on the start directory itself, which
 // adds no file and keeps out a copy of any account that works on the same
 // files. The kernel drops both whenever the holder ends, however it ends,
-// so a killed copy never blocks the next start.
+// so a killed copy never blocks the next start. A copy that ends normally
+// removes its lock file, so that none is left in the temporary directory;
+// one that was killed leaves it for the next copy, which takes it over.
 #pragma once
 
 #include <string>
@@ -31,7 +33,10 @@ class SingleCopyLock {
   bool Acquire(const std::string& startDirectory = ".");
 
  private:
+  bool TakeUserLock();
+
   int userLock_ = -1;
+  std::string userLockPath_;  // the file userLock_ locks
   int directoryLock_ = -1;
 };
 

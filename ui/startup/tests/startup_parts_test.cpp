@@ -41,6 +41,7 @@ class StartupPartsTest : public QObject {
   void lockPath_data();
   void lockPath();
   void lockHeldUntilHolderEnds();
+  void lockFileGoesWithItsHolder();
   void startDirectoryLock();
   void foreignLockFileDoesNotCount();
   void raiseRequest();
@@ -115,6 +116,50 @@ void StartupPartsTest::lockHeldUntilHolderEnds() {
   QVERIFY(waiting.Acquire(startDir));
   close(ready[0]);
   close(ready[1]);
+}
+
+// Without a runtime directory the lock file lies in the temporary
+// directory: a copy that ends removes it; one that was killed leaves it,
+// and the next copy takes it over and removes it in turn. A file that took
+// the lock file's place while a copy ran is not the copy's to remove.
+void StartupPartsTest::lockFileGoesWithItsHolder() {
+  QTemporaryDir temp, start, other;
+  qunsetenv("XDG_RUNTIME_DIR");
+  qputenv("TMPDIR", temp.path().toLocal8Bit());
+  const QString lockFile = QString::fromStdString(SingleCopyLockPath());
+  const auto entries = [&] { return QDir(temp.path()).entryList(QDir::Files | QDir::System); };
+  {
+    SingleCopyLock first;
+    QVERIFY(first.Acquire(start.path().toStdString()));
+    QVERIFY(QFile::exists(lockFile));
+  }
+  QCOMPARE(entries(), QStringList());
+
+  const pid_t child = fork();
+  if (child == 0) {
+    SingleCopyLock killed;
+    killed.Acquire(start.path().toStdString());
+    _exit(0);  // ends without its destructors, as a killed copy does
+  }
+  waitpid(child, nullptr, 0);
+  QVERIFY(QFile::exists(lockFile));
+  {
+    SingleCopyLock next;
+    QVERIFY(next.Acquire(start.path().toStdString()));
+    SingleCopyLock second;
+    QVERIFY(!second.Acquire(other.path().toStdString()));
+  }
+  QCOMPARE(entries(), QStringList());
+
+  {
+    SingleCopyLock running;
+    QVERIFY(running.Acquire(start.path().toStdString()));
+    QVERIFY(QFile::remove(lockFile));
+    QFile replacement(lockFile);
+    QVERIFY(replacement.open(QIODevice::WriteOnly));
+  }
+  QVERIFY(QFile::exists(lockFile));
+  qunsetenv("TMPDIR");
 }
 
 // Copies with lock files of their own (two accounts, or a lock file
