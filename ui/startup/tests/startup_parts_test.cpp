@@ -25,6 +25,7 @@
 #include <cstring>
 #include <vector>
 
+#include "ui/startup/display_check.h"
 #include "ui/startup/raise_request.h"
 #include "ui/startup/session_bus.h"
 #include "ui/startup/single_copy.h"
@@ -42,6 +43,8 @@ class StartupPartsTest : public QObject {
   void lockPath();
   void lockHeldUntilHolderEnds();
   void lockFileGoesWithItsHolder();
+  void unreachableDisplay_data();
+  void unreachableDisplay();
   void startDirectoryLock();
   void foreignLockFileDoesNotCount();
   void raiseRequest();
@@ -116,6 +119,53 @@ void StartupPartsTest::lockHeldUntilHolderEnds() {
   QVERIFY(waiting.Acquire(startDir));
   close(ready[0]);
   close(ready[1]);
+}
+
+// The platforms Qt would try, each reached or not; a platform that needs no
+// display server passes. A listening socket stands in for a compositor and
+// for a local X server.
+void StartupPartsTest::unreachableDisplay_data() {
+  QTest::addColumn<QByteArray>("platform");
+  QTest::addColumn<QByteArray>("display");
+  QTest::addColumn<QByteArray>("waylandDisplay");
+  QTest::addColumn<QByteArray>("message");  // "" when reachable
+  QTest::newRow("offscreen") << QByteArray("offscreen") << QByteArray() << QByteArray()
+                             << QByteArray();
+  QTest::newRow("wayland, else offscreen")
+      << QByteArray("wayland;offscreen") << QByteArray() << QByteArray("gone") << QByteArray();
+  QTest::newRow("compositor") << QByteArray("wayland") << QByteArray() << QByteArray("listening")
+                              << QByteArray();
+  QTest::newRow("compositor by default")
+      << QByteArray() << QByteArray(":65000") << QByteArray("listening") << QByteArray();
+  QTest::newRow("default compositor, none")
+      << QByteArray("wayland-egl") << QByteArray() << QByteArray()
+      << QByteArray("tamoro: cannot open the Wayland display 'wayland-0'");
+  QTest::newRow("no X server, screen")
+      << QByteArray("xcb") << QByteArray("unix:65000.1") << QByteArray("listening")
+      << QByteArray("tamoro: cannot open the X display 'unix:65000.1'");
+}
+
+void StartupPartsTest::unreachableDisplay() {
+  QFETCH(QByteArray, platform);
+  QFETCH(QByteArray, display);
+  QFETCH(QByteArray, waylandDisplay);
+  QFETCH(QByteArray, message);
+  QTemporaryDir runtime;
+  const QByteArray listening = runtime.filePath("listening").toLocal8Bit();
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, listening.constData(), listening.size() + 1);
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  QCOMPARE(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  QCOMPARE(listen(fd, 1), 0);
+  const QByteArray runtimePath = runtime.path().toLocal8Bit();
+  const auto nullIfEmpty = [](const QByteArray& value) {
+    return value.isEmpty() ? nullptr : value.constData();
+  };
+  const auto found = UnreachableDisplay({nullIfEmpty(platform), nullIfEmpty(display),
+                                         nullIfEmpty(waylandDisplay), runtimePath.constData()});
+  close(fd);
+  QCOMPARE(QByteArray::fromStdString(found.value_or("")), message);
 }
 
 // Without a runtime directory the lock file lies in the temporary

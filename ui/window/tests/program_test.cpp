@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <functional>
 
 #include "ui/window/tests/window_fixture.h"
 
@@ -41,15 +42,18 @@ class Program {
   // `command` started in `workingDirectory` with `searchPath` as PATH and
   // `home` as HOME; by default the program, with no profile anywhere but
   // the start directory and an empty HOME of its own.
+  // `adjust`, when given, changes that environment last.
   Program(const QString& lockDir, const QString& workingDirectory,
           const QString& command = TAMORO_PROGRAM, const QStringList& arguments = {},
-          const QString& searchPath = {}, const QString& home = {}) {
+          const QString& searchPath = {}, const QString& home = {},
+          const std::function<void(QProcessEnvironment&)>& adjust = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("XDG_RUNTIME_DIR", lockDir);
     env.insert("PATH", searchPath.isEmpty() ? emptyPath_.path() : searchPath);
     env.insert("HOME", home.isEmpty() ? emptyHome_.path() : home);
     env.remove("XDG_DATA_HOME");
+    if (adjust) adjust(env);
     process_.setProcessEnvironment(env);
     process_.setWorkingDirectory(workingDirectory);
     process_.start(command, arguments);
@@ -68,9 +72,11 @@ class Program {
   }
   void Signal(int signal) { ::kill(static_cast<pid_t>(process_.processId()), signal); }
   bool WaitForExit() { return process_.waitForFinished(kWaitMilliseconds); }
-  bool EndedNormallyWithZero() const {
-    return process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
+  bool EndedNormallyWithZero() const { return EndedNormallyWith(0); }
+  bool EndedNormallyWith(int exitCode) const {
+    return process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == exitCode;
   }
+  QByteArray Errors() { return process_.readAllStandardError(); }
 
  private:
   QTemporaryDir emptyPath_;
@@ -90,6 +96,10 @@ class ProgramTest : public QObject {
   void secondCopyEndsAtOnce();
   void fifoAsLastFileDoesNotBlockTheStart();
   void removedStartDirectoryLeavesThePathProfile();
+  void noDisplayMakesNothing_data();
+  void noDisplayMakesNothing();
+  void unpreparedStartDirectoryIsShown_data();
+  void unpreparedStartDirectoryIsShown();
 };
 
 void ProgramTest::closeSignalWritesBothFiles_data() {
@@ -230,6 +240,94 @@ void ProgramTest::removedStartDirectoryLeavesThePathProfile() {
   QVERIFY(file.open(QIODevice::ReadOnly));
   QCOMPARE(file.readAll(), profile);
   QCOMPARE(QDir(profileDir.path()).entryList(QDir::Files), QStringList{"ZANPEL.INI"});
+}
+
+// Where no display can be reached the program ends with 1 and a line
+// naming the display, before it makes its data directory or a lock file.
+void ProgramTest::noDisplayMakesNothing_data() {
+  QTest::addColumn<QString>("platform");  // QT_QPA_PLATFORM, "" for unset
+  QTest::addColumn<QString>("display");
+  QTest::addColumn<QString>("waylandDisplay");  // "<gone>": a socket path where none is
+  QTest::addColumn<QByteArray>("message");
+  QTest::newRow("none") << ""
+                        << ""
+                        << ""
+                        << QByteArray(
+                               "tamoro: cannot open a display: neither DISPLAY nor "
+                               "WAYLAND_DISPLAY is set\n");
+  QTest::newRow("X11 without DISPLAY")
+      << "xcb"
+      << ""
+      << "" << QByteArray("tamoro: cannot open an X display (DISPLAY is not set)\n");
+  QTest::newRow("no X server") << ""
+                               << ":65000"
+                               << "" << QByteArray("tamoro: cannot open the X display ':65000'\n");
+  QTest::newRow("no compositor") << "wayland"
+                                 << ""
+                                 << "<gone>"
+                                 << QByteArray(
+                                        "tamoro: cannot open the Wayland display '<gone>'\n");
+  QTest::newRow("neither") << "xcb;wayland"
+                           << ":65000"
+                           << "<gone>"
+                           << QByteArray(
+                                  "tamoro: cannot open the X display ':65000', nor the "
+                                  "Wayland display '<gone>'\n");
+}
+
+void ProgramTest::noDisplayMakesNothing() {
+  QFETCH(QString, platform);
+  QFETCH(QString, display);
+  QFETCH(QString, waylandDisplay);
+  QFETCH(QByteArray, message);
+  QTemporaryDir home, lockDir, elsewhere, gone;
+  const QString socket = gone.filePath("wayland-test");
+  waylandDisplay.replace("<gone>", socket);
+  message.replace("<gone>", socket.toLocal8Bit());
+  Program program(lockDir.path(), elsewhere.path(), TAMORO_PROGRAM, {}, {}, home.path(),
+                  [&](QProcessEnvironment& env) {
+                    for (const auto& [name, value] :
+                         {std::pair{"QT_QPA_PLATFORM", platform}, std::pair{"DISPLAY", display},
+                          std::pair{"WAYLAND_DISPLAY", waylandDisplay}}) {
+                      value.isEmpty() ? env.remove(name) : env.insert(name, value);
+                    }
+                  });
+  QVERIFY(program.WaitForExit());
+  QVERIFY(program.EndedNormallyWith(1));
+  QCOMPARE(program.Errors(), message);
+  for (const QTemporaryDir* dir : {&home, &lockDir, &elsewhere}) {
+    QCOMPARE(SortedEntries(dir->path()), QStringList());
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+  }
+}
+
+// A start directory that cannot be made (HOME is a file, or unset) is
+// reported in a message box, up until a close signal, and the program ends
+// with 1.
+void ProgramTest::unpreparedStartDirectoryIsShown_data() {
+  QTest::addColumn<bool>("homeIsAFile");
+  QTest::newRow("HOME is a file") << true;
+  QTest::newRow("HOME is unset") << false;
+}
+
+void ProgramTest::unpreparedStartDirectoryIsShown() {
+  QFETCH(bool, homeIsAFile);
+  QTemporaryDir lockDir, elsewhere, parent;
+  const QString homeFile = parent.filePath("home");
+  QFile file(homeFile);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.close();
+  Program program(lockDir.path(), elsewhere.path(), TAMORO_PROGRAM, {}, {}, homeFile,
+                  [&](QProcessEnvironment& env) {
+                    if (!homeIsAFile) env.remove("HOME");
+                  });
+  QVERIFY(program.WaitUntilCatching(SIGTERM));
+  program.Signal(SIGTERM);
+  QVERIFY(program.WaitForExit());
+  QVERIFY(program.EndedNormallyWith(1));
+  QCOMPARE(SortedEntries(elsewhere.path()), QStringList());
+  QCOMPARE(SortedEntries(lockDir.path()), QStringList());
+  QCOMPARE(QFileInfo(homeFile).size(), 0);
 }
 
 QTEST_GUILESS_MAIN(ProgramTest)
