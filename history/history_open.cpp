@@ -40,7 +40,7 @@ void CheckWhole(Database& db) {
   }
 }
 
-bool HasOtherTables(Database& db) {
+bool HasTables(Database& db) {
   return db.SingleInteger("SELECT count(*) FROM sqlite_schema", 0) != 0;
 }
 
@@ -76,7 +76,7 @@ void Classified(Database& db, Use use) {
 // Checks that the database is whole and is a history this program can use.
 void CheckContent(Database& db) {
   CheckWhole(db);
-  if (SchemaVersion(db) == 0 && HasOtherTables(db)) {
+  if (SchemaVersion(db) == 0 && HasTables(db)) {
     throw UnusableDatabase(db.Path() + ": not a history database");
   }
   RefuseNewerSchema(db);
@@ -89,6 +89,7 @@ void CheckContent(Database& db) {
 // recovered, which only a writing connection does.
 bool CheckedWithoutWriting(const std::string& path) {
   Database db(path, Database::Access::ReadOnly);
+  db.SetBusyTimeout(kBusyTimeoutMs);
   try {
     Classified(db, [&db] { CheckContent(db); });
   } catch (const UnusableDatabase&) {
