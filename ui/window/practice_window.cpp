@@ -52,7 +52,7 @@ TPracticeWindow::TPracticeWindow(const QString& caption)
       users_([this] { emit CurrentUserChanged(); }),
       history_([this] { return JoinPath(engine.Paths().StartDir, kHistoryFileName); }, messages_),
       engine({display_, menuChecks_, messages_, fileChooser_, sound_, clock_, users_, history_}),
-      progressFeed_(engine, clock_, messages_) {
+      progressFeed_(engine, history_, clock_, messages_) {
   setWindowTitle(caption);
   GetWindowClass();
   setCentralWidget(client_);
@@ -198,12 +198,14 @@ void TPracticeWindow::CMKeyboard() {
 }
 
 // Opens one more progress window, with or without a user (it then says
-// there is none); it draws again when the user changes.
+// there is none); it draws again when the user changes and when a challenge
+// is stored or a user's challenges removed.
 void TPracticeWindow::CMProgress() {
   ProgressPanel* panel = OpenProgressWindow(this, progressFeed_, messages_);
   if (!panel) return;
-  connect(this, &TPracticeWindow::CurrentUserChanged, panel->Widget(),
-          [panel] { panel->Reload(); });
+  auto reload = [panel] { panel->Reload(); };
+  connect(this, &TPracticeWindow::CurrentUserChanged, panel->Widget(), reload);
+  connect(&history_, &StartDirectoryHistory::Changed, panel->Widget(), reload);
 }
 
 // Only a key starts, moves or ends a challenge, so the next character is

@@ -4,22 +4,88 @@
 
 #include "ui/window/progress_feed.h"
 
+#include <QFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+#include "engine/course.h"
 #include "ui/pictures/artwork.h"
 #include "ui/widgets/qt_text.h"
 
 namespace tamoro {
 
-ProgramProgressFeed::ProgramProgressFeed(const PracticeEngine& engine, CalendarClock& clock,
-                                         MessageBoxes& messages)
-    : engine_(engine), clock_(clock), messages_(messages) {}
+namespace {
 
-ProgressData ProgramProgressFeed::Load(std::int64_t) {
+TimeRange From(std::int64_t sinceUtc) {
+  return {sinceUtc, std::numeric_limits<std::int64_t>::max()};
+}
+
+void Report(const HistoryError& error) {
+  std::fprintf(stderr, "tamoro: the history cannot be read: %s\n", error.what());
+}
+
+}  // namespace
+
+std::string CourseLabel(Course course, const std::string& courseFile) {
+  const CourseRow* row = CourseRowOf(course);
+  if (!row) return "コースなし";
+  std::string name = row->menuText;
+  name = name.substr(0, name.find("(&"));
+  if (!row->practiceFile && !courseFile.empty())
+    name += ": " + QFile::decodeName(QByteArray::fromStdString(courseFile)).toStdString();
+  return name;
+}
+
+ProgressChallenge ProgressChallengeOf(const StoredChallenge& stored) {
+  ProgressChallenge challenge;
+  challenge.finishedUtc = stored.finishedUtc;
+  challenge.utcOffset = stored.utcOffsetSeconds;
+  challenge.course = CourseLabel(stored.course, stored.courseFile);
+  challenge.targetCount = stored.targetCount;
+  challenge.randomOrder = stored.randomOrder;
+  challenge.ticks = stored.ticks;
+  challenge.wrongKeys = std::uint32_t(std::max<std::int16_t>(stored.wrongKeys, 0));
+  challenge.hits = stored.hits;
+  return challenge;
+}
+
+ProgramProgressFeed::ProgramProgressFeed(const PracticeEngine& engine,
+                                         StartDirectoryHistory& history, CalendarClock& clock,
+                                         MessageBoxes& messages)
+    : engine_(engine), history_(history), clock_(clock), messages_(messages) {}
+
+ProgressData ProgramProgressFeed::Load(std::int64_t sinceUtc) {
+  const std::string& user = engine_.Statistics().CurrentUser;
   ProgressData data;
-  data.user = FromCp932(engine_.Statistics().CurrentUser).toStdString();
+  data.user = FromCp932(user).toStdString();
+  HistoryStore* store = user.empty() ? nullptr : history_.Opened();
+  if (!store) return data;
+  try {
+    for (const StoredChallenge& stored : store->Challenges(user, From(sinceUtc)))
+      data.challenges.push_back(ProgressChallengeOf(stored));
+  } catch (const HistoryError& error) {
+    Report(error);
+    data.challenges.clear();
+  }
   return data;
 }
 
-std::vector<KeyTotal> ProgramProgressFeed::LoadKeys(std::int64_t) { return {}; }
+std::vector<KeyTotal> ProgramProgressFeed::LoadKeys(std::int64_t sinceUtc) {
+  const std::string& user = engine_.Statistics().CurrentUser;
+  HistoryStore* store = user.empty() ? nullptr : history_.Opened();
+  std::vector<KeyTotal> totals;
+  if (!store) return totals;
+  try {
+    for (const auto& [code, figures] : store->KeyTotals(user, From(sinceUtc)))
+      totals.push_back({code, figures.hits, figures.misses, figures.hitTicks});
+  } catch (const HistoryError& error) {
+    Report(error);
+    totals.clear();
+  }
+  return totals;
+}
 
 std::int64_t ProgramProgressFeed::NowUtc() { return clock_.NowSeconds(); }
 

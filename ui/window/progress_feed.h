@@ -3,18 +3,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the main window hands its progress windows: the current user's
-// history, the calendar clock, the keyboard chart and its message boxes.
+// history from the store, the calendar clock, the keyboard chart and its
+// message boxes. A store that cannot be opened or read shows as an empty
+// history (the reason is on standard error).
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "engine/ports.h"
 #include "engine/practice_engine.h"
+#include "history/history_store.h"
+#include "ui/history/challenge_history.h"
 #include "ui/progress/progress_module.h"
 
 namespace tamoro {
 
+// The name the window gives a stored challenge's course: the course's menu
+// text without its mnemonic, with the practice file for a course that keeps
+// the text loaded last ("カスタムコース: kana.txt"); "コースなし" for none.
+std::string CourseLabel(Course course, const std::string& courseFile);
+
+ProgressChallenge ProgressChallengeOf(const StoredChallenge& stored);
+
 class ProgramProgressFeed : public ProgressFeed {
  public:
-  ProgramProgressFeed(const PracticeEngine& engine, CalendarClock& clock, MessageBoxes& messages);
+  ProgramProgressFeed(const PracticeEngine& engine, StartDirectoryHistory& history,
+                      CalendarClock& clock, MessageBoxes& messages);
 
   ProgressData Load(std::int64_t sinceUtc) override;
   std::vector<KeyTotal> LoadKeys(std::int64_t sinceUtc) override;
@@ -24,6 +39,7 @@ class ProgramProgressFeed : public ProgressFeed {
 
  private:
   const PracticeEngine& engine_;
+  StartDirectoryHistory& history_;
   CalendarClock& clock_;
   MessageBoxes& messages_;
 };

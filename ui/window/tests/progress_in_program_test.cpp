@@ -4,16 +4,24 @@
 
 // The progress window opened from the main window's command: its module is
 // mapped only once the first window opens, each command opens one more,
-// owned by the main window, with or without a user, and the caption
-// follows a change of user. The test program stands where the program
-// does, so it finds the module as the program would.
+// owned by the main window, with or without a user; the caption follows a
+// change of user, a challenge finished while it is open shows at once, and
+// its CSV export reads back row by row as the history holds the
+// challenges. The test program stands where the program does, so it finds
+// the module as the program would.
+#include <QDateTime>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "engine/commands.h"
 #include "ui/dialogs/template_dialog.h"
 #include "ui/window/practice_window.h"
+#include "ui/window/progress_feed.h"
 #include "ui/window/progress_loader.h"
 #include "ui/window/tests/window_fixture.h"
 
@@ -36,6 +44,20 @@ QList<QWidget*> ProgressWindows(QWidget* main) {
     if (child->isWindow() && child->windowTitle().endsWith(QStringLiteral("推移"))) found << child;
   return found;
 }
+
+// Types one whole challenge in the main window.
+void FinishAChallenge(TPracticeWindow& window) {
+  window.engine.WMChar(' ');
+  while (window.engine.Challenge().Running) window.engine.WMChar(*window.engine.NextCharacter());
+}
+
+// The progress window shows its charts, not the line that says there is nothing.
+bool ShowsCharts(QWidget* progress) {
+  auto* stack = progress->findChild<QStackedWidget*>();
+  return stack && stack->currentIndex() == 1;
+}
+
+QStringList CsvFields(const QString& line) { return line.split(u','); }
 
 }  // namespace
 
@@ -90,6 +112,74 @@ class ProgressInProgramTest : public QObject {
     });
     window_->Command(command::kNewUser);
     QCOMPARE(progress->windowTitle(), QStringLiteral("hanaさんの推移"));
+  }
+
+  void AChallengeFinishedWhileOpenShowsAtOnce() {
+    window_->Command(command::kProgress);
+    QWidget* progress = ProgressWindows(window_.get()).value(0);
+    QVERIFY(progress);
+    QVERIFY(!ShowsCharts(progress));
+    QApplication::setActiveWindow(window_.get());
+    FinishAChallenge(*window_);
+    QVERIFY(ShowsCharts(progress));
+  }
+
+  void CsvExportReadsBackAsTheHistoryHoldsIt() {
+    for (int i = 0; i < 3; ++i) FinishAChallenge(*window_);
+    window_->Command(command::kProgress);
+    QWidget* progress = ProgressWindows(window_.get()).value(0);
+    QVERIFY(progress);
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("taro.csv"));
+    testing::AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
+      dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    for (QPushButton* button : progress->findChildren<QPushButton*>())
+      if (button->text().startsWith(QStringLiteral("CSV"))) button->click();
+    QFile csv(path);
+    QVERIFY(csv.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(csv.readAll()).split(u'\n', Qt::SkipEmptyParts);
+
+    HistoryStore* store = window_->History().Opened();
+    QVERIFY(store);
+    const std::vector<StoredChallenge> stored = store->Challenges("taro", TimeRange::Everything());
+    QCOMPARE(stored.size(), std::size_t(3));
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(CsvFields(lines[0]).size(), 9);
+    for (std::size_t row = 0; row < stored.size(); ++row) {
+      const StoredChallenge& challenge = stored[row];
+      const QStringList fields = CsvFields(lines[int(row) + 1]);
+      QCOMPARE(fields.size(), 9);
+      QDateTime finished = QDateTime::fromString(fields[0], Qt::ISODate);
+      QCOMPARE(finished.toSecsSinceEpoch(), challenge.finishedUtc);
+      QCOMPARE(finished.offsetFromUtc(), challenge.utcOffsetSeconds);
+      QCOMPARE(fields[1], QStringLiteral("Vexlaコース"));
+      QCOMPARE(fields[2].toInt(), int(challenge.targetCount));
+      QCOMPARE(fields[3],
+               challenge.randomOrder ? QStringLiteral("ランダム") : QStringLiteral("テキスト順"));
+      QCOMPARE(fields[4], QString::number(challenge.ticks / 10) + u'.' +
+                              QString::number(challenge.ticks % 10));
+      QCOMPARE(fields[5].toUInt(), challenge.hits);
+      QCOMPARE(fields[6].toInt(), int(challenge.wrongKeys));
+    }
+  }
+
+  void CourseLabels_data() {
+    QTest::addColumn<int>("course");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("fixed") << int(Course::Lidra) << QByteArray("Lidra") << "Lidraコース";
+    QTest::newRow("custom") << int(Course::Custom) << QByteArray("kana.txt")
+                            << "カスタムコース: kana.txt";
+    QTest::newRow("custom, no file") << int(Course::Custom) << QByteArray() << "カスタムコース";
+    QTest::newRow("none") << int(Course::None) << QByteArray("a.txt") << "コースなし";
+  }
+  void CourseLabels() {
+    QFETCH(int, course);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, label);
+    QCOMPARE(QString::fromStdString(CourseLabel(Course(course), file.toStdString())), label);
   }
 
   // A closed window is gone, and a change of user afterwards reaches no one.
