@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kLeftMargin = 44;  // room for the value labels
 constexpr int kRightMargin = 10;
-constexpr int kTopMargin = 30;     // the title and the legend
+constexpr int kTopMargin = 30;     // at least, for the title and the legend
 constexpr int kBottomMargin = 20;  // the date labels
 constexpr int kMaxValueSteps = 5;
 constexpr int kPixelsPerDateLabel = 64;
@@ -64,18 +64,17 @@ void SeriesChart::SetSeries(std::vector<CourseSeries> series, std::int64_t from,
   update();
 }
 
-QRect SeriesChart::PlotArea() const {
-  return rect().adjusted(kLeftMargin, kTopMargin, -kRightMargin, -kBottomMargin);
+QRect SeriesChart::PlotArea(int top) const {
+  return rect().adjusted(kLeftMargin, top, -kRightMargin, -kBottomMargin);
 }
 
 void SeriesChart::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
-  const QRect plot = PlotArea();
   const QFontMetrics metrics = painter.fontMetrics();
   painter.setPen(Qt::black);
   painter.drawText(QPoint(4, metrics.ascent() + 2), title_);
-  DrawLegend(painter);
+  const QRect plot = PlotArea(std::max(kTopMargin, DrawLegend(painter) + 8));
 
   auto [lowest, highest] = ValueExtent(series_);
   if (series_.empty()) lowest = highest = 0;
@@ -107,18 +106,29 @@ void SeriesChart::paintEvent(QPaintEvent*) {
     DrawSeries(painter, plot, series_[k], CourseColour(k), scale.low, scale.high);
 }
 
-void SeriesChart::DrawLegend(QPainter& painter) const {
+// The courses right-aligned from the top right corner, beside the title and
+// in further rows below it where they do not fit; returns the bottom of the
+// last row.
+int SeriesChart::DrawLegend(QPainter& painter) const {
   const QFontMetrics metrics = painter.fontMetrics();
-  int x = width() - kRightMargin;
+  const int right = width() - kRightMargin;
+  int left = 4 + metrics.horizontalAdvance(title_) + 12;  // of the first row
+  int x = right, y = 2;
   for (std::size_t k = series_.size(); k-- > 0;) {
-    QString name = QString::fromStdString(series_[k].course);
+    const QString name = QString::fromStdString(series_[k].course);
+    if (x - 14 - metrics.horizontalAdvance(name) < left && x != right) {
+      x = right;
+      y += metrics.height();
+      left = 4;
+    }
     x -= metrics.horizontalAdvance(name);
     painter.setPen(Qt::black);
-    painter.drawText(QPoint(x, metrics.ascent() + 2), name);
+    painter.drawText(QPoint(x, y + metrics.ascent()), name);
     x -= 14;
-    painter.fillRect(QRect(x, 2 + metrics.ascent() / 2 - 4, 10, 10), CourseColour(k));
+    painter.fillRect(QRect(x, y + metrics.ascent() / 2 - 4, 10, 10), CourseColour(k));
     x -= 12;
   }
+  return y + metrics.height();
 }
 
 // Each occupied pixel column: a stroke from its lowest to its highest

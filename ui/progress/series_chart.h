@@ -36,8 +36,8 @@ class SeriesChart : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QRect PlotArea() const;
-  void DrawLegend(QPainter& painter) const;
+  QRect PlotArea(int top) const;
+  int DrawLegend(QPainter& painter) const;
   void DrawSeries(QPainter& painter, const QRect& plot, const CourseSeries& series,
                   const QColor& colour, double low, double high) const;
 

@@ -35,7 +35,8 @@ struct StoredHistory {
 // in the three fixed courses and a custom one, getting faster and more
 // accurate, each of 40 characters of ASCII and kana.
 inline StoredHistory MakeHistory(int count, int days) {
-  static const char* const kCourses[] = {"Vexla", "Lidra", "Qorin", "カスタム: kana.txt"};
+  static const char* const kCourses[] = {"Vexlaコース", "Lidraコース", "Qorinコース",
+                                         "カスタムコース: kana.txt"};
   StoredHistory history{"taro", {}, {}};
   std::uint32_t seed = 12345;
   auto next = [&seed](std::uint32_t below) {
