@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Sourced by the start-up benchmarks. Builds and installs the program of the
-# build directories given, then prepares, in a temporary directory removed at
+# build directories given (the whole build, as the install needs every data
+# file the build makes), then prepares, in a temporary directory removed at
 # exit, a start directory `$start` from the installed data of the first one:
 # a user "bench" and the loaded Vexla course. It also gives the runs their own
 # runtime directory, so a copy the user has running does not hold the
@@ -16,7 +17,7 @@
 #   session has (`start_session_bus`); by default there is none, as under a
 #   bare X server.
 for dir in "$@"; do
-  cmake --build "$dir" --target tamoro start_bench bare_label_window >/dev/null
+  cmake --build "$dir" >/dev/null
   cmake --install "$dir" --prefix "$dir/install" >/dev/null
 done
 
