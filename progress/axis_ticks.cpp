@@ -14,6 +14,7 @@ namespace tamoro {
 namespace {
 
 constexpr std::int64_t kDay = 86400;
+constexpr std::int64_t kMinute = 60;
 
 double NiceStep(double span, int maxSteps) {
   double raw = span / std::max(maxSteps, 1);
@@ -60,6 +61,22 @@ std::vector<TimeTick> DayTicks(std::int64_t from, std::int64_t to, std::int32_t 
   return ticks;
 }
 
+// "9:05", or the date ("12/21") at local midnight.
+std::string ClockLabel(const CivilTime& t) {
+  if (t.hour == 0 && t.minute == 0) return std::to_string(t.month) + "/" + std::to_string(t.day);
+  return std::to_string(t.hour) + (t.minute < 10 ? ":0" : ":") + std::to_string(t.minute);
+}
+
+// Local clock times `step` seconds apart, within from..to.
+std::vector<TimeTick> ClockTicks(std::int64_t from, std::int64_t to, std::int32_t offset,
+                                 std::int64_t step) {
+  std::vector<TimeTick> ticks;
+  std::int64_t at = StartOfLocalDay(from, offset);
+  at += (from - at + step - 1) / step * step;
+  for (; at <= to; at += step) ticks.push_back({at, ClockLabel(LocalCivilTime(at, offset))});
+  return ticks;
+}
+
 }  // namespace
 
 ValueScale NiceScale(double lowest, double highest, int maxSteps) {
@@ -89,6 +106,10 @@ std::vector<ValueTick> ValueTicks(const ValueScale& scale) {
 std::vector<TimeTick> DateTicks(std::int64_t from, std::int64_t to, std::int32_t utcOffset,
                                 int maxCount) {
   double days = double(to - from) / kDay;
+  if (days < 2)
+    for (int minutes : {1, 2, 5, 10, 15, 30, 60, 120, 180, 360, 720})
+      if (double(to - from) / (minutes * kMinute) < maxCount)
+        return ClockTicks(from, to, utcOffset, minutes * kMinute);
   for (int step : {1, 2, 7, 14})
     if (days / step < maxCount) return DayTicks(from, to, utcOffset, step);
   double months = days / 30.4;

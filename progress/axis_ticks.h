@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The marks on the progress charts' axes: round values on the value axis
-// (steps of 1, 2 or 5 times a power of ten) and calendar days, months or
-// years on the time axis, as few as fit.
+// (steps of 1, 2 or 5 times a power of ten) and clock times, calendar days,
+// months or years on the time axis, as few as fit.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +32,9 @@ struct ValueTick {
 std::vector<ValueTick> ValueTicks(const ValueScale& scale);
 
 // Calendar marks from `from` to `to` (UTC seconds, both included) as the
-// local clock at `utcOffset` shows them, at most `maxCount` of them: every
+// local clock at `utcOffset` shows them, at most `maxCount` of them: over
+// less than two days every 1 to 30 minutes or 1 to 12 hours ("9:05", the
+// date at midnight), so that a first day of practice has marks too; every
 // day or every 2, 7 or 14 days ("12/21"), every 1, 2, 3 or 6 months
 // ("2026/12"), or every 1, 2, 5, 10 or 20 years ("2026").
 struct TimeTick {

@@ -63,5 +63,25 @@ TEST(DateTicks, CalendarMarksOfEachRange) {
   }
 }
 
+// A range of less than two days, such as a first day of practice under
+// "everything", is marked by the local clock, with the date at midnight.
+TEST(DateTicks, ClockMarksOfAShortRange) {
+  struct Case {
+    std::int64_t span;
+    std::vector<std::string> labels;
+  };
+  for (const Case& c : {Case{25 * 60, {"10:05", "10:10", "10:15", "10:20", "10:25"}},
+                        Case{6 * 3600, {"5:00", "6:00", "7:00", "8:00", "9:00", "10:00"}},
+                        Case{30 * 3600, {"6:00", "12:00", "18:00", "12/21", "6:00"}}}) {
+    std::vector<std::string> labels;
+    for (const TimeTick& tick : DateTicks(kNow - c.span, kNow, kJapan, 8)) {
+      EXPECT_GE(tick.time, kNow - c.span) << tick.label;
+      EXPECT_LE(tick.time, kNow) << tick.label;
+      labels.push_back(tick.label);
+    }
+    EXPECT_EQ(labels, c.labels) << c.span;
+  }
+}
+
 }  // namespace
 }  // namespace tamoro
