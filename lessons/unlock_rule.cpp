@@ -20,8 +20,8 @@ const std::vector<KeyFigures>& HistoryOf(const KeyHistories& histories, unsigned
 // target otherwise. A key without enough keystrokes is farthest of all.
 double Distance(const std::vector<KeyFigures>& newestFirst, const KnownRule& rule) {
   const KeyFigures f = RecentFigures(newestFirst, rule);
-  if (f.Expected() < rule.recentKeystrokes || f.hits == 0) return 1e9;
-  const double missRate = static_cast<double>(f.misses) / static_cast<double>(f.Expected());
+  if (Expected(f) < rule.recentKeystrokes || f.hits == 0) return 1e9;
+  const double missRate = static_cast<double>(f.misses) / static_cast<double>(Expected(f));
   const double meanTenths = static_cast<double>(f.hitTicks) / f.hits;
   return std::max(missRate / rule.maxMissRate, meanTenths / rule.targetTenths);
 }
@@ -31,7 +31,7 @@ double Distance(const std::vector<KeyFigures>& newestFirst, const KnownRule& rul
 KeyFigures RecentFigures(const std::vector<KeyFigures>& newestFirst, const KnownRule& rule) {
   KeyFigures sum;
   for (const KeyFigures& f : newestFirst) {
-    if (sum.Expected() >= rule.recentKeystrokes) break;
+    if (Expected(sum) >= rule.recentKeystrokes) break;
     sum.hits += f.hits;
     sum.misses += f.misses;
     sum.hitTicks += f.hitTicks;
@@ -41,10 +41,10 @@ KeyFigures RecentFigures(const std::vector<KeyFigures>& newestFirst, const Known
 
 bool IsKnown(const std::vector<KeyFigures>& newestFirst, const KnownRule& rule) {
   const KeyFigures f = RecentFigures(newestFirst, rule);
-  if (f.Expected() < rule.recentKeystrokes || f.hits == 0) return false;
+  if (Expected(f) < rule.recentKeystrokes || f.hits == 0) return false;
   // Integer comparisons: misses / expected <= maxMissRate, ticks / hits <= target.
   const bool accurate =
-      static_cast<double>(f.misses) <= rule.maxMissRate * static_cast<double>(f.Expected());
+      static_cast<double>(f.misses) <= rule.maxMissRate * static_cast<double>(Expected(f));
   const bool fast = std::uint64_t{f.hitTicks} <=
                     std::uint64_t{f.hits} * static_cast<std::uint64_t>(rule.targetTenths);
   return accurate && fast;

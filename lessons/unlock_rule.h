@@ -19,19 +19,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/finished_challenge.h"
 #include "lessons/lesson_path.h"
 
 namespace tamoro::lessons {
 
-// One key's counts in one finished challenge, as the statistics count them:
-// correct keystrokes, wrong keystrokes while it was the expected key, and
-// the sum of the ticks (tenths of a second) up to each correct keystroke.
-struct KeyFigures {
-  std::uint32_t hits = 0;
-  std::uint32_t misses = 0;
-  std::uint32_t hitTicks = 0;
-  std::uint64_t Expected() const { return std::uint64_t{hits} + misses; }
-};
+using tamoro::KeyFigures;
+
+// The keystrokes made while the key was the expected one.
+constexpr std::uint64_t Expected(const KeyFigures& f) { return std::uint64_t{f.hits} + f.misses; }
 
 // Each key's figures per challenge, most recent challenge first.
 using KeyHistories = std::map<unsigned char, std::vector<KeyFigures>>;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <unordered_set>
 
@@ -64,25 +65,56 @@ Tally CheckTexts(LessonPath path, int step, unsigned char weakest,
   return tally;
 }
 
-void CheckEveryStep(LessonPath path) {
-  const std::unordered_set<std::string_view> list = WordsOf(BuiltList().Of(path));
-  for (int step = 1; step <= StepCount(path); ++step) {
+// A run of steps of one path, so that the steps are checked in parallel.
+struct StepRange {
+  LessonPath path;
+  int first;
+  int last;  // clamped to the path's last step
+};
+
+void PrintTo(const StepRange& range, std::ostream* os) {
+  *os << (range.path == LessonPath::Kana ? "kana" : "romaji") << " steps " << range.first << ".."
+      << range.last;
+}
+
+class TextsAtEveryStep : public ::testing::TestWithParam<StepRange> {};
+
+TEST_P(TextsAtEveryStep, UnlockedListedAndDwellingOnTheWeakestKey) {
+  const StepRange range = GetParam();
+  const std::unordered_set<std::string_view> list = WordsOf(BuiltList().Of(range.path));
+  for (int step = range.first; step <= std::min(range.last, StepCount(range.path)); ++step) {
     // The newest key is the weakest, every earlier one is known.
-    const std::string unlocked = UnlockedKeys(path, step);
+    const std::string unlocked = UnlockedKeys(range.path, step);
     const auto weakest = static_cast<unsigned char>(unlocked.back());
-    const Tally tally = CheckTexts(path, step, weakest, list);
+    const Tally tally = CheckTexts(range.path, step, weakest, list);
     for (char k : unlocked) {
       const auto key = static_cast<unsigned char>(k);
       if (key != weakest) {
         EXPECT_GE(tally.keys[weakest], 2 * tally.keys[key]) << "step " << step << ", key " << +key;
       }
     }
-    if (::testing::Test::HasFailure()) return;
+    if (HasFailure()) return;
   }
 }
 
-TEST(TextGenerator, KanaTextsAtEveryStep) { CheckEveryStep(LessonPath::Kana); }
-TEST(TextGenerator, RomajiTextsAtEveryStep) { CheckEveryStep(LessonPath::Romaji); }
+constexpr int kStepsPerRange = 8;
+
+std::vector<StepRange> EveryStep() {
+  std::vector<StepRange> ranges;
+  for (LessonPath path : {LessonPath::Kana, LessonPath::Romaji}) {
+    for (int first = 1; first <= StepCount(path); first += kStepsPerRange) {
+      ranges.push_back({path, first, first + kStepsPerRange - 1});
+    }
+  }
+  return ranges;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPaths, TextsAtEveryStep, ::testing::ValuesIn(EveryStep()),
+                         [](const ::testing::TestParamInfo<StepRange>& info) {
+                           return std::string(info.param.path == LessonPath::Kana ? "Kana"
+                                                                                  : "Romaji") +
+                                  "From" + std::to_string(info.param.first);
+                         });
 
 TEST(TextGenerator, RealWordsOnceEnoughFit) {
   struct Case {

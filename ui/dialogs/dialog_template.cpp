@@ -21,6 +21,7 @@ std::optional<ControlKind> KindNamed(QStringView name) {
       {QStringLiteral("STATIC"), ControlKind::Static},
       {QStringLiteral("EDIT"), ControlKind::Edit},
       {QStringLiteral("CHECKBOX"), ControlKind::CheckBox},
+      {QStringLiteral("RADIOBUTTON"), ControlKind::RadioButton},
       {QStringLiteral("BUTTON"), ControlKind::Button},
       {QStringLiteral("DEFBUTTON"), ControlKind::DefaultButton},
       {QStringLiteral("LISTBOX"), ControlKind::ListBox},

@@ -11,7 +11,8 @@
 // quotes:
 //   DIALOG x y width height "caption"
 //   <KIND> id x y width height "text"
-// with KIND one of STATIC, EDIT, CHECKBOX, BUTTON, DEFBUTTON, LISTBOX.
+// with KIND one of STATIC, EDIT, CHECKBOX, RADIOBUTTON, BUTTON, DEFBUTTON, LISTBOX
+// (the radio buttons of a dialog are one group).
 #pragma once
 
 #include <QRect>
@@ -23,7 +24,7 @@
 
 namespace tamoro {
 
-enum class ControlKind { Static, Edit, CheckBox, Button, DefaultButton, ListBox };
+enum class ControlKind { Static, Edit, CheckBox, RadioButton, Button, DefaultButton, ListBox };
 
 struct ControlTemplate {
   ControlKind kind;

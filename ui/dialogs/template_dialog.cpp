@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "base/cp932.h"
 #include "ui/dialogs/byte_limit_validator.h"
@@ -33,6 +34,8 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget* dialog) {
       return new QLineEdit(control.text, dialog);
     case ControlKind::CheckBox:
       return new QCheckBox(control.text, dialog);
+    case ControlKind::RadioButton:
+      return new QRadioButton(control.text, dialog);
     case ControlKind::ListBox:
       return new QListWidget(dialog);
     case ControlKind::Button:
@@ -121,10 +124,12 @@ void TDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void TDialog::SetCheck(int id, std::uint16_t flag) {
-  ControlAs<QCheckBox>(id)->setChecked(flag != 0);
+  ControlAs<QAbstractButton>(id)->setChecked(flag != 0);
 }
 
-std::uint16_t TDialog::Check(int id) const { return ControlAs<QCheckBox>(id)->isChecked() ? 1 : 0; }
+std::uint16_t TDialog::Check(int id) const {
+  return ControlAs<QAbstractButton>(id)->isChecked() ? 1 : 0;
+}
 
 void TDialog::SetEditText(int id, const std::string& cp932, std::size_t maxBytes) {
   auto* edit = ControlAs<QLineEdit>(id);

@@ -46,8 +46,9 @@ class TDialog : public QDialog {
 
   void keyPressEvent(QKeyEvent* event) override;
 
-  // Transfer between controls and a record: a check box as 1 or 0, an edit
-  // as code page 932 text of at most `maxBytes` bytes (typing is held to it).
+  // Transfer between controls and a record: a check box or radio button as
+  // 1 or 0, an edit as code page 932 text of at most `maxBytes` bytes
+  // (typing is held to it).
   void SetCheck(int id, std::uint16_t flag);
   std::uint16_t Check(int id) const;
   void SetEditText(int id, const std::string& cp932, std::size_t maxBytes);

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "lessons/lesson_planner.h"
+
+#include "base/cp932.h"
+
+namespace tamoro::lessons {
+
+LessonPlanner::LessonPlanner(std::string wordListPath)
+    : wordListPath_(std::move(wordListPath)), random_(std::random_device{}()) {}
+
+std::optional<LessonPlan> LessonPlanner::Plan(LessonPath path, const KnownRule& rule,
+                                              const KeyHistories& histories) {
+  if (!read_) {
+    read_ = true;
+    list_ = ReadWordList(wordListPath_);
+    if (list_) {
+      kana_.emplace(LessonPath::Kana, list_->kana);
+      romaji_.emplace(LessonPath::Romaji, list_->romaji);
+    }
+  }
+  if (!list_) return std::nullopt;
+  LessonPlan plan{ProgressOf(path, histories, rule), {}};
+  TextGenerator& generator = path == LessonPath::Kana ? *kana_ : *romaji_;
+  plan.text =
+      JoinWords(generator.Generate(plan.progress.unlockedKeys, plan.progress.weakest, random_));
+  return plan;
+}
+
+std::string KeysAddedMessage(const std::string& keys) {
+  std::string named;
+  for (char key : keys) {
+    if (!named.empty()) named += Sjis("と");
+    named += Sjis("「") + std::string(1, key) + Sjis("」");
+  }
+  return Sjis("よし！ 新しいキー") + named + Sjis("を加えます。");
+}
+
+}  // namespace tamoro::lessons

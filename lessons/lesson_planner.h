@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The next lesson of a user: where the user stands on the path, from the
+// figures of the recent challenges, and a practice text for it. The word
+// list is read the first time a text is asked for, and kept.
+#pragma once
+
+#include <optional>
+#include <random>
+#include <string>
+
+#include "lessons/text_generator.h"
+#include "lessons/unlock_rule.h"
+#include "lessons/word_list.h"
+
+namespace tamoro::lessons {
+
+struct LessonPlan {
+  LessonProgress progress;
+  std::string text;  // words separated by spaces, practice bytes
+};
+
+class LessonPlanner {
+ public:
+  // `wordListPath`: the word list file, read at the first Plan.
+  explicit LessonPlanner(std::string wordListPath);
+
+  // nullopt when the word list cannot be read (tried once; later calls
+  // give nullopt at once).
+  std::optional<LessonPlan> Plan(LessonPath path, const KnownRule& rule,
+                                 const KeyHistories& histories);
+
+ private:
+  std::string wordListPath_;
+  bool read_ = false;
+  std::optional<WordList> list_;
+  std::optional<TextGenerator> kana_;
+  std::optional<TextGenerator> romaji_;
+  std::mt19937 random_;
+};
+
+// What the teacher says when a step adds `keys` (practice bytes, code page
+// 932): "よし！ 新しいキー「ｻ」を加えます。" and for two keys 「ｼ」と「ﾉ」.
+std::string KeysAddedMessage(const std::string& keys);
+
+}  // namespace tamoro::lessons

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "lessons/lesson_planner.h"
+
+#include <gtest/gtest.h>
+
+#include "base/cp932.h"
+#include "lessons/half_width_kana.h"
+
+namespace tamoro::lessons {
+namespace {
+
+TEST(LessonPlanner, PlansTheNextTextFromTheHistory) {
+  LessonPlanner planner(TAMORO_WORD_LIST);
+  const KeyFigures good{60, 0, 300};
+  const KeyHistories stepOneKnown{{0xCA, {good}}, {0xCF, {good}}};  // ﾊ and ﾏ
+  const std::optional<LessonPlan> plan = planner.Plan(LessonPath::Kana, KnownRule{}, stepOneKnown);
+  ASSERT_TRUE(plan.has_value());
+  EXPECT_EQ(plan->progress.step, 2);
+  EXPECT_EQ(plan->progress.unlockedKeys, HalfWidthBytes("ﾊﾏｼﾉ").value());
+  int characters = 0;
+  for (char c : plan->text) {
+    if (c == ' ') continue;
+    ++characters;
+    EXPECT_NE(plan->progress.unlockedKeys.find(c), std::string::npos) << plan->text;
+  }
+  EXPECT_GT(characters, 90);
+  EXPECT_LE(characters, kLessonTextCharacters);
+}
+
+TEST(LessonPlanner, NoTextWithoutTheWordList) {
+  LessonPlanner planner("/nonexistent/lesson-words");
+  EXPECT_FALSE(planner.Plan(LessonPath::Romaji, KnownRule{}, {}).has_value());
+  EXPECT_FALSE(planner.Plan(LessonPath::Kana, KnownRule{}, {}).has_value());
+}
+
+TEST(LessonPlanner, TheTeacherNamesTheKeysAdded) {
+  EXPECT_EQ(KeysAddedMessage(HalfWidthBytes("ｻ").value()),
+            Sjis("よし！ 新しいキー「ｻ」を加えます。"));
+  EXPECT_EQ(KeysAddedMessage(HalfWidthBytes("ｼﾉ").value()),
+            Sjis("よし！ 新しいキー「ｼ」と「ﾉ」を加えます。"));
+  EXPECT_EQ(KeysAddedMessage("t"), Sjis("よし！ 新しいキー「t」を加えます。"));
+}
+
+}  // namespace
+}  // namespace tamoro::lessons
