@@ -73,6 +73,7 @@ void PracticeEngine::Finish() {
   challenge_.FinalTicks = challenge_.Ticks;
   Ports().sound.PlayAndWait("chara.wav");
   // The verdict judges against the table as it stood before this challenge.
+  const std::string verdict = VerdictNow();
   ShowVerdict();
   RankTime(challenge_.FinalTicks);
   Ports().display.DrawEraser(challenge_.LinePos);
@@ -83,6 +84,7 @@ void PracticeEngine::Finish() {
   Ports().display.SetMissText(DecimalText(challenge_.MissCount) + "/" +
                               DecimalText(options_.TargetCount));
   Ports().history.Store(FinishedNow());
+  if (CurrentCourse() == Course::Lesson) NextLesson(verdict);
 }
 
 // The challenge that has just finished, as the history keeps it.
@@ -122,6 +124,7 @@ void PracticeEngine::Hit() {
 }
 
 void PracticeEngine::WMChar(std::uint16_t key) {
+  if (key == kSpace && !challenge_.Running && !statistics_.CurrentUser.empty()) PrepareLesson();
   if (!Ready()) return;
   if (!challenge_.Running) {
     if (key == kSpace) Start();

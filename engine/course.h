@@ -15,7 +15,7 @@ namespace tamoro {
 class PracticeEngine;
 
 // The course in force; None until the settings or a course command choose one.
-enum class Course { None, Vexla, Lidra, Qorin, Custom };
+enum class Course { None, Vexla, Lidra, Qorin, Custom, Lesson };
 
 // A band text (0..12) of one course where it differs from the shared one.
 struct BandOverride {

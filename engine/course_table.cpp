@@ -47,6 +47,10 @@ constexpr CourseRow kCourseRows[] = {
      {"Qorin", kQorinBands}},
     {Course::Custom, 308, "カスタムコース(&C)", &PracticeEngine::CMCustomCourse, nullptr, "custom",
      kNoStatsColumn, kTipVerdicts},
+    // The lessons make their own texts and take the custom course's count
+    // and verdicts.
+    {Course::Lesson, 313, "レッスン(&S)", &PracticeEngine::CMLessonCourse, nullptr, "lesson",
+     kNoStatsColumn, kTipVerdicts},
 };
 
 }  // namespace

@@ -17,6 +17,10 @@ void PracticeEngine::ChooseCustomCourse(std::int16_t customRandom, const std::st
     options_.TargetCount = DecimalValue(options_.CustomCount);
     options_.RandomOrder = options_.CustomRandom;
   }
+  // The lessons take the custom course's count, in their own random order.
+  if (options_.CurrentCourse == Course::Lesson) {
+    options_.TargetCount = DecimalValue(options_.CustomCount);
+  }
 }
 
 }  // namespace tamoro

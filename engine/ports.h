@@ -103,6 +103,28 @@ class UserWatch {
   virtual void CurrentUserChanged() = 0;
 };
 
+// The lessons: their dialog and the practice texts they make from the
+// user's recent challenges. A text is practice bytes, words separated by
+// spaces, at most 100 practice characters.
+class LessonTexts {
+ public:
+  virtual ~LessonTexts() = default;
+  // Runs the lesson dialog for `user`; the first text of the lesson chosen,
+  // or nullopt when the dialog was cancelled or no text could be made (which
+  // the lessons have said to the user).
+  virtual std::optional<std::string> Choose(const std::string& user) = 0;
+
+  struct Lesson {
+    std::string text;
+    // What the teacher adds to the verdict: the keys this lesson adds, or
+    // "" when it adds none.
+    std::string remark;
+  };
+  // The next text of the user's lesson, from the history as it stands (after
+  // a finish, with that challenge in it); nullopt when none can be made.
+  virtual std::optional<Lesson> Next(const std::string& user) = 0;
+};
+
 // The set of edges one engine uses; all must outlive it.
 struct EnginePorts {
   PracticeDisplay& display;
@@ -113,6 +135,7 @@ struct EnginePorts {
   CalendarClock& clock;
   UserWatch& users;
   ChallengeHistory& history;
+  LessonTexts& lessons;
 };
 
 }  // namespace tamoro

@@ -19,9 +19,11 @@ void PracticeEngine::SetOptions(std::int16_t saveOnExit, const std::string& file
   options_.FileFilter = fileFilter;
 }
 
+// A lesson text is made for one user: another user's lesson is made anew.
 void PracticeEngine::SetCurrentUser(const std::string& name) {
   if (name == statistics_.CurrentUser) return;
   statistics_.CurrentUser = name;
+  text_.HoldsLesson = false;
   Ports().users.CurrentUserChanged();
 }
 

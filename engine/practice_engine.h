@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/store_outcome.h"
 #include "engine/course.h"
@@ -53,7 +54,8 @@ class PracticeEngine {
   // above TextLength is cut to TextLength, as text order cannot read more
   // characters than are loaded. When the custom course (item 308) is
   // checked, TargetCount and RandomOrder take the new values at once;
-  // otherwise they wait until the custom course is next chosen.
+  // otherwise they wait until the custom course is next chosen. The lesson
+  // course, which counts as the custom course does, takes the new count.
   void ChooseCustomCourse(std::int16_t customRandom, const std::string& customCount);
   // The confirmed settings dialog.
   void SetOptions(std::int16_t saveOnExit, const std::string& fileFilter);
@@ -85,6 +87,12 @@ class PracticeEngine {
   void CMCourse2();
   void CMCourse3();
   void CMCustomCourse();
+  // The lesson course: its dialog every time it is chosen, then its text.
+  void CMLessonCourse();
+  // Makes `text` (practice bytes, words separated by spaces) the practice
+  // text of the lesson course, which it marks: read as a practice file is,
+  // at most 100 characters, random order, the custom course's count.
+  void TakeLessonText(std::string_view text);
   void CMOpenPractice();
   Course CurrentCourse() const { return options_.CurrentCourse; }
   // Makes `course` the one in force and shows it: its menu item alone
@@ -119,6 +127,9 @@ class PracticeEngine {
   FinishedChallenge FinishedNow() const;
   void SelectFixedCourse(Course course);
   void TakeCustomCourse();
+  void PrepareLesson();
+  void NextLesson(const std::string& verdict);
+  std::string VerdictNow() const;
   void ShowCourse();
   std::optional<std::string> CurrentRecordFile() const;
 

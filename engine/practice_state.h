@@ -49,6 +49,7 @@ struct PracticeTextState {
   std::int16_t TextLength = 0;  // characters read, 0..100
   std::int16_t TextPos = 0;     // next reading position (0..99) in PracticeText for text order
   bool TextLoaded = false;
+  bool HoldsLesson = false;  // PracticeText is the text of the lesson in force
 
   static constexpr std::array<std::uint8_t, kPracticeTextSize> InitialPracticeText() {
     std::array<std::uint8_t, kPracticeTextSize> spaces{};

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 
+#include "base/decimal.h"
 #include "base/regular_file.h"
 #include "engine/practice_engine.h"
 #include "engine/random_line.h"
@@ -38,24 +39,39 @@ const std::string& CellText(std::uint8_t code) {
   return texts[code];
 }
 
+// Adds the practice characters of `piece` to the text; false once the text
+// is full or the end mark is reached.
+bool TakePracticeCharacters(PracticeTextState& text, std::string_view piece) {
+  for (char c : piece) {
+    if (c == kEndOfFileMark) return false;
+    const auto byte = static_cast<std::uint8_t>(c);
+    if (IsPracticeCharacter(byte)) text.PracticeText[text.TextLength++] = byte;
+    if (text.TextLength == kPracticeTextSize) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 // Reading stops at the hundredth practice character or the end mark.
 std::int16_t PracticeEngine::LoadPracticeText() {
   text_.TextLength = 0;
+  text_.HoldsLesson = false;
   // Carriage returns and line ends are not practice characters, so reading
   // the bytes as they are gives what a text-mode read would.
-  auto take = [this](std::string_view piece) {
-    for (char c : piece) {
-      if (c == kEndOfFileMark) return false;
-      const auto byte = static_cast<std::uint8_t>(c);
-      if (IsPracticeCharacter(byte)) text_.PracticeText[text_.TextLength++] = byte;
-      if (text_.TextLength == kPracticeTextSize) return false;
-    }
-    return true;
-  };
+  auto take = [this](std::string_view piece) { return TakePracticeCharacters(text_, piece); };
   if (!ReadRegularFilePieces(paths_.PracticePath, kPracticePrefixBytes, take)) text_.TextLength = 0;
   return text_.TextLength;
+}
+
+void PracticeEngine::TakeLessonText(std::string_view text) {
+  text_.TextLength = 0;
+  TakePracticeCharacters(text_, text);
+  text_.TextLoaded = text_.TextLength > 0;
+  text_.HoldsLesson = true;
+  MarkCourse(Course::Lesson);
+  options_.TargetCount = DecimalValue(options_.CustomCount);
+  options_.RandomOrder = 1;
 }
 
 void PracticeEngine::FillLine() {

@@ -77,9 +77,11 @@ std::string VerdictText(const StatsTableCells& table, Course course, std::uint16
   return text;
 }
 
-void PracticeEngine::ShowVerdict() {
-  Ports().display.SetMessageText(VerdictText(statistics_.StatsTable, CurrentCourse(),
-                                             challenge_.FinalTicks, challenge_.MissCount));
+std::string PracticeEngine::VerdictNow() const {
+  return VerdictText(statistics_.StatsTable, CurrentCourse(), challenge_.FinalTicks,
+                     challenge_.MissCount);
 }
+
+void PracticeEngine::ShowVerdict() { Ports().display.SetMessageText(VerdictNow()); }
 
 }  // namespace tamoro

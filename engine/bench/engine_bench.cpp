@@ -45,8 +45,9 @@ struct BenchPorts {
   testing::FakeClock clock;
   testing::FakeUserWatch users;
   NullHistory history;
+  testing::FakeLessons lessons;
   EnginePorts Ports() {
-    return {display, menu, messages, fileChooser, sound, clock, users, history};
+    return {display, menu, messages, fileChooser, sound, clock, users, history, lessons};
   }
 };
 

@@ -50,6 +50,7 @@ TEST(CourseTable, EveryRowIsWholeAndDistinct) {
 TEST(CourseTable, ChoosingARowMarksThatCourseAlone) {
   FakePorts fakes;
   PracticeEngine engine(fakes.Ports());
+  fakes.lessons.chosen = {"fjfj"};  // the lesson dialog is confirmed
   for (const CourseRow& row : CourseRows()) {
     (engine.*row.choose)();
     EXPECT_EQ(engine.CurrentCourse(), row.course) << row.storedName;

@@ -107,6 +107,34 @@ class FakeUserWatch : public UserWatch {
   void CurrentUserChanged() override { ++changes; }
 };
 
+// Lessons answered from queues: each call takes the next answer, nullopt
+// when none is left; every user asked for is recorded.
+class FakeLessons : public LessonTexts {
+ public:
+  std::deque<std::optional<std::string>> chosen;
+  std::deque<std::optional<Lesson>> next;
+  std::vector<std::string> chooseUsers;
+  std::vector<std::string> nextUsers;
+
+  std::optional<std::string> Choose(const std::string& user) override {
+    chooseUsers.push_back(user);
+    return Take(chosen);
+  }
+  std::optional<Lesson> Next(const std::string& user) override {
+    nextUsers.push_back(user);
+    return Take(next);
+  }
+
+ private:
+  template <class T>
+  static std::optional<T> Take(std::deque<std::optional<T>>& answers) {
+    if (answers.empty()) return std::nullopt;
+    std::optional<T> answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+};
+
 // All fakes together, ready to build an engine from.
 struct FakePorts {
   FakeDisplay display;
@@ -117,8 +145,9 @@ struct FakePorts {
   FakeClock clock;
   FakeUserWatch users;
   FakeHistory history;
+  FakeLessons lessons;
   EnginePorts Ports() {
-    return {display, menu, messages, fileChooser, sound, clock, users, history};
+    return {display, menu, messages, fileChooser, sound, clock, users, history, lessons};
   }
 };
 

@@ -16,6 +16,7 @@
 #include "base/join_path.h"
 #include "engine/commands.h"
 #include "engine/store_failure_text.h"
+#include "settings/installed_data.h"
 #include "settings/program_settings.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/custom_course_dialog.h"
@@ -35,6 +36,14 @@ namespace {
 
 constexpr int kTimer1Milliseconds = 100;
 
+// The lessons' word list among the installed data files.
+std::string LessonWordListPath() {
+  return InstalledDataDirectory().value_or(std::string()) + "/lesson-words";
+}
+
+// Until the lessons read the history of finished challenges.
+lessons::KeyHistories NoRecentFigures(const std::string&) { return {}; }
+
 std::string WorkingDirectory() {
   std::unique_ptr<char, decltype(&std::free)> path(getcwd(nullptr, 0), &std::free);
   return path ? std::string(path.get()) : std::string();
@@ -51,7 +60,9 @@ TPracticeWindow::TPracticeWindow(const QString& caption)
       fileChooser_(this),
       users_([this] { emit CurrentUserChanged(); }),
       history_([this] { return JoinPath(engine.Paths().StartDir, kHistoryFileName); }, messages_),
-      engine({display_, menuChecks_, messages_, fileChooser_, sound_, clock_, users_, history_}),
+      lessons_(this, messages_, LessonWordListPath, NoRecentFigures),
+      engine({display_, menuChecks_, messages_, fileChooser_, sound_, clock_, users_, history_,
+              lessons_}),
       progressFeed_(engine, history_, clock_, messages_) {
   setWindowTitle(caption);
   GetWindowClass();

@@ -28,6 +28,7 @@
 #include "ui/window/practice_display.h"
 #include "ui/window/progress_feed.h"
 #include "ui/window/signal_user_watch.h"
+#include "ui/window/window_lessons.h"
 
 namespace tamoro {
 
@@ -98,6 +99,7 @@ class TPracticeWindow : public QMainWindow {
   SystemCalendarClock clock_;
   SignalUserWatch users_;
   StartDirectoryHistory history_;
+  WindowLessons lessons_;
   QTimer timer1_;
   std::optional<std::uint8_t> nextCharacter_;
   StoreFailures closeFailures_ = StoreFailures::Shown;

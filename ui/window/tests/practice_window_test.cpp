@@ -239,6 +239,7 @@ void PracticeWindowTest::layoutMenuAndTimer() {
                                                       "306 Lidraコース(&L)",
                                                       "307 Qorinコース(&Q)",
                                                       "308 カスタムコース(&C)",
+                                                      "313 レッスン(&S)",
                                                       "-",
                                                       "301 カスタム設定(&R)",
                                                       "popup その他(&S)",

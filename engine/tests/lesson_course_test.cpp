@@ -1,0 +1,133 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include "base/cp932.h"
+#include "engine/tests/arrange_state.h"
+#include "engine/tests/engine_fixture.h"
+
+namespace tamoro::testing {
+namespace {
+
+constexpr int kLessonCommand = 313;
+constexpr int kCustomCommand = 308;
+
+using LessonCourseTest = EngineTest;
+
+std::string Text(const PracticeEngine& engine) {
+  const auto& t = engine.Text().PracticeText;
+  return std::string(t.begin(), t.begin() + engine.Text().TextLength);
+}
+
+TEST_F(LessonCourseTest, TakesALessonTextAsAPracticeText) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string practice;
+  } cases[] = {
+      {"spaces between the words are passed over", Sjis("ﾊﾏ ﾏﾏ ﾊﾊ"), Sjis("ﾊﾏﾏﾏﾊﾊ")},
+      {"romaji", "kasa haha", "kasahaha"},
+      {"at most 100 characters", std::string(150, 'f'), std::string(100, 'f')},
+  };
+  for (const Case& c : cases) {
+    Arrange(engine, [](PracticeState& s) {
+      s.options.CurrentCourse = Course::Vexla;
+      s.options.CustomCount = "30";
+      s.options.CustomRandom = 0;
+      s.options.RandomOrder = 0;
+    });
+    engine.TakeLessonText(c.text);
+    EXPECT_EQ(Text(engine), c.practice) << c.what;
+    EXPECT_TRUE(engine.Text().TextLoaded) << c.what;
+    EXPECT_EQ(engine.CurrentCourse(), Course::Lesson) << c.what;
+    EXPECT_TRUE(fakes.menu.IsChecked(kLessonCommand)) << c.what;
+    EXPECT_FALSE(fakes.menu.IsChecked(kCustomCommand)) << c.what;
+    EXPECT_EQ(engine.Options().TargetCount, 30) << c.what;
+    EXPECT_EQ(engine.Options().RandomOrder, 1)
+        << c.what;  // always random, whatever the custom order
+  }
+}
+
+TEST_F(LessonCourseTest, ChoosingRunsTheDialogEveryTimeAndCancelKeepsAll) {
+  LoadText("ABC", 40);
+  Arrange(engine, [](PracticeState& s) { s.options.CurrentCourse = Course::Vexla; });
+  fakes.lessons.chosen = {std::nullopt, "fjfj", "kaka"};
+  engine.CMLessonCourse();  // cancelled
+  EXPECT_EQ(engine.CurrentCourse(), Course::Vexla);
+  EXPECT_EQ(Text(engine), "ABC");
+  engine.CMLessonCourse();
+  EXPECT_EQ(engine.CurrentCourse(), Course::Lesson);
+  EXPECT_EQ(Text(engine), "fjfj");
+  engine.CMLessonCourse();  // already in force: the dialog again
+  EXPECT_EQ(Text(engine), "kaka");
+  EXPECT_EQ(fakes.lessons.chooseUsers, (std::vector<std::string>{"user", "user", "user"}));
+}
+
+TEST_F(LessonCourseTest, AFinishTakesTheNextTextAndSaysTheKeysAdded) {
+  struct Case {
+    const char* what;
+    std::string remark;
+  } cases[] = {{"no key added", ""}, {"a key added", Sjis("よし！ 新しいキー「d」を加えます。")}};
+  for (const Case& c : cases) {
+    Arrange(engine, [](PracticeState& s) { s.statistics.CurrentUser = "taro"; });
+    fakes.lessons.chosen = {"fjjf"};
+    engine.CMLessonCourse();
+    fakes.lessons.next = {LessonTexts::Lesson{"dddd", c.remark}};
+    fakes.lessons.nextUsers.clear();
+    engine.WMChar(' ');
+    TypeCorrectly(20);
+    EXPECT_EQ(fakes.lessons.nextUsers, std::vector<std::string>{"taro"}) << c.what;
+    EXPECT_EQ(Text(engine), "dddd") << c.what;
+    const std::string verdict =
+        fakes.display.message.substr(0, fakes.display.message.size() - c.remark.size());
+    EXPECT_FALSE(verdict.empty()) << c.what;
+    EXPECT_EQ(fakes.display.message, verdict + c.remark) << c.what;
+  }
+}
+
+TEST_F(LessonCourseTest, OtherCoursesAskForNoLesson) {
+  LoadText("ABCDEFGHIJKLMNOPQRST", 20);
+  Arrange(engine, [](PracticeState& s) { s.options.CurrentCourse = Course::Custom; });
+  engine.WMChar(' ');
+  TypeCorrectly(20);
+  EXPECT_TRUE(fakes.lessons.nextUsers.empty());
+}
+
+// The lesson course in force from the settings of an earlier run, or after
+// a change of user: the space makes the user's text first.
+TEST_F(LessonCourseTest, TheSpaceMakesTheTextOfTheUserInForce) {
+  Arrange(engine, [](PracticeState& s) {
+    s.options.CurrentCourse = Course::Lesson;
+    s.options.CustomCount = "20";
+    s.statistics.CurrentUser = "taro";
+  });
+  fakes.lessons.next = {LessonTexts::Lesson{"fjfj", ""}, LessonTexts::Lesson{"kkkk", ""}};
+  engine.WMChar(' ');
+  EXPECT_TRUE(engine.Challenge().Running);
+  EXPECT_EQ(Text(engine), "fjfj");
+  EXPECT_EQ(engine.Options().TargetCount, 20);
+  TypeCorrectly(20);  // the finish takes "kkkk"
+  engine.SetCurrentUser("hanako");
+  fakes.lessons.next = {LessonTexts::Lesson{"ssss", ""}};
+  engine.WMChar(' ');
+  EXPECT_EQ(Text(engine), "ssss");
+  EXPECT_EQ(fakes.lessons.nextUsers, (std::vector<std::string>{"taro", "taro", "hanako"}));
+}
+
+TEST_F(LessonCourseTest, NoLessonWithoutAUserOrATextNoChallenge) {
+  Arrange(engine, [](PracticeState& s) {
+    s.options.CurrentCourse = Course::Lesson;
+    s.statistics.CurrentUser = "";
+  });
+  engine.WMChar(' ');
+  EXPECT_TRUE(fakes.lessons.nextUsers.empty());
+  engine.SetCurrentUser("taro");
+  engine.WMChar(' ');  // the lessons have no text: nothing starts
+  EXPECT_EQ(fakes.lessons.nextUsers, std::vector<std::string>{"taro"});
+  EXPECT_FALSE(engine.Challenge().Running);
+}
+
+}  // namespace
+}  // namespace tamoro::testing
