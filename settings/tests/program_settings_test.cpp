@@ -31,7 +31,7 @@ class ProgramSettingsTest : public ProfileTest {
   }
   std::vector<int> Marked() const {
     std::vector<int> marked;
-    for (int item : {305, 306, 307, 308}) {
+    for (int item : {305, 306, 307, 308, 313}) {
       if (fakes.menu.IsChecked(item)) marked.push_back(item);
     }
     return marked;
@@ -144,7 +144,7 @@ TEST_F(ProgramSettingsTest, MarksTheCourseNamed) {
   } cases[] = {
       {"course=vexla", {305}},  {"course=lidra", {306}}, {"course=qorin", {307}},
       {"course=custom", {308}}, {"course=xyz", {308}},   {"course=Vexla", {308}},
-      {"course=", {}},          {"usercount=1", {}},
+      {"course=lesson", {313}}, {"course=", {}},         {"usercount=1", {}},
   };
   for (const Case& c : cases) {
     engine.MarkCourse(Course::None);
