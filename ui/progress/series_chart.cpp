@@ -106,29 +106,49 @@ void SeriesChart::paintEvent(QPaintEvent*) {
     DrawSeries(painter, plot, series_[k], CourseColour(k), scale.low, scale.high);
 }
 
+std::vector<LegendPlace> PlaceLegend(const std::vector<int>& widths, int gap, int firstLeft,
+                                     int left, int right) {
+  std::vector<LegendPlace> places(widths.size());
+  std::size_t rowStart = 0;
+  int row = 0, rowWidth = 0;
+  auto alignRow = [&](std::size_t end) {
+    for (int x = right - rowWidth; rowStart < end; x += widths[rowStart++] + gap)
+      places[rowStart] = {x, row};
+  };
+  for (std::size_t k = 0; k < widths.size(); ++k) {
+    const int wider = rowWidth + (k > rowStart ? gap : 0) + widths[k];
+    if (k > rowStart && wider > right - (row == 0 ? firstLeft : left)) {
+      alignRow(k);
+      ++row;
+      rowWidth = widths[k];
+    } else {
+      rowWidth = wider;
+    }
+  }
+  alignRow(widths.size());
+  return places;
+}
+
 // The courses right-aligned from the top right corner, beside the title and
 // in further rows below it where they do not fit; returns the bottom of the
 // last row.
 int SeriesChart::DrawLegend(QPainter& painter) const {
   const QFontMetrics metrics = painter.fontMetrics();
-  const int right = width() - kRightMargin;
-  int left = 4 + metrics.horizontalAdvance(title_) + 12;  // of the first row
-  int x = right, y = 2;
-  for (std::size_t k = series_.size(); k-- > 0;) {
-    const QString name = QString::fromStdString(series_[k].course);
-    if (x - 14 - metrics.horizontalAdvance(name) < left && x != right) {
-      x = right;
-      y += metrics.height();
-      left = 4;
-    }
-    x -= metrics.horizontalAdvance(name);
+  std::vector<int> widths;
+  for (const CourseSeries& series : series_)
+    widths.push_back(14 + metrics.horizontalAdvance(QString::fromStdString(series.course)));
+  const std::vector<LegendPlace> places = PlaceLegend(
+      widths, 12, 4 + metrics.horizontalAdvance(title_) + 12, 4, width() - kRightMargin);
+  int bottom = 2 + metrics.height();
+  for (std::size_t k = 0; k < series_.size(); ++k) {
+    const int y = 2 + places[k].row * metrics.height();
+    painter.fillRect(QRect(places[k].x, y + metrics.ascent() / 2 - 4, 10, 10), CourseColour(k));
     painter.setPen(Qt::black);
-    painter.drawText(QPoint(x, y + metrics.ascent()), name);
-    x -= 14;
-    painter.fillRect(QRect(x, y + metrics.ascent() / 2 - 4, 10, 10), CourseColour(k));
-    x -= 12;
+    painter.drawText(QPoint(places[k].x + 14, y + metrics.ascent()),
+                     QString::fromStdString(series_[k].course));
+    bottom = y + metrics.height();
   }
-  return y + metrics.height();
+  return bottom;
 }
 
 // Each occupied pixel column: a stroke from its lowest to its highest

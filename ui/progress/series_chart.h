@@ -23,6 +23,17 @@ namespace tamoro {
 // The colour of the n-th course of the window, the same in every chart.
 QColor CourseColour(std::size_t index);
 
+// Where each entry of a legend goes, entries `widths` wide and `gap` apart:
+// in their order, as many as fit on a row between `firstLeft` (beside the
+// title) and `right`, the rest on further rows from `left`, every row
+// right-aligned at `right`, so that the legend reads in the courses' order.
+struct LegendPlace {
+  int x = 0;
+  int row = 0;
+};
+std::vector<LegendPlace> PlaceLegend(const std::vector<int>& widths, int gap, int firstLeft,
+                                     int left, int right);
+
 class SeriesChart : public QWidget {
  public:
   SeriesChart(const QString& title, QWidget* parent);

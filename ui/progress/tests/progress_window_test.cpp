@@ -27,6 +27,7 @@
 #include "ui/progress/key_table.h"
 #include "ui/progress/miss_rate_keyboard.h"
 #include "ui/progress/progress_window.h"
+#include "ui/progress/series_chart.h"
 #include "ui/progress/tests/fake_progress_feed.h"
 #include "ui/widgets/tests/modal_answer.h"
 
@@ -109,6 +110,32 @@ class ProgressWindowTest : public QObject {
     QVERIFY(window.ShowsLine());
     QCOMPARE(window.Line().text(), line);
     QCOMPARE(window.windowTitle(), title);
+  }
+
+  // Entries of 10 + text pixels, 12 apart, the title's end at 100, the
+  // right edge at 300: a legend that wraps keeps the courses' order, the
+  // first ones beside the title.
+  void LegendReadsInTheCoursesOrder_data() {
+    QTest::addColumn<QList<int>>("widths");
+    QTest::addColumn<QList<int>>("xs");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::newRow("one row") << QList<int>{50, 60} << QList<int>{178, 240} << QList<int>{0, 0};
+    QTest::newRow("wraps") << QList<int>{100, 100, 100} << QList<int>{200, 88, 200}
+                           << QList<int>{0, 1, 1};
+    QTest::newRow("too wide alone")
+        << QList<int>{400, 10} << QList<int>{-100, 290} << QList<int>{0, 1};
+  }
+  void LegendReadsInTheCoursesOrder() {
+    QFETCH(QList<int>, widths);
+    QFETCH(QList<int>, xs);
+    QFETCH(QList<int>, rows);
+    const std::vector<LegendPlace> places =
+        PlaceLegend(std::vector<int>(widths.begin(), widths.end()), 12, 100, 4, 300);
+    QCOMPARE(places.size(), std::size_t(widths.size()));
+    for (qsizetype k = 0; k < widths.size(); ++k) {
+      QCOMPARE(places[std::size_t(k)].x, xs[k]);
+      QCOMPARE(places[std::size_t(k)].row, rows[k]);
+    }
   }
 
   void EachRangeLoadsFromItsStart() {
