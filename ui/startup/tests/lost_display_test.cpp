@@ -183,18 +183,22 @@ void LostDisplayTest::bothFilesAreWrittenOnce_data() {
   QTest::addColumn<Platform>("platform");
   QTest::addColumn<QString>("loggingRules");
   QTest::addColumn<bool>("withSignal");
-  QTest::addColumn<int>("exitCode");
+  // A close signal sent just before the display ends races with the loss:
+  // the one the program sees first decides the exit code (0 for the
+  // signal, 1 for the loss), and either way both files are written once.
+  QTest::addColumn<QList<int>>("exitCodes");
   QTest::addColumn<bool>("messageShown");
   for (const auto& [name, platform] :
        {std::pair{"X11", Platform::X11}, std::pair{"Wayland", Platform::Wayland}}) {
     const QByteArray row(name);
-    QTest::newRow(row + " display ends") << platform << QString() << false << 1 << true;
-    QTest::newRow(row + " display ends with SIGTERM") << platform << QString() << true << 0 << true;
+    QTest::newRow(row + " display ends") << platform << QString() << false << QList{1} << true;
+    QTest::newRow(row + " display ends with SIGTERM")
+        << platform << QString() << true << QList{0, 1} << true;
     // The rules still silence what they name: the loss message too.
     QTest::newRow(row + " display ends, warnings off")
-        << platform << "*.warning=false" << false << 1 << false;
+        << platform << "*.warning=false" << false << QList{1} << false;
     QTest::newRow(row + " display ends, platform messages off")
-        << platform << "qt.qpa.*=false" << false << 1 << true;
+        << platform << "qt.qpa.*=false" << false << QList{1} << true;
   }
 }
 
@@ -202,7 +206,7 @@ void LostDisplayTest::bothFilesAreWrittenOnce() {
   QFETCH(Platform, platform);
   QFETCH(QString, loggingRules);
   QFETCH(bool, withSignal);
-  QFETCH(int, exitCode);
+  QFETCH(QList<int>, exitCodes);
   QFETCH(bool, messageShown);
   if (platform == Platform::Wayland && QStandardPaths::findExecutable("weston").isEmpty()) {
     QSKIP("weston is not installed (scripts/setup.sh installs it)");
@@ -243,7 +247,7 @@ void LostDisplayTest::bothFilesAreWrittenOnce() {
   QVERIFY(program.waitForFinished(kWaitMilliseconds));
   const QByteArray errors = program.readAllStandardError();
   QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-  QVERIFY2(program.exitCode() == exitCode, errors.constData());
+  QVERIFY2(exitCodes.contains(program.exitCode()), errors.constData());
   QCOMPARE(dir.Read("ZANPEL.INI"), ProfileText(TaroProfile(practicePath), "\r\n"));
   QCOMPARE(dir.Read("taro.ZNP"), firstRow + QByteArray(2040 - 12, '\0'));
   QStringList entries = dir.Entries();
