@@ -41,9 +41,6 @@ std::string LessonWordListPath() {
   return InstalledDataDirectory().value_or(std::string()) + "/lesson-words";
 }
 
-// Until the lessons read the history of finished challenges.
-lessons::KeyHistories NoRecentFigures(const std::string&) { return {}; }
-
 std::string WorkingDirectory() {
   std::unique_ptr<char, decltype(&std::free)> path(getcwd(nullptr, 0), &std::free);
   return path ? std::string(path.get()) : std::string();
@@ -60,7 +57,8 @@ TPracticeWindow::TPracticeWindow(const QString& caption)
       fileChooser_(this),
       users_([this] { emit CurrentUserChanged(); }),
       history_([this] { return JoinPath(engine.Paths().StartDir, kHistoryFileName); }, messages_),
-      lessons_(this, messages_, LessonWordListPath, NoRecentFigures),
+      lessons_(this, messages_, LessonWordListPath,
+               [this](const std::string& user) { return RecentFiguresIn(history_, user); }),
       engine({display_, menuChecks_, messages_, fileChooser_, sound_, clock_, users_, history_,
               lessons_}),
       progressFeed_(engine, history_, clock_, messages_) {

@@ -4,6 +4,8 @@
 
 #include "ui/window/window_lessons.h"
 
+#include <cstdio>
+
 #include "base/cp932.h"
 
 namespace tamoro {
@@ -45,6 +47,25 @@ std::optional<LessonTexts::Lesson> WindowLessons::Next(const std::string& user) 
   const std::string added = lessons::KeysAdded(path, step->second, plan->progress.step);
   step->second = plan->progress.step;
   return Lesson{plan->text, first || added.empty() ? "" : lessons::KeysAddedMessage(added)};
+}
+
+lessons::KeyHistories RecentFiguresIn(StartDirectoryHistory& history, const std::string& user) {
+  // Enough challenges for the last 50 keystrokes of a key that occurs once
+  // or twice a challenge.
+  constexpr int kRecentChallenges = 100;
+  lessons::KeyHistories figures;
+  HistoryStore* store = history.Opened();
+  if (store == nullptr) return figures;
+  try {
+    for (const auto& [code, challenges] : store->RecentKeys(user, kRecentChallenges)) {
+      std::vector<KeyFigures>& key = figures[code];
+      for (const ChallengeKeyFigures& c : challenges) key.push_back(c.figures);
+    }
+  } catch (const HistoryError& error) {
+    std::fprintf(stderr, "Tamoro: %s\n", error.what());
+    figures.clear();
+  }
+  return figures;
 }
 
 }  // namespace tamoro

@@ -20,6 +20,7 @@
 #include "engine/ports.h"
 #include "lessons/lesson_planner.h"
 #include "ui/dialogs/lesson_dialog.h"
+#include "ui/history/challenge_history.h"
 
 namespace tamoro {
 
@@ -48,5 +49,10 @@ class WindowLessons : public LessonTexts {
   std::map<std::pair<std::string, lessons::LessonPath>, int> steps_;
   bool toldNoList_ = false;
 };
+
+// The figures each key had in the user's latest challenges, newest first,
+// from the history; none when the history cannot be opened or read (the
+// lessons then start again from the first step).
+lessons::KeyHistories RecentFiguresIn(StartDirectoryHistory& history, const std::string& user);
 
 }  // namespace tamoro
