@@ -6,6 +6,9 @@
 #   - kana keys: the JIS kana layout loaded with setxkbmap, a 20-cell line of
 #     half-width katakana typed as keysyms with xdotool, no miss, and the
 #     record file read back;
+#   - a first lesson: a new user chooses コース → レッスン, takes かな with
+#     Enter, types the lesson's first step (ﾊ and ﾏ only) on the kana layout
+#     to the finish, and the history holds the lesson's challenge;
 #   - a scale of 2 on a 1280 x 1024 screen: the main window, the records
 #     window and the keyboard window each wholly on the screen, and a
 #     screenshot of it in the output directory;
@@ -399,7 +402,42 @@ second_start_after_typing() {
   close_program
 }
 
+# The challenges of the course stored as $2 in the history database $1.
+stored_challenges() {
+  python3 - "$1" "$2" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+print(db.execute("SELECT count(*) FROM challenges WHERE course = ?", (sys.argv[2],)).fetchone()[0])
+PY
+}
+
+first_lesson() {
+  new_scenario lesson 'asdf\n' 20
+  setxkbmap -layout jp -variant kana
+  local window
+  start_active
+  xdotool key --delay 150 alt+o s
+  wait_for not_active "$window" || fail "レッスン opened no dialog"
+  xdotool key Return
+  wait_for is_active "$window" || fail "the lesson dialog did not take Enter"
+  # Every cell of the first step is ﾊ or ﾏ: pressing them in turn types each
+  # one, with at most one miss before it, until the 20 of the challenge.
+  local keys=(space) i
+  for ((i = 0; i < 40; i++)); do keys+=(kana_HA kana_MA); done
+  xdotool key --delay 30 "${keys[@]}"
+  sleep 0.5
+  close_program
+  local history=$dir/start/history.sqlite
+  [ -s "$history" ] || fail "no history after a lesson"
+  local lessons
+  lessons=$(stored_challenges "$history" lesson)
+  echo "first lesson: $lessons lesson challenge(s) in the history"
+  [ "$lessons" -eq 1 ] || fail "expected the lesson's challenge in the history"
+  grep -q '^course=lesson' "$dir/start/ZANPEL.INI" || fail "course=lesson not stored at close"
+}
+
 kana_keys
+first_lesson
 scale_two
 second_start
 screen_reader
