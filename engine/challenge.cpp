@@ -87,14 +87,15 @@ void PracticeEngine::Finish() {
   if (CurrentCourse() == Course::Lesson) NextLesson(verdict);
 }
 
-// The challenge that has just finished, as the history keeps it.
+// The challenge that has just finished, as the history keeps it. A lesson's
+// text is made for it, so it names no practice file.
 FinishedChallenge PracticeEngine::FinishedNow() const {
   FinishedChallenge finished;
   finished.finishedUtc = Ports().clock.NowSeconds();
   finished.utcOffsetSeconds = Ports().clock.UtcOffsetSeconds(finished.finishedUtc);
   finished.user = statistics_.CurrentUser;
   finished.course = CurrentCourse();
-  finished.courseFile = FileNameOf(paths_.PracticePath);
+  if (CurrentCourse() != Course::Lesson) finished.courseFile = FileNameOf(paths_.PracticePath);
   finished.targetCount = options_.TargetCount;
   finished.randomOrder = options_.RandomOrder == 1;
   finished.ticks = challenge_.FinalTicks;

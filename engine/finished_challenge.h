@@ -41,7 +41,7 @@ struct FinishedChallenge {
   std::int32_t utcOffsetSeconds = 0;  // local time minus UTC at the finish
   std::string user;                   // the full user name
   Course course = Course::None;       // the course checked at the finish
-  std::string courseFile;             // file name (no directory) of the practice file
+  std::string courseFile;  // file name (no directory) of the practice file, "" for a lesson
   std::int16_t targetCount = 0;
   bool randomOrder = true;
   std::uint16_t ticks = 0;     // the challenge's time (FinalTicks)

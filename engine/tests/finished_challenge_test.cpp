@@ -69,14 +69,26 @@ TEST_F(FinishedChallengeTest, EachEntryHoldsOnlyItsOwnChallenge) {
   EXPECT_EQ(engine.Statistics().StatsTable[CharRow('A')][kMissColumn], 2u);
 }
 
+// A lesson's text is made for it, not read from the practice file, so its
+// entry names no file, whichever file was open before.
 TEST_F(FinishedChallengeTest, EveryCourseIsStoredWithItsOrderAndFile) {
   struct Case {
     Course course;
     std::int16_t randomOrder;
-  } cases[] = {{Course::None, 0}, {Course::Vexla, 1}, {Course::Custom, 0}, {Course::Custom, 2}};
+    const char* courseFile;
+  } cases[] = {{Course::None, 0, "practice.txt"},
+               {Course::Vexla, 1, "practice.txt"},
+               {Course::Custom, 0, "practice.txt"},
+               {Course::Custom, 2, "practice.txt"},
+               {Course::Lesson, 1, ""}};
   LoadLetters(3);
   for (const Case& c : cases) {
-    engine.MarkCourse(c.course);
+    if (c.course == Course::Lesson) {
+      Arrange(engine, [](PracticeState& s) { s.options.CustomCount = "3"; });
+      engine.TakeLessonText("fjfj");
+    } else {
+      engine.MarkCourse(c.course);
+    }
     testing::Arrange(engine, [&c](PracticeState& s) { s.options.RandomOrder = c.randomOrder; });
     engine.WMChar(' ');
     TypeCorrectly(3);
@@ -85,7 +97,7 @@ TEST_F(FinishedChallengeTest, EveryCourseIsStoredWithItsOrderAndFile) {
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(fakes.history.stored[i].course, cases[i].course) << i;
     EXPECT_EQ(fakes.history.stored[i].randomOrder, cases[i].randomOrder == 1) << i;
-    EXPECT_EQ(fakes.history.stored[i].courseFile, "practice.txt") << i;
+    EXPECT_EQ(fakes.history.stored[i].courseFile, cases[i].courseFile) << i;
     EXPECT_EQ(fakes.history.stored[i].targetCount, 3) << i;
   }
 }
