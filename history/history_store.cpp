@@ -27,6 +27,13 @@ constexpr char kAddToTotals[] =
     "hits = hits + excluded.hits, misses = misses + excluded.misses, "
     "hit_ticks = hit_ticks + excluded.hit_ticks";
 constexpr char kDeleteUser[] = "DELETE FROM users WHERE name = ?1";
+constexpr char kLessonChoiceOf[] =
+    "SELECT l.path, l.target_tenths FROM lesson_choices l JOIN users u ON u.id = l.user_id "
+    "WHERE u.name = ?1";
+constexpr char kKeepLessonChoice[] =
+    "INSERT INTO lesson_choices (user_id, path, target_tenths) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT (user_id) DO UPDATE SET path = excluded.path, "
+    "target_tenths = excluded.target_tenths";
 constexpr char kChallengesOfUser[] =
     "SELECT c.id, c.finished_utc, c.utc_offset, c.course, c.course_file, c.target_count, "
     "c.random_order, c.ticks, c.wrong_keys, c.hits "
@@ -175,6 +182,25 @@ std::int64_t HistoryStore::Add(const FinishedChallenge& challenge) {
 
 void HistoryStore::DeleteUser(const std::string& user) {
   connection_->db->Prepared(kDeleteUser).BindBytes(1, user).Run();
+}
+
+std::optional<StoredLessonChoice> HistoryStore::LessonChoiceOf(const std::string& user) const {
+  Statement& row = connection_->db->Prepared(kLessonChoiceOf).BindBytes(1, user);
+  if (!row.Step()) return std::nullopt;
+  StoredLessonChoice choice{row.Bytes(0), static_cast<int>(row.Integer(1))};
+  row.Reset();
+  return choice;
+}
+
+void HistoryStore::KeepLessonChoice(const std::string& user, const StoredLessonChoice& choice) {
+  Database& db = *connection_->db;
+  Transaction transaction(db);
+  db.Prepared(kKeepLessonChoice)
+      .Bind(1, UserId(db, user))
+      .BindText(2, choice.path.c_str())
+      .Bind(3, choice.targetTenths)
+      .Run();
+  transaction.Commit();
 }
 
 std::vector<StoredChallenge> HistoryStore::Challenges(const std::string& user,

@@ -13,6 +13,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -64,6 +65,15 @@ struct ChallengeKeyFigures {
   friend bool operator==(const ChallengeKeyFigures&, const ChallengeKeyFigures&) = default;
 };
 
+// A user's choice of lesson: the path by the name the lessons give it and
+// the target time per key in tenths of a second.
+struct StoredLessonChoice {
+  std::string path;
+  int targetTenths = 0;
+
+  friend bool operator==(const StoredLessonChoice&, const StoredLessonChoice&) = default;
+};
+
 // Every method throws HistoryError when the database fails (a full disk, a
 // read-only file, a lock held longer than the short busy timeout).
 class HistoryStore {
@@ -93,8 +103,14 @@ class HistoryStore {
   // Throws HistoryError, and then nothing of it is stored.
   std::int64_t Add(const FinishedChallenge& challenge);
 
-  // Removes every challenge of the user.
+  // Removes every challenge of the user, and the user's lesson choice.
   void DeleteUser(const std::string& user);
+
+  // The user's lesson choice; nullopt when none was kept.
+  std::optional<StoredLessonChoice> LessonChoiceOf(const std::string& user) const;
+
+  // Keeps the user's lesson choice in place of the one before.
+  void KeepLessonChoice(const std::string& user, const StoredLessonChoice& choice);
 
   // The user's challenges in the range, oldest first.
   std::vector<StoredChallenge> Challenges(const std::string& user, TimeRange range) const;

@@ -63,6 +63,15 @@ INSERT INTO key_totals
   FROM challenges c JOIN challenge_keys k ON k.challenge_id = c.id
   GROUP BY 1, 2, 3;
 )sql",
+    // Each user's lesson choice: the path by its name and the target time per
+    // key in tenths of a second.
+    R"sql(
+CREATE TABLE lesson_choices (
+  user_id INTEGER PRIMARY KEY REFERENCES users (id) ON DELETE CASCADE,
+  path TEXT NOT NULL,
+  target_tenths INTEGER NOT NULL
+);
+)sql",
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "lessons/half_width_kana.h"
@@ -125,7 +126,26 @@ const PathTable& TableOf(LessonPath path) {
   return path == LessonPath::Kana ? kana : romaji;
 }
 
+constexpr std::array<std::pair<LessonPath, std::string_view>, 2> kPathNames = {{
+    {LessonPath::Kana, "kana"},
+    {LessonPath::Romaji, "romaji"},
+}};
+
 }  // namespace
+
+std::string_view PathName(LessonPath path) {
+  for (const auto& [named, name] : kPathNames) {
+    if (named == path) return name;
+  }
+  return {};
+}
+
+std::optional<LessonPath> PathNamed(std::string_view name) {
+  for (const auto& [path, named] : kPathNames) {
+    if (named == name) return path;
+  }
+  return std::nullopt;
+}
 
 std::span<const std::string> PathSteps(LessonPath path) { return TableOf(path).steps; }
 

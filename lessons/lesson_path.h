@@ -6,6 +6,7 @@
 // lessons, one or two keys a step.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,11 @@ enum class LessonPath {
   Kana,    // the JIS kana layout, half-width katakana bytes
   Romaji,  // lower-case Latin letters, as typed into an input method
 };
+
+// The name a path is kept by ("kana", "romaji"), and the path of a kept
+// name: nullopt for a name this program does not know.
+std::string_view PathName(LessonPath path);
+std::optional<LessonPath> PathNamed(std::string_view name);
 
 // The keys each step adds, first step first, as practice bytes.
 std::span<const std::string> PathSteps(LessonPath path);

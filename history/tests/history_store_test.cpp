@@ -235,6 +235,33 @@ TEST_F(HistoryStoreTest, DeletingAUserRemovesExactlyTheirEntries) {
   EXPECT_EQ(AskDatabase("SELECT count(*) FROM challenges"), 4);
 }
 
+// A choice outlives the store that kept it, as a choice of one run does the
+// next run; each user has their own, a later one replaces it, and deleting
+// the user removes it with their challenges.
+TEST_F(HistoryStoreTest, ALessonChoiceIsKeptPerUserUntilReplacedOrTheUserIsDeleted) {
+  const std::string yamada = "\x8e\x52\x93\x63";
+  {
+    auto store = OpenStore();
+    EXPECT_EQ(store->LessonChoiceOf(yamada), std::nullopt);
+    store->KeepLessonChoice(yamada, {"kana", 15});
+    store->KeepLessonChoice("taro", {"kana", 10});
+    store->KeepLessonChoice("taro", {"romaji", 8});
+    store->Add(NumberedChallenge(1, "taro"));
+  }
+  auto store = OpenStore();
+  EXPECT_EQ(store->LessonChoiceOf(yamada), (StoredLessonChoice{"kana", 15}));
+  EXPECT_EQ(store->LessonChoiceOf("taro"), (StoredLessonChoice{"romaji", 8}));
+  EXPECT_EQ(store->LessonChoiceOf("Taro"), std::nullopt);
+
+  store->DeleteUser("taro");
+  EXPECT_EQ(store->LessonChoiceOf("taro"), std::nullopt);
+  EXPECT_EQ(AskDatabase("SELECT count(*) FROM lesson_choices"), 1);
+  // A user with a choice and no challenge goes as wholly.
+  store->DeleteUser(yamada);
+  EXPECT_EQ(store->LessonChoiceOf(yamada), std::nullopt);
+  EXPECT_EQ(AskDatabase("SELECT count(*) FROM users"), 0);
+}
+
 TEST_F(HistoryStoreTest, NamesDifferingOnlyInCaseOrTrailingBytesAreDifferentUsers) {
   auto store = OpenStore();
   const std::string names[] = {"taro", "Taro", "taro ", std::string("taro\0", 5)};

@@ -47,10 +47,30 @@ TEST_F(SchemaTest, TheFirstVersionsDatabaseOpensAndReadsAsItWasWritten) {
   EXPECT_EQ(store->Add(next), 4);
 }
 
+// history-v2.sqlite was written by the second schema version, before the
+// lesson choices: three lesson challenges of 山田 and hanako.
+TEST_F(SchemaTest, TheSecondVersionsDatabaseOpensAndTakesLessonChoices) {
+  std::filesystem::copy_file(std::string(TAMORO_HISTORY_FIXTURES) + "/history-v2.sqlite",
+                             DatabasePath());
+  ASSERT_EQ(AskDatabase("PRAGMA user_version"), 2);
+  const std::string yamada = "\x8e\x52\x93\x63";
+  {
+    auto store = OpenStore();
+    EXPECT_EQ(AskDatabase("PRAGMA user_version"), LatestSchemaVersion());
+    EXPECT_EQ(store->Challenges(yamada, TimeRange::Everything()).size(), 2u);
+    EXPECT_EQ(store->KeyTotals("hanako", TimeRange::Everything()),
+              (KeyFiguresByCode{{102, {20, 1, 60}}, {106, {20, 0, 70}}}));
+    EXPECT_EQ(store->RecentKeys(yamada, 1).at(202).front().figures, (KeyFigures{50, 0, 200}));
+    EXPECT_EQ(store->LessonChoiceOf(yamada), std::nullopt);
+    store->KeepLessonChoice(yamada, {"romaji", 25});
+  }
+  EXPECT_EQ(OpenStore()->LessonChoiceOf(yamada), (StoredLessonChoice{"romaji", 25}));
+}
+
 TEST_F(SchemaTest, ANewDatabaseGetsTheLatestVersion) {
   OpenStore();
   EXPECT_EQ(AskDatabase("PRAGMA user_version"), LatestSchemaVersion());
-  EXPECT_EQ(AskDatabase("SELECT count(*) FROM sqlite_schema WHERE type = 'table'"), 4);
+  EXPECT_EQ(AskDatabase("SELECT count(*) FROM sqlite_schema WHERE type = 'table'"), 5);
 }
 
 TEST_F(SchemaTest, ADatabaseOfANewerVersionIsRefusedAndLeftAsItIs) {

@@ -64,5 +64,16 @@ TEST(LessonPath, StepsOutsideThePathAreClamped) {
   EXPECT_EQ(UnlockedKeys(LessonPath::Romaji, 999), UnlockedKeys(LessonPath::Romaji, 20));
 }
 
+TEST(LessonPath, IsKeptByANameThatReadsBackAsTheSamePath) {
+  for (LessonPath path : {LessonPath::Kana, LessonPath::Romaji}) {
+    EXPECT_EQ(PathNamed(PathName(path)), path) << PathName(path);
+  }
+  EXPECT_EQ(PathName(LessonPath::Kana), "kana");
+  EXPECT_EQ(PathName(LessonPath::Romaji), "romaji");
+  for (const char* unknown : {"", "Kana", "kana ", "hiragana"}) {
+    EXPECT_EQ(PathNamed(unknown), std::nullopt) << unknown;
+  }
+}
+
 }  // namespace
 }  // namespace tamoro::lessons

@@ -57,8 +57,8 @@ TPracticeWindow::TPracticeWindow(const QString& caption)
       fileChooser_(this),
       users_([this] { emit CurrentUserChanged(); }),
       history_([this] { return JoinPath(engine.Paths().StartDir, kHistoryFileName); }, messages_),
-      lessons_(this, messages_, LessonWordListPath,
-               [this](const std::string& user) { return RecentFiguresIn(history_, user); }),
+      lessonRecords_(history_),
+      lessons_(this, messages_, LessonWordListPath, lessonRecords_),
       engine({display_, menuChecks_, messages_, fileChooser_, sound_, clock_, users_, history_,
               lessons_}),
       progressFeed_(engine, history_, clock_, messages_) {

@@ -24,6 +24,7 @@
 #include "ui/window/calendar_clock.h"
 #include "ui/window/client_area.h"
 #include "ui/window/end_sound.h"
+#include "ui/window/history_lesson_records.h"
 #include "ui/window/menu_checks.h"
 #include "ui/window/practice_display.h"
 #include "ui/window/progress_feed.h"
@@ -99,6 +100,7 @@ class TPracticeWindow : public QMainWindow {
   SystemCalendarClock clock_;
   SignalUserWatch users_;
   StartDirectoryHistory history_;
+  HistoryLessonRecords lessonRecords_;
   WindowLessons lessons_;
   QTimer timer1_;
   std::optional<std::uint8_t> nextCharacter_;

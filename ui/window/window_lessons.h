@@ -20,39 +20,44 @@
 #include "engine/ports.h"
 #include "lessons/lesson_planner.h"
 #include "ui/dialogs/lesson_dialog.h"
-#include "ui/history/challenge_history.h"
 
 namespace tamoro {
 
+// What the lessons read from and keep in the history.
+class LessonRecords {
+ public:
+  virtual ~LessonRecords() = default;
+  // Each key's figures in the user's recent challenges, newest first.
+  virtual lessons::KeyHistories RecentFigures(const std::string& user) = 0;
+  // The user's kept choice; nullopt when none is kept or it cannot be read.
+  virtual std::optional<LessonChoice> StoredChoice(const std::string& user) = 0;
+  // Keeps the user's choice; false when it could not be kept.
+  virtual bool StoreChoice(const std::string& user, const LessonChoice& choice) = 0;
+};
+
 class WindowLessons : public LessonTexts {
  public:
-  // Each key's figures in the user's recent challenges, newest first.
-  using RecentFigures = std::function<lessons::KeyHistories(const std::string& user)>;
-
   // `wordListPath` is asked for the word list's path at the first text.
   WindowLessons(QWidget* owner, MessageBoxes& messages, std::function<std::string()> wordListPath,
-                RecentFigures recentFigures);
+                LessonRecords& records);
 
   std::optional<std::string> Choose(const std::string& user) override;
   std::optional<Lesson> Next(const std::string& user) override;
 
  private:
-  std::optional<lessons::LessonPlan> Plan(const std::string& user);
+  LessonChoice ChoiceOf(const std::string& user);
+  std::optional<lessons::LessonPlan> Plan(const std::string& user, const LessonChoice& choice);
 
   QWidget* owner_;
   MessageBoxes& messages_;
   std::function<std::string()> wordListPath_;
   std::optional<lessons::LessonPlanner> planner_;
-  RecentFigures recentFigures_;
-  std::map<std::string, LessonChoice> choices_;  // by user
+  LessonRecords& records_;
+  // The choices the history could not keep, by user: they hold for the session.
+  std::map<std::string, LessonChoice> unstored_;
   // The step of the text each user's lesson was last given, by user and path.
   std::map<std::pair<std::string, lessons::LessonPath>, int> steps_;
   bool toldNoList_ = false;
 };
-
-// The figures each key had in the user's latest challenges, newest first,
-// from the history; none when the history cannot be opened or read (the
-// lessons then start again from the first step).
-lessons::KeyHistories RecentFiguresIn(StartDirectoryHistory& history, const std::string& user);
 
 }  // namespace tamoro

@@ -2,32 +2,107 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The lessons of the main window on the built word list and a history the
-// test hands them: the keys a finish adds are said once, and a word list
-// that cannot be read is said once.
+// The lessons of the main window on the built word list: with a history the
+// test hands them, the keys a finish adds are said once and a word list that
+// cannot be read is said once; with the history database of a start
+// directory, each user's choice of path and target outlives the run.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
+#include <memory>
 
 #include "base/cp932.h"
 #include "engine/tests/fake_ports.h"
 #include "lessons/half_width_kana.h"
+#include "ui/dialogs/template_dialog.h"
+#include "ui/widgets/tests/modal_answer.h"
+#include "ui/window/history_lesson_records.h"
 #include "ui/window/window_lessons.h"
 
 namespace tamoro {
+namespace {
+
+using lessons::LessonPath;
+
+// Figures handed in by the test; the choices are kept in memory, or refused.
+class FakeRecords : public LessonRecords {
+ public:
+  lessons::KeyHistories figures;
+  lessons::KeyHistories RecentFigures(const std::string&) override { return figures; }
+  std::optional<LessonChoice> StoredChoice(const std::string&) override { return std::nullopt; }
+  bool StoreChoice(const std::string&, const LessonChoice&) override { return false; }
+};
+
+// The lessons of one run of the program in a start directory.
+struct Run {
+  Run(const QString& dir, MessageBoxes& messages)
+      : history([dir] { return (dir + QStringLiteral("/history.sqlite")).toStdString(); },
+                messages),
+        records(history),
+        lessons(
+            nullptr, messages, [] { return std::string(TAMORO_WORD_LIST); }, records) {}
+
+  StartDirectoryHistory history;
+  HistoryLessonRecords records;
+  WindowLessons lessons;
+};
+
+// Answers the next lesson dialog: notes what it preselects, then takes
+// `choice` with OK, or cancels when there is none.
+void AnswerLessonDialog(LessonChoice& shown, std::optional<LessonChoice> choice) {
+  testing::AnswerNextModal<TDialog>([&shown, choice](TDialog* d) {
+    shown.path =
+        d->ControlAs<QRadioButton>(402)->isChecked() ? LessonPath::Romaji : LessonPath::Kana;
+    shown.targetTenths =
+        lessons::TargetTenths(d->ControlAs<QLineEdit>(403)->text().toStdString()).value_or(0);
+    if (!choice) {
+      d->ControlAs<QPushButton>(2)->click();
+      return;
+    }
+    d->ControlAs<QRadioButton>(choice->path == LessonPath::Romaji ? 402 : 401)->click();
+    d->ControlAs<QLineEdit>(403)->setText(
+        QString::fromStdString(lessons::TargetText(choice->targetTenths)));
+    d->ControlAs<QPushButton>(1)->click();
+  });
+}
+
+// What the next dialog for `user` preselects; it is cancelled.
+LessonChoice Preselected(WindowLessons& lessons, const std::string& user) {
+  LessonChoice shown;
+  AnswerLessonDialog(shown, std::nullopt);
+  if (lessons.Choose(user)) QTest::qFail("a cancelled dialog gave a text", __FILE__, __LINE__);
+  return shown;
+}
+
+bool IsRomaji(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(),
+                                      [](char c) { return c == ' ' || (c >= 'a' && c <= 'z'); });
+}
+
+}  // namespace
 
 class WindowLessonsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void cleanup() {
+    QCOMPARE(testing::DropPendingAnswers(), 0);
+    messages_.shown.clear();
+  }
+
   void SaysTheKeysAFinishAdds() {
-    lessons::KeyHistories figures;
+    FakeRecords records;
     WindowLessons lessons(
-        nullptr, messages_, [] { return std::string(TAMORO_WORD_LIST); },
-        [&figures](const std::string&) { return figures; });
+        nullptr, messages_, [] { return std::string(TAMORO_WORD_LIST); }, records);
     const std::optional<LessonTexts::Lesson> first = lessons.Next("taro");
     QVERIFY(first.has_value());
     QCOMPARE(first->remark, std::string());
     // ﾊ and ﾏ become known: the next text adds ｼ and ﾉ, and says so once.
-    figures = {{0xCA, {{60, 0, 300}}}, {0xCF, {{60, 0, 300}}}};
+    records.figures = {{0xCA, {{60, 0, 300}}}, {0xCF, {{60, 0, 300}}}};
     const std::optional<LessonTexts::Lesson> second = lessons.Next("taro");
     QVERIFY(second.has_value());
     QCOMPARE(second->remark, Sjis("よし！ 新しいキー「ｼ」と「ﾉ」を加えます。"));
@@ -39,13 +114,56 @@ class WindowLessonsTest : public QObject {
   }
 
   void SaysOnceThatTheWordListIsMissing() {
+    FakeRecords records;
     WindowLessons lessons(
-        nullptr, messages_, [] { return std::string("/nonexistent/lesson-words"); },
-        [](const std::string&) { return lessons::KeyHistories{}; });
+        nullptr, messages_, [] { return std::string("/nonexistent/lesson-words"); }, records);
     QVERIFY(!lessons.Next("taro").has_value());
     QVERIFY(!lessons.Next("taro").has_value());
     QCOMPARE(messages_.shown.size(), std::size_t{1});
     QCOMPARE(messages_.shown[0].text, Sjis("レッスンの単語ファイルを読み込めませんでした。"));
+  }
+
+  // The choice taken in one run is what the dialog preselects, and what the
+  // texts follow, in the next; another user, and a user deleted since, get
+  // かな and 1.0 s.
+  void TheChoiceOfARunIsPreselectedInTheNext() {
+    QTemporaryDir dir;
+    const LessonChoice romaji{LessonPath::Romaji, 25};
+    {
+      Run first(dir.path(), messages_);
+      LessonChoice shown;
+      AnswerLessonDialog(shown, romaji);
+      const std::optional<std::string> text = first.lessons.Choose("taro");
+      QVERIFY(text && IsRomaji(*text));
+      QVERIFY(shown == LessonChoice{});
+    }
+    Run second(dir.path(), messages_);
+    QVERIFY(Preselected(second.lessons, "taro") == romaji);
+    const std::optional<LessonTexts::Lesson> next = second.lessons.Next("taro");
+    QVERIFY(next && IsRomaji(next->text));
+    QVERIFY(Preselected(second.lessons, "hanako") == LessonChoice{});
+    second.history.DeleteUser("taro");
+    QVERIFY(Preselected(second.lessons, "taro") == LessonChoice{});
+    QVERIFY(messages_.shown.empty());
+  }
+
+  // A history that cannot be made (its directory is gone) keeps no choice:
+  // the choice still holds until the program ends.
+  void AChoiceTheHistoryCannotKeepHoldsForTheSession() {
+    QTemporaryDir dir;
+    const LessonChoice romaji{LessonPath::Romaji, 7};
+    {
+      Run run(dir.path() + QStringLiteral("/gone"), messages_);
+      LessonChoice shown;
+      AnswerLessonDialog(shown, romaji);
+      QVERIFY(run.lessons.Choose("taro").has_value());
+      QVERIFY(Preselected(run.lessons, "taro") == romaji);
+      const std::optional<LessonTexts::Lesson> next = run.lessons.Next("taro");
+      QVERIFY(next && IsRomaji(next->text));
+    }
+    Run later(dir.path() + QStringLiteral("/gone"), messages_);
+    QVERIFY(Preselected(later.lessons, "taro") == LessonChoice{});
+    QVERIFY(messages_.shown.empty());
   }
 
  private:
