@@ -25,9 +25,12 @@ void PracticeEngine::TakeCustomCourse() {
   options_.RandomOrder = options_.CustomRandom;
 }
 
+// Taking up or leaving the lessons changes the caption too.
 void PracticeEngine::MarkCourse(Course course) {
+  const bool wasLesson = options_.CurrentCourse == Course::Lesson;
   options_.CurrentCourse = CourseRowOf(course) ? course : Course::None;
   ShowCourse();
+  if (wasLesson != (options_.CurrentCourse == Course::Lesson)) UpdateTitle();
 }
 
 void PracticeEngine::ShowCourse() {

@@ -7,7 +7,8 @@
 namespace tamoro {
 
 // Every value first: loading the practice file shows the caption with the
-// user, and marking the course changes only the menu.
+// user, and marking the course changes only the menu (and the caption, for
+// the lessons).
 void PracticeEngine::ApplyStoredSettings(const StoredSettings& settings) {
   options_.SaveOnExit = settings.SaveOnExit;
   options_.FileFilter = settings.FileFilter;

@@ -7,11 +7,18 @@
 
 namespace tamoro {
 
+// A lesson's text is made for it: while the lessons are the course in
+// force, the caption names them instead of the practice file opened last.
 void PracticeEngine::UpdateTitle() {
   static const std::string kBefore = Sjis("Tamoro-");
+  static const std::string kLesson = Sjis("Tamoro-レッスン");
   static const std::string kNoUser = Sjis("未登録");
   const std::string& user = statistics_.CurrentUser.empty() ? kNoUser : statistics_.CurrentUser;
-  Ports().display.SetCaption(kBefore, paths_.PracticePath, " [" + user + "]");
+  if (options_.CurrentCourse == Course::Lesson) {
+    Ports().display.SetCaption(kLesson, "", " [" + user + "]");
+  } else {
+    Ports().display.SetCaption(kBefore, paths_.PracticePath, " [" + user + "]");
+  }
 }
 
 void PracticeEngine::ShowUserReady() {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "base/cp932.h"
 #include "engine/tests/arrange_state.h"
 #include "engine/tests/engine_fixture.h"
@@ -127,6 +129,53 @@ TEST_F(LessonCourseTest, NoLessonWithoutAUserOrATextNoChallenge) {
   engine.WMChar(' ');  // the lessons have no text: nothing starts
   EXPECT_EQ(fakes.lessons.nextUsers, std::vector<std::string>{"taro"});
   EXPECT_FALSE(engine.Challenge().Running);
+}
+
+// The caption names the lessons while they are the course in force; every
+// other course names the practice file, which the lessons leave as it is.
+TEST_F(LessonCourseTest, TheCaptionNamesTheLessonWhileItIsInForce) {
+  const std::string file = dir.Write("Vexla", "asdfjkl;");
+  const std::string lesson = Sjis("Tamoro-レッスン [taro]");
+  const std::string ofFile = Sjis("Tamoro-") + file + " [taro]";
+  struct Step {
+    const char* what;
+    std::function<void(PracticeEngine&)> act;
+    std::string caption;
+  } steps[] = {
+      {"a fixed course", [](PracticeEngine& e) { e.CMCourse1(); }, ofFile},
+      {"the lessons", [](PracticeEngine& e) { e.TakeLessonText(Sjis("ﾊﾏ")); }, lesson},
+      {"a change of user",
+       [](PracticeEngine& e) {
+         e.SetCurrentUser(Sjis("花子"));
+         e.ShowUserReady();
+       },
+       Sjis("Tamoro-レッスン [花子]")},
+      {"no user",
+       [](PracticeEngine& e) {
+         e.SetCurrentUser("");
+         e.ShowUserReady();
+       },
+       Sjis("Tamoro-レッスン [未登録]")},
+      {"the custom course",
+       [](PracticeEngine& e) {
+         e.SetCurrentUser("taro");
+         e.CMCustomCourse();
+       },
+       ofFile},
+      {"the lessons again", [](PracticeEngine& e) { e.TakeLessonText(Sjis("ﾊﾏ")); }, lesson},
+      {"the fixed course again", [](PracticeEngine& e) { e.CMCourse1(); }, ofFile},
+      {"the lessons from the settings",
+       [&file](PracticeEngine& e) {
+         e.ApplyStoredSettings({1, "*.*", "taro", file, 40, 1, "20", 1, Course::Lesson});
+       },
+       lesson},
+  };
+  Arrange(engine, [](PracticeState& s) { s.statistics.CurrentUser = "taro"; });
+  for (const Step& step : steps) {
+    step.act(engine);
+    EXPECT_EQ(fakes.display.caption, step.caption) << step.what;
+    EXPECT_EQ(engine.Paths().PracticePath, file) << step.what;
+  }
 }
 
 }  // namespace
