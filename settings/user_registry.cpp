@@ -93,8 +93,11 @@ StoreOutcome DeleteUserData(PracticeEngine& engine, int position, const std::str
 // list is taken as full. A value that is not a number, zero or negative is
 // broken, and the names themselves are counted.
 //
-// The record file is made before the profile names the user: a registration
-// cut short in between leaves at most an unused record file, which the next
+// The previous user's figures are stored before anything of the new user is:
+// when they cannot be, nothing is registered and that user stays current
+// with the figures in memory, to be stored once there is room. The record
+// file is made before the profile names the user: a registration cut short
+// in between leaves at most an unused record file, which the next
 // registration of that name takes over, never a user without one.
 UserCommandResult CMNewUser(PracticeEngine& engine, LineInputDialog& input, FileCalls& calls) {
   static const std::string kFull = Sjis("登録者が１０人を越えています。誰かを削除してください。");
@@ -115,14 +118,17 @@ UserCommandResult CMNewUser(PracticeEngine& engine, LineInputDialog& input, File
   }
   std::optional<ProfileEdits> edits = RegistrationEdits(names, DecimalValue(*count), name);
   if (!edits) return Refused(kFull);
+  if (const StoreOutcome previous = engine.WriteRecordFile(); !previous) {
+    return Refused(RecordNotStoredText(previous));
+  }
   const StoreOutcome created = CreateRecordFile(engine.Paths().StartDir, name);
   const StoreOutcome stored = PutProfileValues(*edits, engine.Paths().ProfilePath, calls).outcome;
   if (!stored) {
     if (created) RemoveRecordFile(engine, name);
     return Refused(NotStoredText(stored));
   }
-  // The previous user's table is not stored first: the new user starts from
-  // an empty one, whether or not its file could be made.
+  // The new user starts from an empty table, whether or not its file could
+  // be made.
   engine.SetCurrentUser(name);
   engine.ClearStatsTable();
   // Nor any earlier history: a user of the same name removed from the
@@ -152,11 +158,15 @@ void UserSelection::FillUserList(UserListBox& list) {
   }
 }
 
-// A record file that cannot be stored is told of; the change of user goes on.
+// The dialog closes either way. When the record file of the user current
+// until now cannot be stored, that user stays current with the figures in
+// memory (reading a file now would replace them) and is told; the change can
+// be made again once there is room.
 bool UserSelection::CanClose(UserListBox& list) {
   int position = list.Selection();
   if (const StoreOutcome stored = engine_.WriteRecordFile(); !stored) {
     warnings_.push_back(RecordNotStoredText(stored));
+    return true;
   }
   if (position >= 0) engine_.SetCurrentUser(list.Text(position));
   engine_.ReadRecordFile();

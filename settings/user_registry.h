@@ -78,8 +78,10 @@ struct UserCommandResult {
   bool userChanged = false;
 };
 
-// Registers a typed name and makes it current; the profile is rewritten
-// through `calls` (tests pass calls that watch or fail).
+// Registers a typed name and makes it current, once the figures of the
+// user current until now are stored (when they cannot be, nothing is
+// registered); the profile is rewritten through `calls` (tests pass calls
+// that watch or fail).
 UserCommandResult CMNewUser(PracticeEngine& engine, LineInputDialog& input,
                             FileCalls& calls = SystemFileCalls());
 // Runs the user selection dialog; userChanged when its OK made another

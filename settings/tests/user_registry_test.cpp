@@ -387,23 +387,67 @@ TEST_F(UserRegistryTest, OkStoresTheOldUserAndLoadsTheChosenOne) {
 }
 
 // The old user's figures cannot be stored: the user is told which file and
-// why once the dialog is closed, and the change of user goes on.
-TEST_F(UserRegistryTest, ARecordFileNotStoredAtAChangeOfUserIsTold) {
+// why once the dialog is closed, and stays current with the figures in
+// memory; once there is room the change of user goes through and stores them.
+TEST_F(UserRegistryTest, ARecordFileNotStoredAtAChangeOfUserKeepsTheUser) {
   WriteProfile(Users({"a", "b"}));
   std::filesystem::create_directory(RecordFile("a"));
-  testing::Arrange(engine, [&](PracticeState& s) { s.statistics.CurrentUser = "a"; });
+  testing::Arrange(engine, [&](PracticeState& s) {
+    s.statistics.CurrentUser = "a";
+    s.statistics.StatsTable[0][0] = 7;
+  });
+  dir.Write("b.ZNP", std::string(2040, '\x03'));
   FakeRunner dialog;
   dialog.act = [](UserSelection& selection, FakeList& list) {
     list.selection = 1;
-    selection.CanClose(list);
+    EXPECT_TRUE(selection.CanClose(list));
     return 1;
   };
   const UserCommandResult result = CMSelectUser(engine, dialog);
   EXPECT_EQ(result.warnings, std::vector<std::string>{WithFileAndReason(
                                  "データファイルを保存出来ませんでした。", RecordFile("a"),
                                  Sjis("通常のファイルではありません。").c_str())});
-  EXPECT_TRUE(result.userChanged);
+  EXPECT_FALSE(result.userChanged);
+  EXPECT_EQ(engine.Statistics().CurrentUser, "a");
+  EXPECT_EQ(engine.Statistics().StatsTable[0][0], 7u);
+  std::filesystem::remove(RecordFile("a"));
+  const UserCommandResult retried = CMSelectUser(engine, dialog);
+  EXPECT_TRUE(retried.warnings.empty());
+  EXPECT_TRUE(retried.userChanged);
   EXPECT_EQ(engine.Statistics().CurrentUser, "b");
+  EXPECT_EQ(engine.Statistics().StatsTable[0][0], 0x03030303u);
+  EXPECT_EQ(TempDir::Read(RecordFile("a"))[0], 7);
+}
+
+// The previous user's figures reach their file before another user is
+// registered and made current. When they cannot be stored nothing changes
+// (no name in the profile, no record file, the same user and figures, the
+// window as it was), and once there is room the registration goes through.
+TEST_F(UserRegistryTest, ARegistrationStoresThePreviousUserFirst) {
+  WriteProfile(Users({"taro"}));
+  std::filesystem::create_directory(RecordFile("taro"));
+  testing::Arrange(engine, [&](PracticeState& s) {
+    s.statistics.CurrentUser = "taro";
+    s.statistics.StatsTable[0][0] = 5;
+  });
+  Register("hana");
+  EXPECT_EQ(Warnings(), std::vector<std::string>{WithFileAndReason(
+                            "データファイルを保存出来ませんでした。", RecordFile("taro"),
+                            Sjis("通常のファイルではありません。").c_str())});
+  EXPECT_EQ(Profile(), Users({"taro"}));
+  EXPECT_FALSE(HasRecordFile("hana"));
+  EXPECT_EQ(engine.Statistics().CurrentUser, "taro");
+  EXPECT_EQ(engine.Statistics().StatsTable[0][0], 5u);
+  EXPECT_EQ(fakes.display.caption, "Tamoro");
+  EXPECT_TRUE(fakes.history.deletedUsers.empty());
+
+  std::filesystem::remove(RecordFile("taro"));
+  Register("hana");
+  EXPECT_EQ(TempDir::Read(RecordFile("taro"))[0], 5);
+  EXPECT_EQ(Profile(), Users({"taro", "hana"}));
+  EXPECT_EQ(engine.Statistics().CurrentUser, "hana");
+  EXPECT_EQ(TempDir::Read(RecordFile("hana")), std::string(2040, '\0'));
+  EXPECT_EQ(Warnings().size(), 1u);
 }
 
 TEST_F(UserRegistryTest, SelectUserResetsTheWindowOnlyWhenTheUserChanged) {
