@@ -45,11 +45,19 @@ Statement& Statement::BindBytes(int index, std::string_view bytes) {
   return *this;
 }
 
+// A statement that failed stays running until it is reset, and a running
+// statement keeps every later transaction of the connection from being
+// committed: it is reset at once, once the error is taken.
 bool Statement::Step() {
   const int code = Sqlite().step(statement_);
   if (code == SQLITE_ROW) return true;
   if (code == SQLITE_DONE) return false;
-  ThrowSqliteError(db_, code);
+  try {
+    ThrowSqliteError(db_, code);
+  } catch (const HistoryError&) {
+    Sqlite().reset(statement_);
+    throw;
+  }
 }
 
 void Statement::Run() {

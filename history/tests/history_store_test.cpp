@@ -279,19 +279,50 @@ TEST_F(HistoryStoreTest, TheDatabaseIsKeptInWriteAheadModeWithForeignKeys) {
   EXPECT_EQ(AskDatabase("SELECT count(*) FROM pragma_foreign_key_check"), 0);
 }
 
+// Another connection holds the database's write lock while it lives.
+class HeldElsewhere {
+ public:
+  explicit HeldElsewhere(const std::string& path) {
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  ~HeldElsewhere() {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+  }
+  HeldElsewhere(const HeldElsewhere&) = delete;
+  HeldElsewhere& operator=(const HeldElsewhere&) = delete;
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
 // Another program holding the database waits the short busy time, no more.
 TEST_F(HistoryStoreTest, ALockHeldElsewhereFailsTheStoreAfterAShortWaitAndLeavesNothingOfIt) {
   auto store = OpenStore();
   store->Add(NumberedChallenge(1, "taro"));
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(DatabasePath().c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-  EXPECT_THROW(store->Add(NumberedChallenge(2, "hanako")), HistoryError);
-  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
+  {
+    const HeldElsewhere lock(DatabasePath());
+    EXPECT_THROW(store->Add(NumberedChallenge(2, "hanako")), HistoryError);
+  }
   EXPECT_EQ(AskDatabase("SELECT count(*) FROM users"), 1);
   EXPECT_EQ(store->Add(NumberedChallenge(3, "hanako")), 2);
   EXPECT_EQ(store->Challenges("hanako", TimeRange::Everything()).size(), 1u);
+}
+
+// A removal that failed under another program's lock leaves no statement
+// running that would keep the next store from being committed.
+TEST_F(HistoryStoreTest, AFailedRemovalLetsTheNextStoresThrough) {
+  auto store = OpenStore();
+  store->Add(NumberedChallenge(1, "taro"));
+  {
+    const HeldElsewhere lock(DatabasePath());
+    EXPECT_THROW(store->DeleteUser("taro"), HistoryError);
+  }
+  EXPECT_NO_THROW(store->Add(NumberedChallenge(2, "hanako")));
+  EXPECT_EQ(store->Challenges("hanako", TimeRange::Everything()).size(), 1u);
+  store->DeleteUser("taro");
+  EXPECT_TRUE(store->Challenges("taro", TimeRange::Everything()).empty());
 }
 
 TEST_F(HistoryStoreTest, AStoreThatCannotBeMadeSaysWhyAndSetsNothingAside) {

@@ -61,13 +61,38 @@ HistoryStore* StartDirectoryHistory::Opened() {
 }
 
 void StartDirectoryHistory::Store(const FinishedChallenge& challenge) {
-  if (Change(Opened(), "challenge not stored",
-             [&challenge](HistoryStore& store) { store.Add(challenge); })) {
-    emit Changed();
+  pending_.push_back(challenge);
+  if (!StoreKept()) {
+    std::fprintf(stderr, "tamoro: %zu finished challenges kept to store again\n", pending_.size());
   }
 }
 
+void StartDirectoryHistory::StorePending() {
+  if (!StoreKept()) {
+    std::fprintf(stderr, "tamoro: %zu finished challenges not stored in the history\n",
+                 pending_.size());
+  }
+}
+
+// Stores the kept challenges oldest first, up to the first that fails;
+// false when one is still kept. Nothing is opened when none is kept.
+bool StartDirectoryHistory::StoreKept() {
+  if (pending_.empty()) return true;
+  HistoryStore* store = Opened();
+  bool stored = false;
+  while (!pending_.empty() && Change(store, "challenge not stored", [this](HistoryStore& opened) {
+    opened.Add(pending_.front());
+  })) {
+    pending_.pop_front();
+    stored = true;
+  }
+  if (stored) emit Changed();
+  return pending_.empty();
+}
+
 void StartDirectoryHistory::DeleteUser(const std::string& user) {
+  std::erase_if(pending_,
+                [&user](const FinishedChallenge& challenge) { return challenge.user == user; });
   if (Change(Opened(), "history of the deleted user not removed",
              [&user](HistoryStore& store) { store.DeleteUser(user); })) {
     emit Changed();

@@ -6,12 +6,15 @@
 // uses it: the database is opened and checked at its first use (the first
 // finish, the first deletion of a user, or a window that shows it), never
 // during the start. A damaged database is set aside with one message; a
-// store that fails (a full disk, a read-only directory) says so on standard
-// error and the challenge goes on exactly as without a history.
+// store that fails (a full disk, a read-only directory, a lock held by
+// another program) says so on standard error and practice goes on exactly
+// as without a history, while the challenge is kept in memory and stored,
+// in its order, before the next one and at close.
 #pragma once
 
 #include <QObject>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,8 +33,15 @@ class StartDirectoryHistory : public QObject, public ChallengeHistory {
   StartDirectoryHistory(std::function<std::string()> databasePath, MessageBoxes& messages);
   ~StartDirectoryHistory() override;
 
+  // Stores the challenges kept from failed stores, then this one; what
+  // cannot be stored now is kept, in order.
   void Store(const FinishedChallenge& challenge) override;
+  // Forgets the user's challenges, those kept in memory too.
   void DeleteUser(const std::string& user) override;
+  // Stores the challenges kept from failed stores, as the window closes;
+  // what still fails is told on standard error (and is lost once the
+  // window is gone).
+  void StorePending();
 
   // The open database, opened now when it is not yet; nullptr when it cannot
   // be opened (the reason is on standard error). Opening is tried again at
@@ -43,9 +53,12 @@ class StartDirectoryHistory : public QObject, public ChallengeHistory {
   void Changed();
 
  private:
+  bool StoreKept();
+
   std::function<std::string()> databasePath_;
   MessageBoxes& messages_;
   std::unique_ptr<HistoryStore> store_;
+  std::deque<FinishedChallenge> pending_;  // not stored yet, oldest first
 };
 
 }  // namespace tamoro

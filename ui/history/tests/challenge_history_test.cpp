@@ -4,7 +4,8 @@
 
 // The history in the start directory: opened at its first use, a damaged
 // database set aside with one message, a failing store reported on standard
-// error without a message and without stopping anything.
+// error without a message and without stopping anything, and what it could
+// not store kept and stored later in its order.
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -12,6 +13,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <fstream>
 
 #include "base/cp932.h"
@@ -34,6 +38,59 @@ FinishedChallenge Challenge(const std::string& user, std::int64_t second) {
 std::size_t StoredCount(StartDirectoryHistory& history, const std::string& user) {
   return history.Opened()->Challenges(user, TimeRange::Everything()).size();
 }
+
+// The finishing seconds of the user's stored challenges, in the order they
+// were stored.
+std::vector<std::int64_t> StoredInOrder(StartDirectoryHistory& history, const std::string& user) {
+  std::vector<StoredChallenge> stored = history.Opened()->Challenges(user, TimeRange::Everything());
+  std::sort(stored.begin(), stored.end(),
+            [](const StoredChallenge& a, const StoredChallenge& b) { return a.id < b.id; });
+  std::vector<std::int64_t> seconds;
+  for (const StoredChallenge& challenge : stored) seconds.push_back(challenge.finishedUtc);
+  return seconds;
+}
+
+// A way for the history's stores to fail for a while: Begin makes them
+// fail, End lets them succeed again.
+class StoreBlock {
+ public:
+  virtual ~StoreBlock() = default;
+  virtual void Begin() = 0;
+  virtual void End() = 0;
+};
+
+// The database's directory is not there yet: the history cannot be opened.
+class MissingDirectory : public StoreBlock {
+ public:
+  explicit MissingDirectory(QString dir) : dir_(std::move(dir)) {}
+  void Begin() override { QDir(dir_).removeRecursively(); }
+  void End() override { QDir().mkpath(dir_); }
+
+ private:
+  QString dir_;
+};
+
+// Another connection holds the database's write lock longer than the
+// history waits for it.
+class HeldLock : public StoreBlock {
+ public:
+  explicit HeldLock(std::string path) : path_(std::move(path)) {}
+  ~HeldLock() override { End(); }
+  void Begin() override {
+    QCOMPARE(sqlite3_open(path_.c_str(), &db_), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  void End() override {
+    if (db_ == nullptr) return;
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
+
+ private:
+  std::string path_;
+  sqlite3* db_ = nullptr;
+};
 
 // What `run` writes to standard error.
 template <typename Run>
@@ -120,6 +177,76 @@ class ChallengeHistoryTest : public QObject {
     QCOMPARE(changed.count(), 1);
     QCOMPARE(StoredCount(history, "abcdX"), std::size_t{0});
     QCOMPARE(StoredCount(history, "abcdY"), std::size_t{1});
+  }
+
+  // A store that fails keeps the challenge; the next finish stores it, and
+  // every one kept since, in order, before its own; the one at close stores
+  // what is still kept. Each failure is on standard error, never in a box.
+  void aChallengeNotStoredIsKeptAndStoredLater_data() {
+    QTest::addColumn<QString>("block");
+    QTest::newRow("directory missing") << "directory";
+    QTest::newRow("lock held by another connection") << "lock";
+  }
+  void aChallengeNotStoredIsKeptAndStoredLater() {
+    QFETCH(QString, block);
+    testing::FakeMessages messages;
+    const QString dbDir = dir_->filePath("start");
+    const std::string path = (dbDir + "/history.sqlite").toStdString();
+    StartDirectoryHistory history([&path] { return path; }, messages);
+    std::unique_ptr<StoreBlock> blocked;
+    if (block == "directory") {
+      blocked = std::make_unique<MissingDirectory>(dbDir);
+    } else {
+      QDir().mkpath(dbDir);
+      history.Store(Challenge("taro", 100));
+      blocked = std::make_unique<HeldLock>(path);
+    }
+    QSignalSpy changed(&history, &StartDirectoryHistory::Changed);
+    blocked->Begin();
+    const QByteArray said = StandardErrorOf(dir_->filePath("stderr.txt"), [&history] {
+      history.Store(Challenge("taro", 200));
+      history.Store(Challenge("taro", 300));
+    });
+    QVERIFY2(said.contains("tamoro: 1 finished challenges kept to store again\n"), said);
+    QVERIFY2(said.contains("tamoro: 2 finished challenges kept to store again\n"), said);
+    QCOMPARE(changed.count(), 0);
+    blocked->End();
+    history.Store(Challenge("taro", 400));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(StoredInOrder(history, "taro").back(), 400);
+    const std::vector<std::int64_t> stored = StoredInOrder(history, "taro");
+    QCOMPARE(std::vector<std::int64_t>(stored.end() - 3, stored.end()),
+             (std::vector<std::int64_t>{200, 300, 400}));
+
+    blocked->Begin();
+    StandardErrorOf(dir_->filePath("stderr.txt"),
+                    [&history] { history.Store(Challenge("taro", 500)); });
+    blocked->End();
+    history.StorePending();
+    QCOMPARE(StoredInOrder(history, "taro").back(), 500);
+    QVERIFY(messages.shown.empty());
+  }
+
+  // At close a store that still fails is told on standard error; the
+  // challenges kept for a user who is then deleted go with that user.
+  void aDeletedUsersKeptChallengesGoWithThem() {
+    testing::FakeMessages messages;
+    StartDirectoryHistory history([this] { return DatabasePath(); }, messages);
+    history.Store(Challenge("hana", 50));
+    HeldLock lock(DatabasePath());
+    lock.Begin();
+    const QByteArray said = StandardErrorOf(dir_->filePath("stderr.txt"), [&history] {
+      history.Store(Challenge("taro", 100));
+      history.Store(Challenge("hana", 200));
+      history.Store(Challenge("taro", 300));
+      history.DeleteUser("taro");
+      history.StorePending();
+    });
+    QVERIFY2(said.contains("tamoro: 1 finished challenges not stored in the history\n"), said);
+    lock.End();
+    history.StorePending();
+    QCOMPARE(StoredInOrder(history, "hana"), (std::vector<std::int64_t>{50, 200}));
+    QCOMPARE(StoredInOrder(history, "taro"), std::vector<std::int64_t>{});
   }
 
  private:
