@@ -53,9 +53,10 @@ class MenuChecks {
   virtual void SetChecked(int command, bool checked) = 0;
 };
 
-enum class MessageIcon { Exclamation, Information };
-enum class MessageButtons { Ok, OkCancel };
-enum class MessageAnswer { Ok, Cancel };
+enum class MessageIcon { Exclamation, Information, Question };
+// YesNo has No as its default, and Escape answers No.
+enum class MessageButtons { Ok, OkCancel, YesNo };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 // Message boxes with the caption "Tamoro", owned by one window. The main
 // window's instance also serves the dialogs it runs: a box stands over the

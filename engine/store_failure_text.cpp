@@ -82,4 +82,18 @@ std::string RecordNotStoredText(const StoreOutcome& outcome) {
   return StoreFailureText(Sjis("データファイルを保存出来ませんでした。"), outcome);
 }
 
+std::string SettingsNotStoredText(const StoreOutcome& outcome) {
+  return StoreFailureText(Sjis("設定を保存出来ませんでした。"), outcome);
+}
+
+// The failures and the question are paragraphs of their own.
+std::string CloseAnywayQuestion(const StoreOutcome& record, const StoreOutcome& settings) {
+  std::string text;
+  if (!record) text += RecordNotStoredText(record) + "\n\n";
+  if (!settings) text += SettingsNotStoredText(settings) + "\n\n";
+  return text + Sjis(!record
+                         ? "このまま終了すると、前回保存してからの記録が失われます。終了しますか？"
+                         : "このまま終了すると、今回の設定が失われます。終了しますか？");
+}
+
 }  // namespace tamoro

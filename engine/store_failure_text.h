@@ -22,4 +22,12 @@ std::string StoreFailureText(const std::string& headline, const StoreOutcome& ou
 // "データファイルを保存出来ませんでした。" with the file and the reason.
 std::string RecordNotStoredText(const StoreOutcome& outcome);
 
+// "設定を保存出来ませんでした。" with the file and the reason.
+std::string SettingsNotStoredText(const StoreOutcome& outcome);
+
+// The question a close asks when the record file or the settings were not
+// stored: the text of each failure, then whether to close all the same,
+// naming what would be lost.
+std::string CloseAnywayQuestion(const StoreOutcome& record, const StoreOutcome& settings);
+
 }  // namespace tamoro

@@ -19,21 +19,64 @@ QWidget* BoxParent(QWidget* owner) {
   return modal ? modal : owner;
 }
 
+QMessageBox::Icon BoxIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Information:
+      return QMessageBox::Information;
+    case MessageIcon::Question:
+      return QMessageBox::Question;
+    case MessageIcon::Exclamation:
+      break;
+  }
+  return QMessageBox::Warning;
+}
+
+// The buttons, the default one and the one Escape presses (NoButton: the
+// one Qt chooses).
+struct BoxButtons {
+  QMessageBox::StandardButtons all;
+  QMessageBox::StandardButton byDefault;
+  QMessageBox::StandardButton escape;
+};
+
+BoxButtons ButtonsOf(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::OkCancel:
+      return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, QMessageBox::Cancel};
+    case MessageButtons::YesNo:
+      return {QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QMessageBox::No};
+    case MessageButtons::Ok:
+      break;
+  }
+  return {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::NoButton};
+}
+
+MessageAnswer AnswerOf(int button) {
+  switch (button) {
+    case QMessageBox::Ok:
+      return MessageAnswer::Ok;
+    case QMessageBox::Yes:
+      return MessageAnswer::Yes;
+    case QMessageBox::No:
+      return MessageAnswer::No;
+    default:
+      return MessageAnswer::Cancel;
+  }
+}
+
 }  // namespace
 
 QtMessageBoxes::QtMessageBoxes(QWidget* owner) : owner_(owner) {}
 
 MessageAnswer QtMessageBoxes::Show(const std::string& text, MessageIcon icon,
                                    MessageButtons buttons) {
-  QMessageBox box(
-      icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::Warning,
-      QStringLiteral("Tamoro"), FromCp932(text),
-      buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
-      BoxParent(owner_));
+  const BoxButtons form = ButtonsOf(buttons);
+  QMessageBox box(BoxIcon(icon), QStringLiteral("Tamoro"), FromCp932(text), form.all,
+                  BoxParent(owner_));
   box.setTextFormat(Qt::PlainText);
-  box.setDefaultButton(QMessageBox::Ok);
-  if (buttons == MessageButtons::OkCancel) box.setEscapeButton(QMessageBox::Cancel);
-  return box.exec() == QMessageBox::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+  box.setDefaultButton(form.byDefault);
+  if (form.escape != QMessageBox::NoButton) box.setEscapeButton(form.escape);
+  return AnswerOf(box.exec());
 }
 
 }  // namespace tamoro

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The program's message boxes: caption "Tamoro", the exclamation icon (or
-// the information icon where a message only informs), and OK or OK/Cancel.
+// the information icon where a message only informs, the question icon for
+// a question), and OK, OK/Cancel or Yes/No.
 // The button texts come from Qt's own Japanese translation, which the
 // application loads at start-up. A box stands over the owner window, or over
 // the dialog running modally above it, so the dialogs share the owner's

@@ -4,6 +4,7 @@
 
 #include "ui/window/practice_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -151,23 +152,32 @@ bool TPracticeWindow::SetupWindow() {
   return true;
 }
 
-// Each failure is on standard error already; a box, before the window goes,
-// tells the user who closed it that the session's figures or settings were
-// not kept.
+// Each failure is on standard error already. The user who closed the window
+// is asked, before it goes, whether to close without the figures or
+// settings that were not kept; No keeps the window as it was, and the next
+// close tries to store everything again.
 bool TPracticeWindow::CanClose(StoreFailures failures) {
   const StoreOutcome record = engine.WriteRecordFile();
   const StoreOutcome settings = SaveSettings(engine.SettingsToStore(), engine.Paths().ProfilePath);
-  if (failures == StoreFailures::Shown) {
-    if (!record) messages_.Show(RecordNotStoredText(record));
-    if (!settings) messages_.Show(StoreFailureText(Sjis("設定を保存出来ませんでした。"), settings));
-  }
-  return true;
+  history_.StorePending();
+  if (failures == StoreFailures::OnStandardError || (record && settings)) return true;
+  askingToClose_ = true;
+  const MessageAnswer answer = messages_.Show(CloseAnywayQuestion(record, settings),
+                                              MessageIcon::Question, MessageButtons::YesNo);
+  askingToClose_ = false;
+  return answer == MessageAnswer::Yes || closeFailures_ == StoreFailures::OnStandardError;
 }
 
+// A close request that comes while the user is asked whether to close
+// answers for them: the question goes, and the close it asked for goes on.
 void TPracticeWindow::CloseUnattended() {
   closeFailures_ = StoreFailures::OnStandardError;
+  if (askingToClose_) {
+    if (QWidget* question = QApplication::activeModalWidget()) question->close();
+    return;
+  }
   close();
-  closeFailures_ = StoreFailures::Shown;
+  closeFailures_ = StoreFailures::Asked;
 }
 
 void TPracticeWindow::closeEvent(QCloseEvent* event) {

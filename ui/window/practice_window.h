@@ -47,15 +47,19 @@ class TPracticeWindow : public QMainWindow {
   // nothing.
   bool SetupWindow();
 
-  // How a close tells of a file it could not store: in a message box, or
-  // on standard error alone where nobody may be there to answer a box (a
-  // close signal, the end of the session, a lost display).
-  enum class StoreFailures { Shown, OnStandardError };
+  // How a close tells of a file it could not store: by asking whether to
+  // close all the same, or on standard error alone where nobody may be
+  // there to answer (a close signal, the end of the session, a lost
+  // display).
+  enum class StoreFailures { Asked, OnStandardError };
 
-  // Writes the record file, then the settings; always agrees.
-  bool CanClose(StoreFailures failures = StoreFailures::Shown);
+  // Writes the record file, then the settings, then the challenges the
+  // history kept; agrees unless the record file or the settings were not
+  // stored and the user, asked, keeps the window open.
+  bool CanClose(StoreFailures failures = StoreFailures::Asked);
 
-  // Closes the window as close() does, its failures on standard error alone.
+  // Closes the window as close() does, its failures on standard error
+  // alone; a close waiting for the user's answer closes at once.
   void CloseUnattended();
 
   // Handles the menu command `command` (a number of MENU_1).
@@ -104,7 +108,8 @@ class TPracticeWindow : public QMainWindow {
   WindowLessons lessons_;
   QTimer timer1_;
   std::optional<std::uint8_t> nextCharacter_;
-  StoreFailures closeFailures_ = StoreFailures::Shown;
+  StoreFailures closeFailures_ = StoreFailures::Asked;
+  bool askingToClose_ = false;
 
  public:
   PracticeEngine engine;

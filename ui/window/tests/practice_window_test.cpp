@@ -148,13 +148,18 @@ class PracticeWindowTest : public QObject {
   void missingProfileEndsWritingNothing();
   void usersThroughTheDialogs();
   void registrationWithoutTheLineForTheNameKeepsTheUsers();
-  void storesThatFailAtCloseAreShown();
+  void aCloseThatCannotStoreAsksFirst_data();
+  void aCloseThatCannotStoreAsksFirst();
+  void yesClosesWithoutTheFilesStored();
+  void aCloseRequestDuringTheQuestionCloses();
   void anUnattendedCloseShowsNoBox();
 
  private:
   // Writes the profile and the practice file and builds the window on them.
   void Start(const QByteArray& user, const QByteArray& course, bool withText = true);
   void BlockBothStores();
+  // Closes the window through Exit, or as its close button does.
+  void Close(bool byExit);
   void TypeCharacter(char code);
 
   std::unique_ptr<StartDirectory> dir_;
@@ -608,34 +613,92 @@ void PracticeWindowTest::BlockBothStores() {
   QVERIFY(QDir(dir_->Path()).mkdir("tmp.$$$"));
 }
 
+void PracticeWindowTest::Close(bool byExit) {
+  if (byExit) {
+    window_->Command(command::kExit);
+  } else {
+    window_->close();
+  }
+}
+
 // The user who closes the window learns, before it goes, which file was not
-// stored and why.
-void PracticeWindowTest::storesThatFailAtCloseAreShown() {
+// stored and why, and is asked whether to close all the same (No the
+// default). No keeps the window and the figures in memory; once there is
+// room the next close stores them and asks nothing.
+void PracticeWindowTest::aCloseThatCannotStoreAsksFirst_data() {
+  QTest::addColumn<bool>("byExit");
+  QTest::addColumn<bool>("recordBlocked");
+  QTest::newRow("Exit, neither file stored") << true << true;
+  QTest::newRow("close button, neither file stored") << false << true;
+  QTest::newRow("Exit, the settings not stored") << true << false;
+}
+
+void PracticeWindowTest::aCloseThatCannotStoreAsksFirst() {
+  QFETCH(bool, byExit);
+  QFETCH(bool, recordBlocked);
+  Start("taro", "vexla");
+  if (recordBlocked) QVERIFY(QDir(dir_->Path()).mkdir("taro.ZNP"));
+  QVERIFY(QDir(dir_->Path()).mkdir("tmp.$$$"));
+  TypeCharacter(' ');
+  TypeCharacter('A');
+  const QString startDir = FromPath(window_->engine.Paths().StartDir);
+  const QString recordText = "データファイルを保存出来ませんでした。\n" + startDir +
+                             "/taro.ZNP\n通常のファイルではありません。\n\n";
+  const QString settingsText =
+      "設定を保存出来ませんでした。\n" + startDir + "/ZANPEL.INI\nIs a directory\n\n";
+  const QString expected =
+      recordBlocked ? recordText + settingsText +
+                          "このまま終了すると、前回保存してからの記録が失われます。終了しますか？"
+                    : settingsText + "このまま終了すると、今回の設定が失われます。終了しますか？";
+  int asked = 0;
+  AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
+    ++asked;
+    QCOMPARE(box->windowTitle(), QString("Tamoro"));
+    QCOMPARE(box->text(), expected);
+    QCOMPARE(box->icon(), QMessageBox::Question);
+    QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+    QVERIFY(window_->isVisible());
+    box->defaultButton()->click();
+  });
+  QSignalSpy quit(window_.get(), &TPracticeWindow::QuitRequested);
+  Close(byExit);
+  QCOMPARE(asked, 1);
+  QCOMPARE(quit.count(), 0);
+  QVERIFY(window_->isVisible());
+
+  QVERIFY(QDir(dir_->Path()).rmdir("tmp.$$$"));
+  if (recordBlocked) QVERIFY(QDir(dir_->Path()).rmdir("taro.ZNP"));
+  AnswerNextModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+  Close(byExit);
+  QCOMPARE(DropPendingAnswers(), 1);  // nothing asked
+  QCOMPARE(quit.count(), 1);
+  QCOMPARE(Record(dir_->Read("taro.ZNP")).Cell(Record::CharRow('A'), 0), 1u);
+  QVERIFY(dir_->Read("ZANPEL.INI").contains("course=vexla\r\n"));
+}
+
+void PracticeWindowTest::yesClosesWithoutTheFilesStored() {
   Start("taro", "vexla");
   BlockBothStores();
-  QStringList shown;
-  QList<QMessageBox::Icon> icons;
-  AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
-    shown << box->text();
-    icons << box->icon();
-    QCOMPARE(box->windowTitle(), QString("Tamoro"));
-    QVERIFY(window_->isVisible());
-    AnswerNextModal<QMessageBox>([&](QMessageBox* second) {
-      shown << second->text();
-      icons << second->icon();
-      second->button(QMessageBox::Ok)->click();
-    });
-    box->button(QMessageBox::Ok)->click();
-  });
+  AnswerNextModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
   QSignalSpy quit(window_.get(), &TPracticeWindow::QuitRequested);
   window_->Command(command::kExit);
   QCOMPARE(quit.count(), 1);
-  const QString startDir = FromPath(window_->engine.Paths().StartDir);
-  QCOMPARE(shown, QStringList({"データファイルを保存出来ませんでした。\n" + startDir +
-                                   "/taro.ZNP\n通常のファイルではありません。",
-                               "設定を保存出来ませんでした。\n" + startDir +
-                                   "/ZANPEL.INI\nIs a directory"}));
-  QCOMPARE(icons, QList<QMessageBox::Icon>({QMessageBox::Warning, QMessageBox::Warning}));
+  QVERIFY(!window_->isVisible());
+}
+
+// A close signal or the end of the session while the question is open:
+// nobody may be there to answer it, so the question goes and the window
+// closes.
+void PracticeWindowTest::aCloseRequestDuringTheQuestionCloses() {
+  Start("taro", "vexla");
+  BlockBothStores();
+  AnswerNextModal<QMessageBox>([this](QMessageBox*) { window_->CloseUnattended(); });
+  QSignalSpy quit(window_.get(), &TPracticeWindow::QuitRequested);
+  window_->Command(command::kExit);
+  QCOMPARE(quit.count(), 1);
+  QVERIFY(!window_->isVisible());
+  QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 // A close signal or the end of the session: nobody may be there to answer a
