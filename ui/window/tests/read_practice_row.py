@@ -22,85 +22,10 @@ caret on its first character; every correct key moves the caret one
 character on, with a text-caret-moved event, onto the next character of the
 line; a miss moves nothing; the finish leaves the caret at the end."""
 
-import subprocess
 import sys
-import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
-
-WAIT_SECONDS = 30
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def pump_until(condition, what):
-    """Handles AT-SPI events until condition() holds, for up to WAIT_SECONDS."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + WAIT_SECONDS
-    while time.monotonic() < deadline:
-        while context.iteration(False):
-            pass
-        result = condition()
-        if result:
-            return result
-        time.sleep(0.02)
-    fail("timed out waiting for " + what)
-
-
-def find(accessible, test):
-    if test(accessible):
-        return accessible
-    for i in range(accessible.get_child_count()):
-        child = accessible.get_child_at_index(i)
-        if child is not None:
-            found = find(child, test)
-            if found is not None:
-                return found
-    return None
-
-
-def program():
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app is not None and app.get_name() == "Tamoro":
-            return app
-    return None
-
-
-def practice_row():
-    app = program()
-    if app is None:
-        return None
-    return find(app, lambda a: a.get_role() == Atspi.Role.TEXT and a.get_name() == "練習の行")
-
-
-def is_active(row):
-    frame = row.get_parent()
-    return frame is not None and frame.get_state_set().contains(Atspi.StateType.ACTIVE)
-
-
-def text_of(row):
-    return Atspi.Text.get_text(row, 0, Atspi.Text.get_character_count(row))
-
-
-def caret_of(row):
-    return Atspi.Text.get_caret_offset(row)
-
-
-def character_at_caret(row):
-    caret = caret_of(row)
-    return Atspi.Text.get_text(row, caret, caret + 1)
-
-
-def key(name):
-    subprocess.run(["xdotool", "key", name], check=True)
+from tamoro_atspi import (Atspi, caret_of, character_at_caret, fail, is_active, key,
+                          practice_row, pump_until, text_of)
 
 
 def main():

@@ -9,6 +9,11 @@
 #   - a first lesson: a new user chooses コース → レッスン, takes かな with
 #     Enter, types the lesson's first step (ﾊ and ﾏ only) on the kana layout
 #     to the finish, and the history holds the lesson's challenge;
+#   - a step up: on a history seeded so that one more lesson makes ﾊ and ﾏ
+#     known, the lesson in force from the profile is typed without a miss,
+#     each next character read over AT-SPI (type_lesson.py), under the
+#     caption Tamoro-レッスン; at the finish the balloon names ｼ and ﾉ, and
+#     the next line holds the keys of the second step only;
 #   - a scale of 2 on a 1280 x 1024 screen: the main window, the records
 #     window and the keyboard window each wholly on the screen, and a
 #     screenshot of it in the output directory;
@@ -32,11 +37,12 @@
 # take a client before it is used), window manager, runtime directory,
 # HOME and start directory; only the processes started here are ended, by
 # their pids.
-# Usage: x11_program_test.sh TAMORO SCREEN_SHOT OUTPUT_DIR
+# Usage: x11_program_test.sh TAMORO SCREEN_SHOT OUTPUT_DIR HISTORY_SEED
 set -euo pipefail
 program=$1
 screen_shot=$2
 output=$3
+history_seed=$4
 here=$(cd "$(dirname "$0")" && pwd)
 # Debian's own interpreter, which the python3-gi package serves.
 python=/usr/bin/python3
@@ -303,8 +309,7 @@ $after"
 # started the first time it is asked for, in the scenario's runtime
 # directory; it ends with the session bus. The screen reader flag is set as
 # a screen reader sets it, before the program starts.
-screen_reader() {
-  new_scenario reader '\xca\xcf\xaf\xc3\xb6\xde\xb2\xb0\n' 8  # ﾊﾏｯﾃｶﾞｲｰ
+accessibility_bus() {
   : >"$dir/bus"
   env HOME="$dir/home" XDG_RUNTIME_DIR="$dir/runtime" \
     dbus-daemon --session --nofork --print-address=3 3>"$dir/bus" 2>"$dir/dbus.log" &
@@ -316,6 +321,11 @@ screen_reader() {
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
     string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
     fail "the accessibility bus did not start"
+}
+
+screen_reader() {
+  new_scenario reader '\xca\xcf\xaf\xc3\xb6\xde\xb2\xb0\n' 8  # ﾊﾏｯﾃｶﾞｲｰ
+  accessibility_bus
   setxkbmap -layout jp -variant kana
   "$python" "$here/read_practice_row.py" "$dir/listening" 'ﾊﾏｯﾃｶﾞｲｰ' kana_HA kana_MA \
     wrong:kana_A kana_tsu kana_TE kana_KA voicedsound kana_I prolongedsound &
@@ -436,8 +446,33 @@ first_lesson() {
   grep -q '^course=lesson' "$dir/start/ZANPEL.INI" || fail "course=lesson not stored at close"
 }
 
+# An hour ago ﾏ was missed half the time; half an hour ago ﾊ was typed 50
+# times and ﾏ 49 times without a miss, 0.2 s a key: ﾊ is known, ﾏ one
+# keystroke short of it. The lesson of the first step, in force from the
+# profile, dwells on ﾏ; typed without a miss it makes ﾏ known too, and the
+# second step adds ｼ and ﾉ.
+lesson_step_up() {
+  new_scenario step_up 'asdf\n' 20
+  sed -i 's/^course=custom$/course=lesson/' "$dir/start/ZANPEL.INI"
+  local history=$dir/start/history.sqlite now
+  now=$(date +%s)
+  "$history_seed" "$history" taro $((now - 3600)) 207:30:30:60
+  "$history_seed" "$history" taro $((now - 1800)) 202:50:0:100 207:49:0:98
+  accessibility_bus
+  setxkbmap -layout jp -variant kana
+  local window
+  start_active
+  "$python" "$here/type_lesson.py" 'Tamoro-レッスン [taro]' 20 'ｼﾉ' 'ﾊﾏｼﾉ' ||
+    fail "the lesson's step up: $(cat "$dir/tamoro.log")"
+  close_program
+  unset DBUS_SESSION_BUS_ADDRESS
+  [ "$(stored_challenges "$history" lesson)" -eq 3 ] ||
+    fail "expected the finished lesson after the two seeded ones in the history"
+}
+
 kana_keys
 first_lesson
+lesson_step_up
 scale_two
 second_start
 screen_reader

@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Tamoro authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Types a kana lesson into Tamoro without a miss, reading each next
+character over AT-SPI, and checks what the lesson does at its finish.
+
+Usage: type_lesson.py CAPTION COUNT ADDED UNLOCKED
+Start it once the program runs on DISPLAY with accessibility on; it reads
+what it needs as it goes, listening for no event. Once the main window is
+active and named CAPTION, space starts the lesson's challenge; the
+character at the practice row's caret is typed COUNT times, each as the
+kana layout's keysym, waiting for the caret to move on. Checks: the
+balloon then names each key of ADDED (「ｼ」 for ｼ), the teacher's words
+after the verdict; the next space shows a line of the keys of UNLOCKED
+only, which holds a key of ADDED."""
+
+import sys
+
+from tamoro_atspi import (caret_of, character_at_caret, fail, is_active, key, label_holding,
+                          practice_row, pump_until, text_of)
+
+ADDED_WORDS = "新しいキー"
+
+
+def keysym(character):
+    """The X keysym of a half-width katakana character: the kana keysyms
+    are 0x400 plus its byte in code page 932 (ｱ U+FF71, byte 0xB1)."""
+    code = ord(character)
+    if not 0xFF61 <= code <= 0xFF9F:
+        fail("not a half-width kana on the practice row: %r" % character)
+    return "0x%x" % (0x400 + code - 0xFF61 + 0xA1)
+
+
+def main():
+    caption, count, added, unlocked = sys.argv[1:]
+    row = pump_until(practice_row, "the practice row in the accessibility tree")
+    pump_until(lambda: is_active(row), "the main window to be active")
+    frame = row.get_parent()
+    if frame.get_name() != caption:
+        fail("the caption is %r, expected %r" % (frame.get_name(), caption))
+
+    key("space")
+    pump_until(lambda: text_of(row), "the lesson's first line")
+    for typed in range(int(count)):
+        before = (text_of(row), caret_of(row))
+        character = character_at_caret(row)
+        key(keysym(character))
+        pump_until(lambda: (text_of(row), caret_of(row)) != before,
+                   "the caret to move on after %s, character %d" % (character, typed + 1))
+    balloon = pump_until(lambda: label_holding(ADDED_WORDS), "the teacher to name the added keys")
+    print("balloon: " + balloon)
+    for k in added:
+        if "「%s」" % k not in balloon:
+            fail("the balloon does not name %s: %r" % (k, balloon))
+
+    finished = text_of(row)
+    key("space")
+    line = pump_until(lambda: text_of(row) != finished and text_of(row), "the next lesson's line")
+    print("next line: " + line)
+    if not set(line) <= set(unlocked):
+        fail("the next line holds keys not unlocked: %r" % line)
+    if not set(line) & set(added):
+        fail("the next line holds none of the added keys %r: %r" % (added, line))
+
+
+if __name__ == "__main__":
+    main()
