@@ -16,7 +16,7 @@ packages=(
   libasound2-dev libsndfile1-dev libsqlite3-dev libxcb1-dev libfontconfig-dev libxkbcommon-dev
   fonts-ipafont-gothic mecab-ipadic
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils x11-apps x11-xkb-utils xdotool openbox mutter dbus weston qt6-wayland
+  xvfb xauth x11-utils x11-apps x11-xkb-utils xdotool openbox mutter dbus weston libweston-10-dev qt6-wayland
   dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
   appstream desktop-file-utils man-db reuse
 )

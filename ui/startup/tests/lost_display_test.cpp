@@ -8,8 +8,9 @@
 // socket in the test's runtime directory). The record file and the profile
 // are written as a normal close writes them, once, with or without a close
 // signal at the same moment and whatever the logging rules switch off, and
-// no temporary file is left. Only the servers and the program this test
-// started are signalled, by their recorded pids.
+// no temporary file is left; a challenge finished just before is in both
+// the record file and the history. Only the servers and the program this
+// test started are signalled, by their recorded pids.
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -17,7 +18,9 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sqlite3.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -88,12 +91,39 @@ bool Accepts(const QByteArray& path) {
   return connected;
 }
 
+// The number of challenges in the history database at `path`; -1 while it
+// cannot be read.
+int StoredChallenges(const QString& path) {
+  sqlite3* db = nullptr;
+  int count = -1;
+  if (sqlite3_open_v2(path.toLocal8Bit().constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+      SQLITE_OK) {
+    sqlite3_stmt* query = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM challenges", -1, &query, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_step(query) == SQLITE_ROW) {
+      count = sqlite3_column_int(query, 0);
+    }
+    sqlite3_finalize(query);
+  }
+  sqlite3_close(db);
+  return count;
+}
+
+// Cell (row, column) of a record file.
+quint32 RecordCell(const QByteArray& record, int row, int column) {
+  quint32 value = 0;
+  for (int b = 3; b >= 0; --b) value = value << 8 | quint8(record[12 * row + 4 * column + b]);
+  return value;
+}
+
 // A display server started for one test, reached by a client before the
-// test goes on; ended by its pid.
+// test goes on; ended by its pid. A Wayland compositor given `keysFifo`
+// has a keyboard that types what is written there.
 class DisplayServer {
  public:
-  DisplayServer(Platform platform, const QString& runtimeDir)
-      : platform_(platform), runtimeDir_(runtimeDir) {
+  DisplayServer(Platform platform, const QString& runtimeDir, const QString& keysFifo = {})
+      : platform_(platform), runtimeDir_(runtimeDir), keysFifo_(keysFifo) {
     for (int attempt = 0; attempt < kServerAttempts && !Running(); ++attempt) {
       End();
       platform_ == Platform::X11 ? StartX() : StartWayland();
@@ -140,9 +170,15 @@ class DisplayServer {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_RUNTIME_DIR", runtimeDir_);
     const QString socket = QStringLiteral("wayland-test-%1").arg(++sockets_);
-    pid_ = Spawn({"weston", "--backend=headless-backend.so", "--idle-time=0",
-                  "--socket=" + socket.toLatin1()},
-                 env);
+    QByteArrayList command = {"weston", "--backend=headless-backend.so", "--idle-time=0",
+                              "--socket=" + socket.toLatin1()};
+#ifdef TAMORO_WESTON_KEY_SEAT
+    if (!keysFifo_.isEmpty()) {
+      env.insert("TAMORO_TEST_KEYS", keysFifo_);
+      command << QByteArray("--modules=") + TAMORO_WESTON_KEY_SEAT;
+    }
+#endif
+    pid_ = Spawn(command, env);
     const QByteArray path = (runtimeDir_ + "/" + socket).toLocal8Bit();
     if (QTest::qWaitFor([&] { return Accepts(path); }, kWaitMilliseconds)) display_ = socket;
   }
@@ -161,10 +197,39 @@ class DisplayServer {
 
   Platform platform_;
   QString runtimeDir_;
+  QString keysFifo_;
   pid_t pid_ = -1;
   QString display_;
   int sockets_ = 0;
 };
+
+// The program in `startDir` on `server`, with a runtime directory and home
+// of the test's own and no search path beyond the start directory;
+// `loggingRules` empty for none.
+void StartProgram(QProcess& program, const DisplayServer& server, const QString& runtimeDir,
+                  const QString& home, const QString& emptyPath, const QString& startDir,
+                  const QString& loggingRules = {}) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  server.Apply(env);
+  env.insert("XDG_RUNTIME_DIR", runtimeDir);
+  env.insert("HOME", home);
+  env.insert("PATH", emptyPath);
+  if (loggingRules.isEmpty()) {
+    env.remove("QT_LOGGING_RULES");
+  } else {
+    env.insert("QT_LOGGING_RULES", loggingRules);
+  }
+  program.setProcessEnvironment(env);
+  program.setWorkingDirectory(startDir);
+  program.start(TAMORO_PROGRAM, {});
+}
+
+// Whether the running copy listens for second starts, which it does once its
+// window is shown.
+bool WindowShown(const QString& runtimeDir) {
+  const QString listening = runtimeDir + "/tamoro.socket";
+  return QTest::qWaitFor([&] { return QFileInfo(listening).exists(); }, kWaitMilliseconds);
+}
 
 }  // namespace
 
@@ -176,6 +241,7 @@ class LostDisplayTest : public QObject {
  private slots:
   void bothFilesAreWrittenOnce_data();
   void bothFilesAreWrittenOnce();
+  void aFinishedChallengeIsKeptWhenTheCompositorEnds();
   void recognisesTheMessagesOfALostDisplay();
 };
 
@@ -223,24 +289,10 @@ void LostDisplayTest::bothFilesAreWrittenOnce() {
   dir.Write("taro.ZNP", firstRow);
 
   QProcess program;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  server.Apply(env);
-  env.insert("XDG_RUNTIME_DIR", runtimeDir.path());
-  env.insert("HOME", home.path());
-  env.insert("PATH", emptyPath.path());
-  if (loggingRules.isEmpty()) {
-    env.remove("QT_LOGGING_RULES");
-  } else {
-    env.insert("QT_LOGGING_RULES", loggingRules);
-  }
-  program.setProcessEnvironment(env);
-  program.setWorkingDirectory(dir.Path());
-  program.start(TAMORO_PROGRAM, {});
+  StartProgram(program, server, runtimeDir.path(), home.path(), emptyPath.path(), dir.Path(),
+               loggingRules);
   QVERIFY(program.waitForStarted(kWaitMilliseconds));
-  // The running copy listens for second starts once its window is shown.
-  const QString listening = runtimeDir.filePath("tamoro.socket");
-  QVERIFY2(QTest::qWaitFor([&] { return QFileInfo(listening).exists(); }, kWaitMilliseconds),
-           program.readAllStandardError().constData());
+  QVERIFY2(WindowShown(runtimeDir.path()), program.readAllStandardError().constData());
 
   if (withSignal) ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
   server.End();
@@ -255,6 +307,62 @@ void LostDisplayTest::bothFilesAreWrittenOnce() {
   QCOMPARE(entries, (QStringList{"Vexla", "ZANPEL.INI", "taro.ZNP"}));
   if (!withSignal)
     QVERIFY2(errors.contains("connection broke") == messageShown, errors.constData());
+}
+
+// A challenge typed to its finish on the compositor, which then ends under
+// the program: the record file holds the challenge's figures (and the row
+// the file had before), the history the challenge.
+void LostDisplayTest::aFinishedChallengeIsKeptWhenTheCompositorEnds() {
+#ifndef TAMORO_WESTON_KEY_SEAT
+  QSKIP("libweston's headers are not installed (scripts/setup.sh installs them)");
+#else
+  if (QStandardPaths::findExecutable("weston").isEmpty()) {
+    QSKIP("weston is not installed (scripts/setup.sh installs it)");
+  }
+  QTemporaryDir runtimeDir, home, emptyPath;
+  QFile::setPermissions(runtimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const QString keys = runtimeDir.filePath("keys");
+  QCOMPARE(::mkfifo(keys.toLocal8Bit().constData(), 0600), 0);
+  DisplayServer server(Platform::Wayland, runtimeDir.path(), keys);
+  QVERIFY(server.Running());
+  StartDirectory dir;
+  const QByteArray practicePath = dir.Path("Vexla").toLocal8Bit();
+  dir.Write("Vexla", "asdfjkl;\n");
+  // The whole text once, in its order.
+  QList<QByteArray> profile = TaroProfile(practicePath);
+  profile.replace(profile.indexOf("lastcount=40"), "lastcount=8");
+  profile.replace(profile.indexOf("lastrandom=check"), "lastrandom=uncheck");
+  dir.Write("ZANPEL.INI", ProfileText(profile, "\n"));
+  const QByteArray firstRow("\x01\0\0\0\x02\0\0\0\x03\0\0\0", 12);
+  dir.Write("taro.ZNP", firstRow);
+
+  QProcess program;
+  StartProgram(program, server, runtimeDir.path(), home.path(), emptyPath.path(), dir.Path());
+  QVERIFY(program.waitForStarted(kWaitMilliseconds));
+  QVERIFY2(WindowShown(runtimeDir.path()), program.readAllStandardError().constData());
+  QFile typed(keys);
+  QVERIFY(typed.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+  QCOMPARE(typed.write(" asdfjkl;"), qint64(9));
+  typed.close();
+  const QString history = dir.Path("history.sqlite");
+  QVERIFY2(QTest::qWaitFor([&] { return StoredChallenges(history) == 1; }, kWaitMilliseconds),
+           program.readAllStandardError().constData());
+
+  server.End();
+  QVERIFY(program.waitForFinished(kWaitMilliseconds));
+  const QByteArray errors = program.readAllStandardError();
+  QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+  QVERIFY2(program.exitCode() == 1, errors.constData());
+  const QByteArray record = dir.Read("taro.ZNP");
+  QCOMPARE(record.size(), 2040);
+  QCOMPARE(record.left(12), firstRow);
+  for (const char c : QByteArray("asdfjkl;")) {
+    const int row = c - 33;
+    QVERIFY2(RecordCell(record, row, 0) == 1 && RecordCell(record, row, 1) == 0, &c);
+  }
+  QCOMPARE(StoredChallenges(history), 1);
+  QCOMPARE(dir.Read("ZANPEL.INI"), ProfileText(profile, "\r\n"));
+#endif
 }
 
 // The texts Qt's xcb and Wayland plugins end the process with (as warnings,
