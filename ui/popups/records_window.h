@@ -7,7 +7,8 @@
 // StatsTable at every paint; outer 480 x 250 at 100, 300 with the menu
 // MENU_2. Each command 309 opens one more, with its own view. The caption
 // names CurrentUser and the view: set when the window is shown, when the
-// view changes, at a redraw and when the user changes (ShowCaption).
+// view changes and at a redraw; a change of user redraws the whole window,
+// so that caption and figures are the new user's alike.
 #pragma once
 
 #include <cstdint>

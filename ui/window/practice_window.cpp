@@ -203,7 +203,7 @@ void TPracticeWindow::CMRecords() {
   }
   auto* records = new TRecordsWindow(this, engine);
   records->setAttribute(Qt::WA_DeleteOnClose);
-  connect(this, &TPracticeWindow::CurrentUserChanged, records, &TRecordsWindow::ShowCaption);
+  connect(this, &TPracticeWindow::CurrentUserChanged, records, &TRecordsWindow::CMRedraw);
   records->show();
 }
 

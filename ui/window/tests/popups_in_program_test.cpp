@@ -5,12 +5,13 @@
 // The pop-ups opened from the program's own menu commands: each command
 // opens one more window, a new one is active and keeps the typed keys from
 // the challenge, which gets them again once the main window is active. A
-// records window names the user of the moment in its caption; a keyboard
+// records window shows the user of the moment, caption and figures; a keyboard
 // window shows the key of the next character while a challenge runs.
 #include <QLineEdit>
 #include <QtTest>
 
 #include "engine/commands.h"
+#include "engine/stats_table.h"
 #include "engine/tests/arrange_state.h"
 #include "ui/dialogs/template_dialog.h"
 #include "ui/popups/keyboard_window.h"
@@ -144,6 +145,33 @@ class PopupsInProgramTest : public QObject {
     window_->Command(command::kNewUser);
     QCOMPARE(window_->engine.Statistics().CurrentUser, std::string("hana"));
     QCOMPARE(records->windowTitle(), QStringLiteral("hanaさんのベストタイム"));
+  }
+
+  // Below the new user's name stand the new user's figures, not the last
+  // user's still on the screen: the whole view is drawn again.
+  void RecordsViewFollowsTheUser() {
+    testing::Arrange(window_->engine, [](PracticeState& s) {
+      s.statistics.StatsTable[kTopTimeRow][0] = 453;
+      s.statistics.StatsTable[kAverageRow][0] = 453;
+    });
+    window_->Command(command::kRecords);
+    auto* records = window_->findChild<TRecordsWindow*>();
+    QVERIFY(QTest::qWaitForWindowExposed(records));
+    const QImage taro = testing::OnScreen(*records);
+    testing::AnswerNextModal<TDialog>([](TDialog* dialog) {
+      dialog->ControlAs<QLineEdit>(4090)->setText(QStringLiteral("hana"));
+      dialog->accept();
+    });
+    window_->Command(command::kNewUser);
+    QCOMPARE(window_->engine.Statistics().CurrentUser, std::string("hana"));
+    const QImage hana = testing::OnScreen(*records);
+
+    window_->Command(command::kRecords);
+    TRecordsWindow* fresh = window_->findChildren<TRecordsWindow*>().last();
+    QVERIFY(fresh != records);
+    QVERIFY(QTest::qWaitForWindowExposed(fresh));
+    QVERIFY(hana != taro);
+    QCOMPARE(hana, testing::OnScreen(*fresh));
   }
 
  private:
