@@ -5,6 +5,7 @@
 #include "ui/window/window_lessons.h"
 
 #include "base/cp932.h"
+#include "lessons/standing.h"
 
 namespace tamoro {
 
@@ -38,7 +39,12 @@ std::optional<lessons::LessonPlan> WindowLessons::Plan(const std::string& user,
 std::optional<std::string> WindowLessons::Choose(const std::string& user) {
   const LessonChoice before = ChoiceOf(user);
   LessonChoice choice = before;
-  if (!RunLessonDialog(owner_, messages_, choice)) return std::nullopt;
+  const lessons::KeyHistories figures = records_.RecentFigures(user);
+  auto standing = [&figures](const LessonChoice& shown) {
+    return lessons::StandingText(lessons::StandingOf(
+        shown.path, figures, lessons::KnownRule{.targetTenths = shown.targetTenths}));
+  };
+  if (!RunLessonDialog(owner_, messages_, choice, standing)) return std::nullopt;
   if (choice != before) {
     if (records_.StoreChoice(user, choice)) {
       unstored_.erase(user);

@@ -11,6 +11,7 @@
 #include "base/cp932.h"
 #include "engine/tests/fake_ports.h"
 #include "ui/dialogs/lesson_dialog.h"
+#include "ui/widgets/static_text.h"
 #include "ui/widgets/tests/modal_answer.h"
 
 namespace tamoro {
@@ -86,6 +87,34 @@ class LessonDialogTest : public QObject {
     QCOMPARE(messages_.shown.size(), std::size_t{1});
     QCOMPARE(messages_.shown[0].text, Sjis("目標時間は0.1から9.9秒を入力してください。"));
     QVERIFY((choice == LessonChoice{LessonPath::Kana, 12}));
+  }
+
+  // The standing shown is the one of the path and the target on display,
+  // asked again as either changes; a target OK would refuse keeps the last
+  // target it takes.
+  void TheStandingFollowsThePathAndTheTarget() {
+    LessonChoice choice{LessonPath::Kana, 12};
+    std::vector<QString> shown;
+    const LessonStandingText standing = [](const LessonChoice& c) {
+      return Sjis(c.path == LessonPath::Kana ? "かな " : "ローマ字 ") +
+             lessons::TargetText(c.targetTenths);
+    };
+    AnswerNextModal<TDialog>([&](TDialog* d) {
+      auto* text = d->ControlAs<TStatic>(404);
+      shown.push_back(text->text());
+      d->ControlAs<QRadioButton>(402)->click();
+      shown.push_back(text->text());
+      d->ControlAs<QLineEdit>(403)->setText(QStringLiteral("2.5"));
+      shown.push_back(text->text());
+      d->ControlAs<QLineEdit>(403)->setText(QStringLiteral("0"));
+      shown.push_back(text->text());
+      d->ControlAs<QRadioButton>(401)->click();
+      shown.push_back(text->text());
+      d->ControlAs<QPushButton>(2)->click();
+    });
+    QVERIFY(!RunLessonDialog(nullptr, messages_, choice, standing));
+    QCOMPARE(shown, (std::vector<QString>{"かな 1.2", "ローマ字 1.2", "ローマ字 2.5",
+                                          "ローマ字 2.5", "かな 2.5"}));
   }
 
  private:

@@ -19,6 +19,8 @@
 #include "engine/tests/fake_ports.h"
 #include "lessons/half_width_kana.h"
 #include "ui/dialogs/template_dialog.h"
+#include "ui/widgets/qt_text.h"
+#include "ui/widgets/static_text.h"
 #include "ui/widgets/tests/modal_answer.h"
 #include "ui/window/history_lesson_records.h"
 #include "ui/window/window_lessons.h"
@@ -121,6 +123,28 @@ class WindowLessonsTest : public QObject {
     QVERIFY(!lessons.Next("taro").has_value());
     QCOMPARE(messages_.shown.size(), std::size_t{1});
     QCOMPARE(messages_.shown[0].text, Sjis("レッスンの単語ファイルを読み込めませんでした。"));
+  }
+
+  // The dialog shows where the user stands on the path shown, from the
+  // figures of the user's recent challenges.
+  void TheDialogShowsWhereTheUserStands() {
+    FakeRecords records;
+    records.figures = {{0xCA, {{60, 0, 300}}}, {0xCF, {{60, 0, 300}}}};  // ﾊ and ﾏ known
+    WindowLessons lessons(
+        nullptr, messages_, [] { return std::string(TAMORO_WORD_LIST); }, records);
+    QString kana, romaji;
+    testing::AnswerNextModal<TDialog>([&](TDialog* d) {
+      kana = d->ControlAs<TStatic>(404)->text();
+      d->ControlAs<QRadioButton>(402)->click();
+      romaji = d->ControlAs<TStatic>(404)->text();
+      d->ControlAs<QPushButton>(2)->click();
+    });
+    QVERIFY(!lessons.Choose("taro").has_value());
+    QCOMPARE(kana, FromCp932(Sjis("ステップ 2 / ") +
+                             std::to_string(lessons::StepCount(LessonPath::Kana)) +
+                             Sjis("\n覚えたキー ﾊﾏ\n「ｼ」 × まだ打っていません\n"
+                                  "「ﾉ」 × まだ打っていません")));
+    QVERIFY(romaji.startsWith(QStringLiteral("ステップ 1 / ")));
   }
 
   // The choice taken in one run is what the dialog preselects, and what the

@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "lessons/standing.h"
+
+#include <gtest/gtest.h>
+
+#include "base/cp932.h"
+#include "lessons/half_width_kana.h"
+
+namespace tamoro::lessons {
+namespace {
+
+std::string Kana(const char* utf8) { return HalfWidthBytes(utf8).value(); }
+
+unsigned char KanaKey(const char* utf8) { return static_cast<unsigned char>(Kana(utf8)[0]); }
+
+TEST(Standing, NamesTheStepTheKeysLearntAndHowEachKeyOfTheStepGoes) {
+  const KnownRule rule;  // 50 keystrokes, 5 % misses, 1.0 s a hit
+  const KeyFigures good{60, 1, 300}, slow{52, 1, 624};
+  struct Case {
+    const char* what;
+    LessonPath path;
+    KeyHistories histories;
+    std::string text;
+  } cases[] = {
+      {"a new user on the kana path",
+       LessonPath::Kana,
+       {},
+       Sjis("ステップ 1 / ") + std::to_string(StepCount(LessonPath::Kana)) +
+           Sjis("\n覚えたキー なし\n「ﾊ」 × まだ打っていません\n「ﾏ」 × まだ打っていません")},
+      {"the third kana step, one key slow and one short of keystrokes",
+       LessonPath::Kana,
+       {{KanaKey("ﾊ"), {good}},
+        {KanaKey("ﾏ"), {good}},
+        {KanaKey("ｼ"), {good}},
+        {KanaKey("ﾉ"), {good}},
+        {KanaKey("ﾄ"), {slow}},
+        {KanaKey("ﾘ"), {{11, 1, 55}}}},
+       Sjis("ステップ 3 / ") + std::to_string(StepCount(LessonPath::Kana)) +
+           Sjis("\n覚えたキー ﾊﾏｼﾉ\n「ﾄ」 × 53打 ミス 1.8% 平均 1.20秒\n"
+                "「ﾘ」 × 12打 ミス 8.3% 平均 0.50秒")},
+      {"romaji, one key known and one all misses",
+       LessonPath::Romaji,
+       {{'f', {good}}, {'j', {{0, 60, 0}}}},
+       Sjis("ステップ 1 / ") + std::to_string(StepCount(LessonPath::Romaji)) +
+           Sjis(
+               "\n覚えたキー なし\n「f」 ○ 61打 ミス 1.6% 平均 0.50秒\n「j」 × 60打 ミス 100.0% ")},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StandingText(StandingOf(c.path, c.histories, rule)), c.text) << c.what;
+  }
+}
+
+TEST(Standing, LearntKeysTakeRowsOfTwentyFour) {
+  const std::string keys = "abcdefghijklmnopqrstuvwxyz0123";
+  EXPECT_EQ(StandingText(Standing{20, 26, keys, {}}),
+            Sjis("ステップ 20 / 26\n覚えたキー abcdefghijklmnopqrstuvwx\nyz0123"));
+  EXPECT_EQ(StandingText(Standing{20, 26, keys.substr(0, 24), {}}),
+            Sjis("ステップ 20 / 26\n覚えたキー abcdefghijklmnopqrstuvwx"));
+}
+
+// The figures are those of the last 50 keystrokes the rule looks at, and a
+// key is known against the target given.
+TEST(Standing, FollowsTheRecentChallengesAndTheTarget) {
+  const KeyHistories histories = {{'f', {{30, 0, 240}, {25, 0, 100}, {100, 50, 2000}}},
+                                  {'j', {{50, 0, 400}}}};
+  const Standing standing = StandingOf(LessonPath::Romaji, histories, KnownRule{});
+  EXPECT_EQ(standing.step, 2);
+  EXPECT_EQ(standing.learntKeys, "fj");
+  EXPECT_EQ(standing.stepKeys, (std::vector<KeyStanding>{{'d', {}, false}, {'k', {}, false}}));
+  // 0.62 s a hit for f, 0.80 s for j.
+  const Standing stricter = StandingOf(LessonPath::Romaji, histories, KnownRule{.targetTenths = 7});
+  EXPECT_EQ(stricter.step, 1);
+  EXPECT_EQ(stricter.learntKeys, "");
+  EXPECT_EQ(stricter.stepKeys,
+            (std::vector<KeyStanding>{{'f', {55, 0, 340}, true}, {'j', {50, 0, 400}, false}}));
+}
+
+}  // namespace
+}  // namespace tamoro::lessons
