@@ -23,17 +23,25 @@ LessonChoice WindowLessons::ChoiceOf(const std::string& user) {
   return records_.StoredChoice(user).value_or(LessonChoice{});
 }
 
-std::optional<lessons::LessonPlan> WindowLessons::Plan(const std::string& user,
-                                                       const LessonChoice& choice) {
+std::optional<lessons::LessonPlan> WindowLessons::Plan(const LessonChoice& choice,
+                                                       const lessons::KeyHistories& figures) {
   if (!planner_) planner_.emplace(wordListPath_());
   std::optional<lessons::LessonPlan> plan =
-      planner_->Plan(choice.path, lessons::KnownRule{.targetTenths = choice.targetTenths},
-                     records_.RecentFigures(user));
+      planner_->Plan(choice.path, lessons::KnownRule{.targetTenths = choice.targetTenths}, figures);
   if (!plan && !toldNoList_) {
     toldNoList_ = true;
     messages_.Show(Sjis("レッスンの単語ファイルを読み込めませんでした。"));
   }
   return plan;
+}
+
+// A choice the history cannot keep is held here until the program ends.
+void WindowLessons::KeepChoice(const std::string& user, const LessonChoice& choice) {
+  if (records_.StoreChoice(user, choice)) {
+    unstored_.erase(user);
+  } else {
+    unstored_[user] = choice;
+  }
 }
 
 std::optional<std::string> WindowLessons::Choose(const std::string& user) {
@@ -45,14 +53,8 @@ std::optional<std::string> WindowLessons::Choose(const std::string& user) {
         shown.path, figures, lessons::KnownRule{.targetTenths = shown.targetTenths}));
   };
   if (!RunLessonDialog(owner_, messages_, choice, standing)) return std::nullopt;
-  if (choice != before) {
-    if (records_.StoreChoice(user, choice)) {
-      unstored_.erase(user);
-    } else {
-      unstored_[user] = choice;
-    }
-  }
-  std::optional<lessons::LessonPlan> plan = Plan(user, choice);
+  if (choice != before) KeepChoice(user, choice);
+  std::optional<lessons::LessonPlan> plan = Plan(choice, figures);
   if (!plan) return std::nullopt;
   steps_[{user, choice.path}] = plan->progress.step;
   return plan->text;
@@ -60,7 +62,7 @@ std::optional<std::string> WindowLessons::Choose(const std::string& user) {
 
 std::optional<LessonTexts::Lesson> WindowLessons::Next(const std::string& user) {
   const LessonChoice choice = ChoiceOf(user);
-  std::optional<lessons::LessonPlan> plan = Plan(user, choice);
+  std::optional<lessons::LessonPlan> plan = Plan(choice, records_.RecentFigures(user));
   if (!plan) return std::nullopt;
   const auto [step, first] = steps_.try_emplace({user, choice.path}, plan->progress.step);
   const std::string added = lessons::KeysAdded(choice.path, step->second, plan->progress.step);

@@ -46,7 +46,9 @@ class WindowLessons : public LessonTexts {
 
  private:
   LessonChoice ChoiceOf(const std::string& user);
-  std::optional<lessons::LessonPlan> Plan(const std::string& user, const LessonChoice& choice);
+  void KeepChoice(const std::string& user, const LessonChoice& choice);
+  std::optional<lessons::LessonPlan> Plan(const LessonChoice& choice,
+                                          const lessons::KeyHistories& figures);
 
   QWidget* owner_;
   MessageBoxes& messages_;
