@@ -24,6 +24,9 @@ constexpr int kTopMargin = 30;     // at least, for the title and the legend
 constexpr int kBottomMargin = 20;  // the date labels
 constexpr int kMaxValueSteps = 5;
 constexpr int kPixelsPerDateLabel = 64;
+// Between the frame and the ends of both axes, so that a point at the start
+// or end of the range, or at the top or bottom of the scale, shows whole.
+constexpr int kPointInset = 3;
 
 // Lowest and highest of every value and rolling average drawn.
 std::pair<double, double> ValueExtent(const std::vector<CourseSeries>& series) {
@@ -75,12 +78,13 @@ void SeriesChart::paintEvent(QPaintEvent*) {
   painter.setPen(Qt::black);
   painter.drawText(QPoint(4, metrics.ascent() + 2), title_);
   const QRect plot = PlotArea(std::max(kTopMargin, DrawLegend(painter) + 8));
+  const QRect axes = plot.adjusted(kPointInset, kPointInset, -kPointInset, -kPointInset);
 
   auto [lowest, highest] = ValueExtent(series_);
   if (series_.empty()) lowest = highest = 0;
   const ValueScale scale = NiceScale(lowest, highest, kMaxValueSteps);
   for (const ValueTick& tick : ValueTicks(scale)) {
-    int y = int(YOf(plot, tick.value, scale.low, scale.high));
+    int y = int(YOf(axes, tick.value, scale.low, scale.high));
     painter.setPen(QColor(0xe0, 0xe0, 0xe0));
     painter.drawLine(plot.left(), y, plot.right(), y);
     painter.setPen(Qt::black);
@@ -89,8 +93,8 @@ void SeriesChart::paintEvent(QPaintEvent*) {
                      Qt::AlignRight | Qt::AlignVCenter, label);
   }
   for (const TimeTick& tick :
-       DateTicks(from_, to_, utcOffset_, std::max(2, plot.width() / kPixelsPerDateLabel))) {
-    int x = plot.left() + ColumnOf(tick.time, from_, to_, plot.width());
+       DateTicks(from_, to_, utcOffset_, std::max(2, axes.width() / kPixelsPerDateLabel))) {
+    int x = axes.left() + ColumnOf(tick.time, from_, to_, axes.width());
     painter.setPen(QColor(0xe0, 0xe0, 0xe0));
     painter.drawLine(x, plot.top(), x, plot.bottom());
     painter.setPen(Qt::black);
@@ -103,7 +107,7 @@ void SeriesChart::paintEvent(QPaintEvent*) {
 
   painter.setClipRect(plot);
   for (std::size_t k = 0; k < series_.size(); ++k)
-    DrawSeries(painter, plot, series_[k], CourseColour(k), scale.low, scale.high);
+    DrawSeries(painter, axes, series_[k], CourseColour(k), scale.low, scale.high);
 }
 
 std::vector<LegendPlace> PlaceLegend(const std::vector<int>& widths, int gap, int firstLeft,
@@ -153,20 +157,20 @@ int SeriesChart::DrawLegend(QPainter& painter) const {
 
 // Each occupied pixel column: a stroke from its lowest to its highest
 // value, and the rolling average joined from column to column.
-void SeriesChart::DrawSeries(QPainter& painter, const QRect& plot, const CourseSeries& series,
+void SeriesChart::DrawSeries(QPainter& painter, const QRect& axes, const CourseSeries& series,
                              const QColor& colour, double low, double high) const {
-  std::vector<ChartColumn> columns = ReduceToColumns(series.points, from_, to_, plot.width());
+  std::vector<ChartColumn> columns = ReduceToColumns(series.points, from_, to_, axes.width());
   QColor light = colour;
   light.setAlpha(150);
   for (const ChartColumn& column : columns) {
-    int x = plot.left() + column.column;
-    int top = int(YOf(plot, column.high, low, high));
-    int bottom = int(YOf(plot, column.low, low, high));
+    int x = axes.left() + column.column;
+    int top = int(YOf(axes, column.high, low, high));
+    int bottom = int(YOf(axes, column.low, low, high));
     painter.fillRect(QRect(x - 1, top - 1, 3, bottom - top + 3), light);
   }
   QPainterPath rolling;
   for (const ChartColumn& column : columns) {
-    QPointF at(plot.left() + column.column, YOf(plot, column.rolling, low, high));
+    QPointF at(axes.left() + column.column, YOf(axes, column.rolling, low, high));
     if (rolling.elementCount() == 0)
       rolling.moveTo(at);
     else

@@ -49,7 +49,7 @@ class SeriesChart : public QWidget {
  private:
   QRect PlotArea(int top) const;
   int DrawLegend(QPainter& painter) const;
-  void DrawSeries(QPainter& painter, const QRect& plot, const CourseSeries& series,
+  void DrawSeries(QPainter& painter, const QRect& axes, const CourseSeries& series,
                   const QColor& colour, double low, double high) const;
 
   QString title_;

@@ -112,6 +112,37 @@ class ProgressWindowTest : public QObject {
     QCOMPARE(window.windowTitle(), title);
   }
 
+  // A lone challenge at either end of the range and of the value scale (the
+  // first day under すべて starts at the first challenge; a single value is
+  // the lowest of its scale) shows its whole point inside the frame, as one
+  // in the middle does.
+  void ALoneChallengeShowsWhole_data() {
+    QTest::addColumn<std::int64_t>("time");
+    QTest::addColumn<double>("value");
+    QTest::newRow("first, lowest") << std::int64_t(0) << 20.0;
+    QTest::newRow("last, lowest") << kDay << 20.0;
+    QTest::newRow("middle") << kDay / 2 << 20.3;
+  }
+  void ALoneChallengeShowsWhole() {
+    QFETCH(std::int64_t, time);
+    QFETCH(double, value);
+    SeriesChart chart(QStringLiteral("時間(秒)"), nullptr);
+    chart.resize(400, 200);
+    chart.SetSeries({{"Vexlaコース", {{kFixedNow - kDay + time, value, value}}}}, kFixedNow - kDay,
+                    kFixedNow, 0);
+    const QImage drawn = chart.grab().toImage();
+    const int ratio = int(drawn.devicePixelRatio());
+    // The point's light colour over the white or the grid, not over the
+    // frame's black; the legend's square stands above the plot.
+    int shown = 0;
+    for (int y = 30 * ratio; y < drawn.height(); ++y)
+      for (int x = 0; x < drawn.width(); ++x) {
+        const QRgb pixel = drawn.pixel(x, y);
+        if (qBlue(pixel) - qRed(pixel) > 40 && qRed(pixel) > 60) ++shown;
+      }
+    QVERIFY2(shown >= 9 * ratio * ratio, qPrintable(QString::number(shown)));
+  }
+
   // Entries of 10 + text pixels, 12 apart, the title's end at 100, the
   // right edge at 300: a legend that wraps keeps the courses' order, the
   // first ones beside the title.
