@@ -129,6 +129,16 @@ void ReadRecentKeys(benchmark::State& state) {
 }
 BENCHMARK(ReadRecentKeys)->Arg(50)->Arg(1'000)->Unit(benchmark::kMillisecond);
 
+// What a lesson reads besides the figures, before every text: the user's
+// choice of path and target.
+void ReadLessonChoice(benchmark::State& state) {
+  const std::string path = PreparedHistory(100'000);
+  auto store = HistoryStore::Open(path).store;
+  store->KeepLessonChoice("user3", {"kana", 10});
+  for (auto _ : state) benchmark::DoNotOptimize(store->LessonChoiceOf("user3"));
+}
+BENCHMARK(ReadLessonChoice)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace tamoro
 
