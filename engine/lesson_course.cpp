@@ -23,12 +23,12 @@ void PracticeEngine::PrepareLesson() {
 }
 
 // After a finished lesson challenge: the next text, and the keys it adds
-// said after the verdict.
+// said on a line below the verdict, as a verdict's remark on misses is.
 void PracticeEngine::NextLesson(const std::string& verdict) {
   const std::optional<LessonTexts::Lesson> lesson = Ports().lessons.Next(statistics_.CurrentUser);
   if (!lesson) return;
   TakeLessonText(lesson->text);
-  if (!lesson->remark.empty()) Ports().display.SetMessageText(verdict + lesson->remark);
+  if (!lesson->remark.empty()) Ports().display.SetMessageText(verdict + "\n" + lesson->remark);
 }
 
 }  // namespace tamoro

@@ -82,10 +82,13 @@ TEST_F(LessonCourseTest, AFinishTakesTheNextTextAndSaysTheKeysAdded) {
     TypeCorrectly(20);
     EXPECT_EQ(fakes.lessons.nextUsers, std::vector<std::string>{"taro"}) << c.what;
     EXPECT_EQ(Text(engine), "dddd") << c.what;
+    // The keys added go on a line of their own below the verdict.
+    const std::string said = c.remark.empty() ? "" : "\n" + c.remark;
+    ASSERT_GT(fakes.display.message.size(), said.size()) << c.what;
     const std::string verdict =
-        fakes.display.message.substr(0, fakes.display.message.size() - c.remark.size());
+        fakes.display.message.substr(0, fakes.display.message.size() - said.size());
     EXPECT_FALSE(verdict.empty()) << c.what;
-    EXPECT_EQ(fakes.display.message, verdict + c.remark) << c.what;
+    EXPECT_EQ(fakes.display.message, verdict + said) << c.what;
   }
 }
 
