@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QTimer>
 
+#include "ui/popups/accessible_popup_window.h"
 #include "ui/widgets/dialog_font.h"
 #include "ui/widgets/frame_placement.h"
 
@@ -25,6 +26,7 @@ TPopupWindow::TPopupWindow(QWidget* mainWindow, const QString& title) : QWidget(
   setFocusPolicy(Qt::StrongFocus);
   setFont(DialogFont());
   setWindowTitle(title);
+  InstallAccessiblePopupWindow();
 }
 
 void TPopupWindow::PlaceFrame(QPoint wanted) {

@@ -33,6 +33,10 @@ class TPopupWindow : public QWidget {
  public:
   TPopupWindow(QWidget* mainWindow, const QString& title);
 
+  // What a screen reader says of the window beside its caption
+  // (ui/popups/accessible_popup_window.h); none by default.
+  virtual QString Description() const { return {}; }
+
  protected:
   // Puts the frame at `wanted`, by default the fixed position of the
   // records and keyboard windows, kept on the screen. Called once the

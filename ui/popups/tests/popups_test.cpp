@@ -4,7 +4,9 @@
 
 // The records and keyboard windows over a prepared statistics table: the
 // placement of the texts, the two views and their captions, the menu, the
-// frames, several windows at once and where typed keys go.
+// frames, several windows at once, where typed keys go and how a screen
+// reader finds them.
+#include <QAccessible>
 #include <QAction>
 #include <QMenuBar>
 #include <QPointer>
@@ -231,6 +233,23 @@ class PopupsTest : public QObject {
     QTRY_COMPARE(QApplication::activeWindow(), main_.get());
     QTest::keyClick(main_.get(), Qt::Key_A);
     QCOMPARE(main_->keys, 1);
+  }
+
+  // A screen reader finds each pop-up as a window of the application named
+  // by its caption, not as a part of the main window.
+  void ScreenReadersSeeWindowsOfTheApplication() {
+    TRecordsWindow records(main_.get(), *engine_);
+    TKeyboardWindow keyboard(main_.get());
+    QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+    for (QWidget* popup : {static_cast<QWidget*>(&records), static_cast<QWidget*>(&keyboard)}) {
+      popup->show();
+      QAccessibleInterface* window = QAccessible::queryAccessibleInterface(popup);
+      QVERIFY(window);
+      QCOMPARE(window->role(), QAccessible::Window);
+      QCOMPARE(window->text(QAccessible::Name), popup->windowTitle());
+      QCOMPARE(window->parent(), application);
+      QVERIFY(application->indexOfChild(window) >= 0);
+    }
   }
 
   void PopupsCloseAloneAndGoWithTheMainWindow() {
