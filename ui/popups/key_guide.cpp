@@ -7,9 +7,13 @@
 #include <QFont>
 #include <QString>
 
+#include <array>
 #include <optional>
+#include <string>
 
 #include "ui/pictures/keyboard_chart.h"
+#include "ui/widgets/qt_text.h"
+#include "ui/widgets/spoken_text.h"
 
 namespace tamoro {
 
@@ -28,6 +32,17 @@ std::optional<QString> NoteText(std::uint8_t code) {
   const std::optional<ChartKey> key = ChartKeyOf(code);
   if (key && key->shifted) return QStringLiteral("Shiftキーを\n押しながら");
   return std::nullopt;
+}
+
+// The name of finger label 0..9 with its hand: the labels run from the
+// left little finger to the right one, each index finger over two columns.
+QString FingerName(int finger) {
+  static const std::array<QString, 5> kOutsideIn = {
+      QStringLiteral("小指"), QStringLiteral("薬指"), QStringLiteral("中指"),
+      QStringLiteral("人差し指"), QStringLiteral("人差し指")};
+  const bool left = finger < 5;
+  const QString& name = kOutsideIn.at(left ? finger : 9 - finger);
+  return (left ? QStringLiteral("左") : QStringLiteral("右")) + name;
 }
 
 QRectF OutlineRect(const ChartKey& key) { return key.key.adjusted(-1, -1, 1, 1); }
@@ -65,6 +80,17 @@ void PaintKeyGuide(QPainter& painter, std::uint8_t code) {
   }
   if (const std::optional<QString> note = NoteText(code)) PaintNote(painter, *note);
   painter.restore();
+}
+
+QString KeyGuideText(std::uint8_t code) {
+  QString text = QStringLiteral("次のキー: ");
+  for (QChar character : FromCp932(std::string(1, static_cast<char>(code))))
+    text += SpokenCharacter(character);
+  const std::optional<ChartKey> key = ChartKeyOf(code);
+  if (!key) return text;
+  text += QStringLiteral("（") + FingerName(key->finger) + QStringLiteral("）");
+  if (key->shifted) text += NoteText(code)->remove(u'\n');
+  return text;
 }
 
 QRegion KeyGuideArea(std::uint8_t code) {

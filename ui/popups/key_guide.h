@@ -11,6 +11,7 @@
 
 #include <QPainter>
 #include <QRegion>
+#include <QString>
 
 #include <cstdint>
 
@@ -19,6 +20,11 @@ namespace tamoro {
 // Draws the guide for the code page 932 byte `code` (nothing for a byte no
 // key types).
 void PaintKeyGuide(QPainter& painter, std::uint8_t code);
+
+// The guide for `code` in words, for a screen reader: the character
+// (ui/widgets/spoken_text.h), the finger of its key, and the note of Shift
+// or of the space bar, e.g. 次のキー: ﾊ（左人差し指）.
+QString KeyGuideText(std::uint8_t code);
 
 // The part of the chart the guide for `code` draws on, to be repainted
 // when the guide comes or goes.

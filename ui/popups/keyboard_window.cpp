@@ -4,6 +4,7 @@
 
 #include "ui/popups/keyboard_window.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -29,7 +30,13 @@ void TKeyboardWindow::ShowNextCharacter(std::optional<std::uint8_t> code) {
   if (next_) update(KeyGuideArea(*next_));
   next_ = code;
   if (next_) update(KeyGuideArea(*next_));
+  if (QAccessible::isActive()) {
+    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+  }
 }
+
+QString TKeyboardWindow::Description() const { return next_ ? KeyGuideText(*next_) : QString(); }
 
 // The chart unscaled from the client's top-left corner, cut where the client
 // area ends; white below its last row. The guide goes over it.
