@@ -41,6 +41,7 @@ QAccessible::State AccessibleClientArea::state() const {
 QString AccessibleClientArea::text(QAccessible::Text type) const {
   if (type == QAccessible::Name) return QStringLiteral("練習の行");
   if (type == QAccessible::Value) return Area().ShownLine();
+  if (type == QAccessible::Description) return Area().Announcement();
   return QAccessibleWidget::text(type);
 }
 

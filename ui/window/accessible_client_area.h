@@ -5,10 +5,11 @@
 // The client area as assistive technology reads it (a screen reader such as
 // Orca, over AT-SPI): a read-only text named "練習の行" whose text is the
 // line on display, one character a cell with kana as kana, and whose caret
-// stands on the character to type next, the cell above the cursor hand. A
-// learner who cannot see the screen hears the next character where the
-// caret moves, as in any text. The client area sends the events that tell
-// of each change (ClientArea::AnnounceLine).
+// stands on the character to type next, the cell above the cursor hand.
+// Its description is what the learner is to hear after each key
+// (ClientArea::Announcement), since a screen reader leaves a caret moved by
+// typing unsaid. The client area sends the events that tell of each change
+// (ClientArea::AnnounceLine).
 #pragma once
 
 #include <QAccessibleWidget>

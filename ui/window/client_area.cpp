@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include "ui/pictures/artwork.h"
+#include "ui/widgets/spoken_text.h"
 #include "ui/widgets/static_text.h"
 #include "ui/window/accessible_client_area.h"
 #include "ui/window/key_input.h"
@@ -161,6 +162,7 @@ QVariant ClientArea::inputMethodQuery(Qt::InputMethodQuery query) const {
 }
 
 void ClientArea::Deliver(const std::string& bytes) {
+  if (bytes.empty()) return;
   for (char byte : bytes) emit CharacterTyped(static_cast<std::uint8_t>(byte));
   AnnounceLine();
 }
@@ -175,23 +177,53 @@ int ClientArea::CaretCell() const {
   return cursorCell_ ? *cursorCell_ : static_cast<int>(ShownLine().size());
 }
 
+QString ClientArea::BalloonText() const { return StaticTextShown(messageText_->RawText()); }
+
+QString ClientArea::Announcement() const {
+  if (!cursorCell_ || announcement_.isEmpty()) return Announced(false, false);
+  return announcement_;
+}
+
+QString ClientArea::Announced(bool sayLine, bool missed) const {
+  if (!cursorCell_) return BalloonText();
+  const QString line = ShownLine();
+  QString words = sayLine ? line + QStringLiteral("、") : QString();
+  if (missed) words += BalloonText();
+  if (*cursorCell_ < line.size()) words += SpokenCharacter(line.at(*cursorCell_));
+  return words;
+}
+
 // Keys change the line and move the cursor; after each, assistive
-// technology hears of a new line, then of where the caret went. Without
+// technology hears of a new line, then of where the caret went, then what
+// to say of it (a screen reader leaves a caret that typing moved unsaid).
+// A key that moves nothing while no challenge runs says nothing. Without
 // any listening, nothing is looked at.
 void ClientArea::AnnounceLine() {
-  if (!QAccessible::isActive()) return;
+  if (!QAccessible::isActive()) {
+    announcement_.clear();
+    return;
+  }
   const QString line = ShownLine();
-  if (line != announcedLine_) {
+  const bool newLine = line != announcedLine_;
+  if (newLine) {
     QAccessibleTextUpdateEvent update(this, 0, announcedLine_, line);
     QAccessible::updateAccessibility(&update);
     announcedLine_ = line;
   }
   const int caret = CaretCell();
-  if (caret != announcedCaret_) {
-    QAccessibleTextCursorEvent moved(this, caret);
-    QAccessible::updateAccessibility(&moved);
+  const bool moved = caret != announcedCaret_;
+  if (moved) {
+    QAccessibleTextCursorEvent cursor(this, caret);
+    QAccessible::updateAccessibility(&cursor);
     announcedCaret_ = caret;
   }
+  const bool running = cursorCell_.has_value();
+  const bool started = running && !announcedRunning_;
+  announcedRunning_ = running;
+  if (!running && !newLine && !moved) return;
+  announcement_ = Announced(newLine || started, running && !newLine && !moved);
+  QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&described);
 }
 
 }  // namespace tamoro

@@ -50,6 +50,13 @@ class ClientArea : public QWidget {
   // area as this text with this caret (ui/window/accessible_client_area.h).
   QString ShownLine() const;
   int CaretCell() const;
+  // What a screen reader says after a key, the area's accessible
+  // description: the line when a new one shows, then the character to type
+  // next (ui/widgets/spoken_text.h), after the balloon's hint when the key
+  // was missed; the balloon's text when no challenge runs (the verdict
+  // after the finish). Asked for before any key was announced, the next
+  // character alone.
+  QString Announcement() const;
 
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -66,6 +73,8 @@ class ClientArea : public QWidget {
   TStatic* AddStatic(const QRect& place, const QString& text);
   void Deliver(const std::string& bytes);
   void AnnounceLine();
+  QString BalloonText() const;
+  QString Announced(bool sayLine, bool missed) const;
   void SetTypingCursor(int x);
   void ShowPreedit(const QString& text);
   QRect PreeditRect() const;
@@ -79,9 +88,12 @@ class ClientArea : public QWidget {
   bool markOk_ = true;  // the circle until a key is missed
   int typingCursorX_ = layout::CellRect(0).x();
   QLabel* preedit_ = nullptr;  // made at the first composition
-  // The line and caret assistive technology was last told of.
+  // The line, caret and words assistive technology was last told of, and
+  // whether a challenge ran then.
   QString announcedLine_;
   int announcedCaret_ = 0;
+  bool announcedRunning_ = false;
+  QString announcement_;
 };
 
 }  // namespace tamoro

@@ -23,6 +23,7 @@
 #include "ui/dialogs/template_dialog.h"
 #include "ui/pictures/artwork.h"
 #include "ui/widgets/qt_text.h"
+#include "ui/widgets/static_text.h"
 #include "ui/window/practice_window.h"
 #include "ui/window/tests/window_fixture.h"
 #include "ui/window/typing_app.h"
@@ -453,7 +454,10 @@ void PracticeWindowTest::restoreRepaintsMidChallenge() {
 
 // The client area reads as a read-only text: the line on display, kana as
 // kana and "&" once, with the caret on the character to type next; at the
-// finish the caret goes to the end of the line.
+// finish the caret goes to the end of the line. Its description, read
+// without the events a listening screen reader gets (they are read over
+// AT-SPI in ui/window/tests/read_practice_row.py), is the balloon's text
+// without a challenge and the next character during one.
 void PracticeWindowTest::screenReadersReadTheLineAndTheCaret() {
   Start("taro", "custom");
   QAccessibleInterface* area = QAccessible::queryAccessibleInterface(&window_->Client());
@@ -471,14 +475,18 @@ void PracticeWindowTest::screenReadersReadTheLineAndTheCaret() {
   };
   QCOMPARE(text->characterCount(), 0);
   QCOMPARE(text->cursorPosition(), 0);
+  auto description = [&] { return area->text(QAccessible::Description); };
+  QCOMPARE(description(), QString("スペースキーでタイプ開始です。"));
 
   TypeCharacter(' ');
+  QCOMPARE(description(), QString("A"));
   QCOMPARE(text->text(0, text->characterCount()), QString("ABCDEFGHIJｱLMNOPQRST"));
   QCOMPARE(area->text(QAccessible::Value), QString("ABCDEFGHIJｱLMNOPQRST"));
   QCOMPARE(nextCharacter(), QString("A"));
   for (char code : kTypedText.left(10)) TypeCharacter(code);
   QCOMPARE(text->cursorPosition(), 10);
   QCOMPARE(nextCharacter(), QString("ｱ"));
+  QCOMPARE(description(), QString("ｱ"));
   QCOMPARE(text->characterRect(10),
            QRect(window_->Client().mapToGlobal(layout::CellRect(10).topLeft()), QSize(20, 25)));
   QCOMPARE(text->offsetAtPoint(text->characterRect(10).center()), 10);
@@ -492,6 +500,8 @@ void PracticeWindowTest::screenReadersReadTheLineAndTheCaret() {
   QVERIFY(!window_->engine.Challenge().Running);
   QCOMPARE(text->cursorPosition(), 20);
   QCOMPARE(text->characterCount(), 20);
+  QCOMPARE(description(), StaticTextShown(window_->Client().MessageText().RawText()));
+  QVERIFY(!description().isEmpty());
 }
 
 void PracticeWindowTest::promptWithoutUser() {

@@ -4,7 +4,8 @@
 
 """What the real X server scenarios read of Tamoro over AT-SPI, as a screen
 reader does: the program, its practice row (the client area, a text named
-練習の行) and its texts, and the keys xdotool types into its focused window."""
+練習の行) and its texts, its keyboard window, and the keys xdotool types into
+its focused window."""
 
 import subprocess
 import sys
@@ -95,6 +96,32 @@ def label_holding(part):
     app = program()
     found = find(app, holds) if app is not None else None
     return found.get_name() if found is not None else None
+
+
+def keyboard_window():
+    """The keyboard window among the program's windows, or None."""
+    app = program()
+    if app is None:
+        return None
+    for i in range(app.get_child_count()):
+        child = app.get_child_at_index(i)
+        if child is not None and child.get_name() == "キーボード":
+            return child
+    return None
+
+
+def description_of(accessible):
+    return accessible.get_description() or ""
+
+
+def spoken(character):
+    """A character as the program gives it to speech."""
+    names = {" ": "スペース", "ﾞ": "濁点", "ﾟ": "半濁点"}
+    if character in names:
+        return names[character]
+    if "ｧ" <= character <= "ｯ":
+        return "小さい" + character
+    return character
 
 
 def key(name):

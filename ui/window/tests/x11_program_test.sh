@@ -20,9 +20,10 @@
 #   - a second start: it ends with 0 within a second, writing nothing, and
 #     the first copy's window becomes the active window;
 #   - a screen reader's view: with the screen reader flag set on a session
-#     bus of the scenario's own, read_practice_row.py reads the practice row
-#     and its caret over AT-SPI while a kana line is typed, a miss among the
-#     keys;
+#     bus of the scenario's own, read_practice_row.py reads the practice row,
+#     its caret and what it gives to speech, and the keyboard window as a
+#     window naming the next key, over AT-SPI while a kana line is typed on
+#     the kana layout, a miss among the keys;
 #   - a plain start (TAMORO_PLAIN_START=1, without the measures that shorten
 #     the start): the main window is the same, pixel for pixel, as after a
 #     start with them;
@@ -326,7 +327,6 @@ accessibility_bus() {
 screen_reader() {
   new_scenario reader '\xca\xcf\xaf\xc3\xb6\xde\xb2\xb0\n' 8  # ﾊﾏｯﾃｶﾞｲｰ
   accessibility_bus
-  setxkbmap -layout jp -variant kana
   "$python" "$here/read_practice_row.py" "$dir/listening" 'ﾊﾏｯﾃｶﾞｲｰ' kana_HA kana_MA \
     wrong:kana_A kana_tsu kana_TE kana_KA voicedsound kana_I prolongedsound &
   local reader=$! window status=0
