@@ -11,9 +11,12 @@
 // iteration time, with the median and the 99th percentile as counters
 // (microseconds). Argument wrong 0 types the expected characters, 1 wrong
 // ones (cross, hint in the balloon); keyboard 1 opens a keyboard window
-// first.
+// first. The counter `accessible` is 1 when Qt's accessibility was active
+// (a screen reader listening: bench/with_screen_reader.sh), and the events
+// it sends at each key are then part of the time.
 #include <benchmark/benchmark.h>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QList>
@@ -90,6 +93,7 @@ void BM_KeyToRepaint(benchmark::State& state) {
     micros.push_back(elapsed.count() * 1e6);
     if (!done) state.SkipWithError("a key did not repaint the windows");
   }
+  state.counters["accessible"] = QAccessible::isActive() ? 1 : 0;
   state.counters["median_us"] = Percentile(micros, 0.5);
   state.counters["p99_us"] = Percentile(micros, 0.99);
 }
