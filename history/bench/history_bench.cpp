@@ -127,7 +127,7 @@ void ReadRecentKeys(benchmark::State& state) {
   auto store = HistoryStore::Open(path).store;
   for (auto _ : state) benchmark::DoNotOptimize(store->RecentKeys("user0", state.range(0)));
 }
-BENCHMARK(ReadRecentKeys)->Arg(50)->Arg(1'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadRecentKeys)->Arg(50)->Arg(100)->Arg(1'000)->Unit(benchmark::kMillisecond);
 
 // What a lesson reads besides the figures, before every text: the user's
 // choice of path and target.
