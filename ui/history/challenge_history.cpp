@@ -4,6 +4,7 @@
 
 #include "ui/history/challenge_history.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 
@@ -23,6 +24,13 @@ std::string SetAsideText(const std::string& path, const std::string& aside) {
 
 void Report(const char* what, const HistoryError& error) {
   std::fprintf(stderr, "tamoro: %s: %s\n", what, error.what());
+}
+
+// Tells how many finished challenges are kept: "1 finished challenge …",
+// "2 finished challenges …".
+void ReportKept(std::size_t count, const char* what) {
+  std::fprintf(stderr, "tamoro: %zu finished %s %s\n", count,
+               count == 1 ? "challenge" : "challenges", what);
 }
 
 // Makes one change to an open store; false, with the failure reported as
@@ -63,14 +71,13 @@ HistoryStore* StartDirectoryHistory::Opened() {
 void StartDirectoryHistory::Store(const FinishedChallenge& challenge) {
   pending_.push_back(challenge);
   if (!StoreKept()) {
-    std::fprintf(stderr, "tamoro: %zu finished challenges kept to store again\n", pending_.size());
+    ReportKept(pending_.size(), "kept to store again");
   }
 }
 
 void StartDirectoryHistory::StorePending() {
   if (!StoreKept()) {
-    std::fprintf(stderr, "tamoro: %zu finished challenges not stored in the history\n",
-                 pending_.size());
+    ReportKept(pending_.size(), "not stored in the history");
   }
 }
 

@@ -207,7 +207,7 @@ class ChallengeHistoryTest : public QObject {
       history.Store(Challenge("taro", 200));
       history.Store(Challenge("taro", 300));
     });
-    QVERIFY2(said.contains("tamoro: 1 finished challenges kept to store again\n"), said);
+    QVERIFY2(said.contains("tamoro: 1 finished challenge kept to store again\n"), said);
     QVERIFY2(said.contains("tamoro: 2 finished challenges kept to store again\n"), said);
     QCOMPARE(changed.count(), 0);
     blocked->End();
@@ -242,7 +242,7 @@ class ChallengeHistoryTest : public QObject {
       history.DeleteUser("taro");
       history.StorePending();
     });
-    QVERIFY2(said.contains("tamoro: 1 finished challenges not stored in the history\n"), said);
+    QVERIFY2(said.contains("tamoro: 1 finished challenge not stored in the history\n"), said);
     lock.End();
     history.StorePending();
     QCOMPARE(StoredInOrder(history, "hana"), (std::vector<std::int64_t>{50, 200}));
