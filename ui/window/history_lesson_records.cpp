@@ -48,7 +48,10 @@ lessons::KeyHistories HistoryLessonRecords::RecentFigures(const std::string& use
   return figures;
 }
 
+// Without a user (none registered yet) the history keeps no choice: one
+// made then holds for the session only.
 std::optional<LessonChoice> HistoryLessonRecords::StoredChoice(const std::string& user) {
+  if (user.empty()) return std::nullopt;
   HistoryStore* store = history_.Opened();
   if (store == nullptr) return std::nullopt;
   try {
@@ -61,6 +64,7 @@ std::optional<LessonChoice> HistoryLessonRecords::StoredChoice(const std::string
 }
 
 bool HistoryLessonRecords::StoreChoice(const std::string& user, const LessonChoice& choice) {
+  if (user.empty()) return false;
   HistoryStore* store = history_.Opened();
   if (store == nullptr) return false;
   try {

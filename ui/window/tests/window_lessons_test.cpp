@@ -171,6 +171,24 @@ class WindowLessonsTest : public QObject {
     QVERIFY(messages_.shown.empty());
   }
 
+  // Without a user the choice holds for the session, and the history
+  // gains no user of no name.
+  void AChoiceWithoutAUserHoldsForTheSessionOnly() {
+    QTemporaryDir dir;
+    const LessonChoice romaji{LessonPath::Romaji, 12};
+    {
+      Run run(dir.path(), messages_);
+      LessonChoice shown;
+      AnswerLessonDialog(shown, romaji);
+      QVERIFY(run.lessons.Choose("").has_value());
+      QVERIFY(Preselected(run.lessons, "") == romaji);
+    }
+    Run later(dir.path(), messages_);
+    QVERIFY(Preselected(later.lessons, "") == LessonChoice{});
+    QVERIFY(later.history.Opened() != nullptr);
+    QVERIFY(!later.history.Opened()->LessonChoiceOf("").has_value());
+  }
+
   // A history that cannot be made (its directory is gone) keeps no choice:
   // the choice still holds until the program ends.
   void AChoiceTheHistoryCannotKeepHoldsForTheSession() {
