@@ -14,37 +14,16 @@
 # Usage: bench/with_screen_reader.sh COMMAND [ARGUMENTS...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=scripts/own_processes.sh
+source "$here/../scripts/own_processes.sh"
+# shellcheck source=scripts/accessibility_bus.sh
+source "$here/../scripts/accessibility_bus.sh"
 work=$(mktemp -d)
-pids=()
-end_all() {
-  local i
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
-  rm -rf -- "$work"
-}
-trap end_all EXIT
-
-wait_for() {
-  for _ in $(seq 600); do
-    if "$@"; then return 0; fi
-    sleep 0.05
-  done
-  return 1
-}
+trap 'end_all; rm -rf -- "$work"' EXIT
 
 mkdir -m 700 -- "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime
-: >"$work/bus"
-dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/dbus.log" &
-pids+=($!)
-wait_for test -s "$work/bus" || { cat "$work/dbus.log" >&2; exit 1; }
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-  org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
-  string:ScreenReaderEnabled variant:boolean:true >/dev/null
+start_accessibility_bus "$work" || { cat "$work/dbus.log" >&2; exit 1; }
 /usr/bin/python3 "$here/atspi_listener.py" "$work/listening" &
 pids+=($!)
 wait_for test -s "$work/listening" || { echo "the AT-SPI client does not listen" >&2; exit 1; }

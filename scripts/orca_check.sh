@@ -22,36 +22,27 @@ output=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=scripts/x_server.sh
 source "$here/x_server.sh"
+# shellcheck source=scripts/own_processes.sh
+source "$here/own_processes.sh"
+# shellcheck source=scripts/accessibility_bus.sh
+source "$here/accessibility_bus.sh"
 
 for tool in orca speech-dispatcher; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+  command -v "$tool" >/dev/null ||
+    { echo "SKIP: $tool is not installed (apt-get install orca speech-dispatcher)"; exit 77; }
 done
 
 work=$(mktemp -d)
-pids=()
-end_all() {
-  local i
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
+end_and_keep_logs() {
+  end_all
   if [ -n "$output" ]; then mkdir -p -- "$output" && cp -- "$work"/*.log "$output"/; fi
   rm -rf -- "$work"
 }
-trap end_all EXIT
+trap end_and_keep_logs EXIT
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
-}
-
-# Polls `command` every 50 ms for up to 30 seconds.
-wait_for() {
-  for _ in $(seq 600); do
-    if "$@"; then return 0; fi
-    sleep 0.05
-  done
-  return 1
 }
 
 mkdir -p -- "$work/runtime" "$work/home/.config/speech-dispatcher" "$work/orca" "$work/start"
@@ -75,17 +66,7 @@ pids+=($!)
 wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
   fail "openbox did not start"
 
-: >"$work/bus"
-dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/dbus.log" &
-pids+=($!)
-wait_for test -s "$work/bus" || fail "no session bus"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
-for flag in IsEnabled ScreenReaderEnabled; do
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
-    string:"$flag" variant:boolean:true >/dev/null || fail "the accessibility bus did not start"
-done
+start_accessibility_bus "$work" || fail "the accessibility bus did not start"
 
 speech-dispatcher --run-single --timeout 0 --log-dir "$work" >"$work/speechd.log" 2>&1 &
 pids+=($!)

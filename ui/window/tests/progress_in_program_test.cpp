@@ -5,10 +5,12 @@
 // The progress window opened from the main window's command: its module is
 // mapped only once the first window opens, each command opens one more,
 // owned by the main window, with or without a user; the caption follows a
-// change of user, a challenge finished while it is open shows at once, and
+// change of user, a screen reader finds it as a window of its own, a
+// challenge finished while it is open shows at once, and
 // its CSV export reads back row by row as the history holds the
 // challenges. The test program stands where the program does, so it finds
 // the module as the program would.
+#include <QAccessible>
 #include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
@@ -100,6 +102,19 @@ class ProgressInProgramTest : public QObject {
     }
     QVERIFY(window_->MenuAction(command::kProgress));
     QCOMPARE(window_->MenuAction(command::kProgress)->text(), QStringLiteral("推移(&P)"));
+  }
+
+  // The window of the module reads to a screen reader as the records and
+  // keyboard windows do: a window of the application, named by its caption.
+  void ScreenReadersSeeAWindowOfTheApplication() {
+    window_->Command(command::kProgress);
+    QWidget* progress = ProgressWindows(window_.get()).value(0);
+    QVERIFY(progress);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(progress);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Window);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("taroさんの推移"));
+    QCOMPARE(accessible->parent(), QAccessible::queryAccessibleInterface(qApp));
   }
 
   void CaptionFollowsTheUser() {

@@ -50,6 +50,10 @@ python=/usr/bin/python3
 [ -x "$python" ] || python=python3
 # shellcheck source=scripts/x_server.sh
 source "$here/../../../scripts/x_server.sh"
+# shellcheck source=scripts/own_processes.sh
+source "$here/../../../scripts/own_processes.sh"
+# shellcheck source=scripts/accessibility_bus.sh
+source "$here/../../../scripts/accessibility_bus.sh"
 
 for tool in Xvfb openbox xdotool setxkbmap xwininfo xlogo xdpyinfo dbus-daemon dbus-send; do
   if ! command -v "$tool" >/dev/null; then
@@ -68,30 +72,11 @@ if ! "$python" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null; t
 fi
 
 work=$(mktemp -d)
-pids=()
-end_all() {
-  local pid
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    pid=${pids[i]}
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  pids=()
-}
 trap 'end_all; rm -rf -- "$work"' EXIT
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
-}
-
-# Polls `command` every 50 ms for up to 30 seconds.
-wait_for() {
-  for _ in $(seq 600); do
-    if "$@"; then return 0; fi
-    sleep 0.05
-  done
-  return 1
 }
 
 # A start directory $1 for user $2 practising the file `practice` ($3) in
@@ -311,17 +296,8 @@ $after"
 # directory; it ends with the session bus. The screen reader flag is set as
 # a screen reader sets it, before the program starts.
 accessibility_bus() {
-  : >"$dir/bus"
-  env HOME="$dir/home" XDG_RUNTIME_DIR="$dir/runtime" \
-    dbus-daemon --session --nofork --print-address=3 3>"$dir/bus" 2>"$dir/dbus.log" &
-  pids+=($!)
-  wait_for test -s "$dir/bus" || fail "no session bus: $(cat "$dir/dbus.log")"
-  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dir/bus")
-  export DBUS_SESSION_BUS_ADDRESS
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
-    string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
-    fail "the accessibility bus did not start"
+  HOME=$dir/home XDG_RUNTIME_DIR=$dir/runtime start_accessibility_bus "$dir" ||
+    fail "the accessibility bus did not start: $(cat "$dir/dbus.log")"
 }
 
 screen_reader() {
