@@ -18,6 +18,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils x11-apps x11-xkb-utils xdotool openbox mutter dbus weston libweston-10-dev qt6-wayland
   dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
+  ibus ibus-anthy fcitx5 fcitx5-anthy fcitx5-frontend-qt6
   appstream desktop-file-utils man-db reuse
 )
 if [ "${1:-}" = package ]; then

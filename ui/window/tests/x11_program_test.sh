@@ -6,6 +6,8 @@
 #   - kana keys: the JIS kana layout loaded with setxkbmap, a 20-cell line of
 #     half-width katakana typed as keysyms with xdotool, no miss, and the
 #     record file read back;
+#   - input methods: ibus and fcitx5, each with anthy in its hiragana mode,
+#     take kana typed as romaji and committed with Enter;
 #   - a first lesson: a new user chooses コース → レッスン, takes かな with
 #     Enter, types the lesson's first step (ﾊ and ﾏ only) on the kana layout
 #     to the finish, and the history holds the lesson's challenge;
@@ -55,7 +57,8 @@ source "$here/../../../scripts/own_processes.sh"
 # shellcheck source=scripts/accessibility_bus.sh
 source "$here/../../../scripts/accessibility_bus.sh"
 
-for tool in Xvfb openbox xdotool setxkbmap xwininfo xlogo xdpyinfo dbus-daemon dbus-send; do
+for tool in Xvfb openbox xdotool setxkbmap xwininfo xlogo xdpyinfo dbus-daemon dbus-send \
+  ibus-daemon ibus fcitx5 fcitx5-remote; do
   if ! command -v "$tool" >/dev/null; then
     if [ "$tool" = Xvfb ]; then
       echo "SKIP: Xvfb is not installed (scripts/setup.sh installs it)"
@@ -197,6 +200,16 @@ record_cell() {
   od -An -tu4 -v -j $((12 * $2 + 4 * $3)) -N 4 "$1" | tr -d ' '
 }
 
+# The hits and misses of every character row of a record file, summed.
+character_totals() {
+  local hits=0 misses=0 row
+  for ((row = 0; row < 157; row++)); do
+    hits=$((hits + $(record_cell "$1" "$row" 0)))
+    misses=$((misses + $(record_cell "$1" "$row" 1)))
+  done
+  echo "$hits $misses"
+}
+
 # The frame of window $1 as "x y width height" in screen pixels.
 frame_of() {
   xwininfo -frame -id "$1" | awk '
@@ -229,12 +242,9 @@ kana_keys() {
     semivoicedsound prolongedsound kana_fullstop kana_MA
   sleep 0.5
   close_program
-  local record=$dir/start/taro.ZNP hits=0 misses=0 row
+  local record=$dir/start/taro.ZNP hits misses
   [ "$(stat -c %s "$record")" -eq 2040 ] || fail "no record file"
-  for ((row = 0; row < 157; row++)); do
-    hits=$((hits + $(record_cell "$record" "$row" 0)))
-    misses=$((misses + $(record_cell "$record" "$row" 1)))
-  done
+  read -r hits misses < <(character_totals "$record")
   echo "kana layout: $hits hits, $misses misses"
   [ "$hits" -eq 20 ] && [ "$misses" -eq 0 ] || fail "expected 20 hits and no miss"
   # ﾞ (222) twice, ｧ (167) once: rows code - 67.
@@ -446,7 +456,83 @@ lesson_step_up() {
     fail "expected the finished lesson after the two seeded ones in the history"
 }
 
+# ibus with anthy, its daemon on the scenario's session bus. The engine is
+# a Python program that needs Debian's own interpreter (python3-gi), the
+# first python3 on the PATH for it; the daemon ends when its parent does,
+# which is this script.
+start_ibus() {
+  env HOME="$dir/home" PATH="/usr/bin:$PATH" \
+    ibus-daemon --panel=disable --xim=false --replace --cache=refresh >"$dir/ibus.log" 2>&1 &
+  pids+=($!)
+  wait_for ibus_engine_is_anthy || fail "ibus has no anthy engine: $(cat "$dir/ibus.log")"
+}
+
+# Sets anthy as ibus's engine; true once it is (the command's own status
+# is 1 either way).
+ibus_engine_is_anthy() {
+  HOME=$dir/home ibus engine anthy 2>/dev/null || true
+  [ "$(HOME=$dir/home ibus engine 2>/dev/null)" = anthy ]
+}
+
+# fcitx5 with anthy in a profile of the scenario's HOME.
+start_fcitx5() {
+  mkdir -p -- "$dir/home/.config/fcitx5"
+  printf '%s\n' '[Groups/0]' 'Name=Default' 'Default Layout=jp' 'DefaultIM=anthy' \
+    '[Groups/0/Items/0]' 'Name=keyboard-jp' '[Groups/0/Items/1]' 'Name=anthy' \
+    '[GroupOrder]' '0=Default' >"$dir/home/.config/fcitx5/profile"
+  env HOME="$dir/home" fcitx5 --replace >"$dir/fcitx5.log" 2>&1 &
+  pids+=($!)
+  wait_for sh -c 'HOME="$1" fcitx5-remote >/dev/null 2>&1' sh "$dir/home" ||
+    fail "fcitx5 does not answer: $(cat "$dir/fcitx5.log")"
+}
+
+# Turns fcitx5 on for the focused window; true once it is (state 2).
+fcitx5_active() {
+  HOME=$dir/home fcitx5-remote -o
+  [ "$(HOME=$dir/home fcitx5-remote)" = 2 ]
+}
+
+# Kana typed as romaji through an input method in its hiragana mode, each
+# word committed as it is with Enter: がっこう and はま count as the 7
+# cells ｶﾞｯｺｳﾊﾏ, without a miss; what is being composed counts nothing.
+# Usage: input_method ibus|fcitx5
+input_method() {
+  new_scenario "$1" '\xb6\xde\xaf\xba\xb3\xca\xcf\n' 7
+  setxkbmap -layout jp
+  accessibility_bus  # the session bus both input methods talk over
+  local window
+  if [ "$1" = ibus ]; then
+    start_ibus
+    start_active QT_IM_MODULE=ibus
+    xdotool key space
+    # The window's input context reaches ibus a moment after the window is
+    # active, and nothing tells when; anthy starts in its Latin mode.
+    sleep 1
+    xdotool key ctrl+j
+  else
+    start_fcitx5
+    start_active QT_IM_MODULE=fcitx
+    xdotool key space
+    wait_for fcitx5_active || fail "fcitx5 did not take the window's input"
+  fi
+  sleep 0.3
+  xdotool type --delay 60 gakkou
+  xdotool key Return
+  xdotool type --delay 60 hama
+  xdotool key Return
+  sleep 0.5
+  close_program
+  unset DBUS_SESSION_BUS_ADDRESS
+  local hits misses
+  read -r hits misses < <(character_totals "$dir/start/taro.ZNP")
+  echo "$1 with anthy: $hits hits, $misses misses"
+  [ "$hits" -eq 7 ] && [ "$misses" -eq 0 ] ||
+    fail "$1: expected 7 hits and no miss: $(cat "$dir/tamoro.log")"
+}
+
 kana_keys
+input_method ibus
+input_method fcitx5
 first_lesson
 lesson_step_up
 scale_two
