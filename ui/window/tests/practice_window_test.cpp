@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "engine/commands.h"
+#include "history/history_store.h"
 #include "ui/dialogs/template_dialog.h"
 #include "ui/pictures/artwork.h"
 #include "ui/widgets/qt_text.h"
@@ -82,6 +83,18 @@ class Record {
   QByteArray bytes_;
 };
 
+// The figures the history keeps of each key of challenge `id`, in the rows
+// and columns of a record file.
+Record StoredKeyFigures(const HistoryStore& history, std::int64_t id) {
+  Record figures;
+  for (const auto& [code, key] : history.KeysOf(id)) {
+    figures.Add(Record::CharRow(code), 0, key.hits);
+    figures.Add(Record::CharRow(code), 1, key.misses);
+    figures.Add(Record::CharRow(code), 2, key.hitTicks);
+  }
+  return figures;
+}
+
 // What a repaint shows: white, the cursor while a challenge runs, the mark
 // of the last key and the balloon.
 QImage Repainted(qreal ratio, std::optional<int> cursorX, bool lastKeyOk) {
@@ -140,7 +153,9 @@ class PracticeWindowTest : public QObject {
  private slots:
   void init();
   void cleanup();
-  void layoutMenuAndTimer();
+  void layoutTitleAndTimer();
+  void menuAndCourseMarks();
+  void everyTextHasItsGlyphsInTheJapaneseFont();
   void wholeTextOrderChallengeThenClose();
   void inputMethodKanaChallenge();
   void restoreRepaintsMidChallenge();
@@ -199,7 +214,7 @@ void PracticeWindowTest::TypeCharacter(char code) {
   }
 }
 
-void PracticeWindowTest::layoutMenuAndTimer() {
+void PracticeWindowTest::layoutTitleAndTimer() {
   Start("taro", "custom");
   TPracticeWindow& window = *window_;
   QCOMPARE(window.Client().size(), layout::kClientSize);
@@ -234,6 +249,14 @@ void PracticeWindowTest::layoutMenuAndTimer() {
   }
   QCOMPARE(labels, QStringList({"TIME: 320,310", "MISS: 30,310"}));
 
+  QVERIFY(window.Timer1().isActive());
+  QCOMPARE(window.Timer1().interval(), 100);
+  QCOMPARE(window.Timer1().timerType(), Qt::PreciseTimer);
+}
+
+void PracticeWindowTest::menuAndCourseMarks() {
+  Start("taro", "custom");
+  TPracticeWindow& window = *window_;
   QCOMPARE(MenuLines(*window.menuBar()), QStringList({"popup ファイル(&F)",
                                                       "24330 練習ファイル開く(&O)",
                                                       "303 使用者選択(&U)",
@@ -272,8 +295,13 @@ void PracticeWindowTest::layoutMenuAndTimer() {
   }
   window.engine.MarkCourse(Course::None);
   for (int course : {305, 306, 307, 308}) QVERIFY(!window.MenuAction(course)->isChecked());
+}
 
-  // Every text of the window and its menu has its glyphs in the Japanese font.
+// Every text of the window and its menu has its glyphs in the Japanese font.
+void PracticeWindowTest::everyTextHasItsGlyphsInTheJapaneseFont() {
+  Start("taro", "custom");
+  TPracticeWindow& window = *window_;
+  const ClientArea& client = window.Client();
   const QFontMetrics metrics(client.font());
   QCOMPARE(QFontInfo(client.font()).family(), QString("IPAGothic"));
   QStringList texts = MenuLines(*window.menuBar());
@@ -290,10 +318,6 @@ void PracticeWindowTest::layoutMenuAndTimer() {
       if (character != U' ') QVERIFY2(metrics.inFontUcs4(character), qPrintable(text));
     }
   }
-
-  QVERIFY(window.Timer1().isActive());
-  QCOMPARE(window.Timer1().interval(), 100);
-  QCOMPARE(window.Timer1().timerType(), Qt::PreciseTimer);
 }
 
 // Space starts; every character is typed with three timer events before it;
@@ -368,12 +392,7 @@ void PracticeWindowTest::wholeTextOrderChallengeThenClose() {
   QCOMPARE(stored[0].ticks, std::uint16_t{120});
   QCOMPARE(stored[0].wrongKeys, std::int16_t{4});
   QCOMPARE(stored[0].hits, 40u);
-  Record figures;
-  for (const auto& [code, key] : history->KeysOf(stored[0].id)) {
-    figures.Add(Record::CharRow(code), 0, key.hits);
-    figures.Add(Record::CharRow(code), 1, key.misses);
-    figures.Add(Record::CharRow(code), 2, key.hitTicks);
-  }
+  Record figures = StoredKeyFigures(*history, stored[0].id);
   figures.Add(0, 0, 7);
   figures.Add(158, 0, 0xdeadbeef);
   QCOMPARE(figures.Bytes(), expected.Bytes());
