@@ -5,7 +5,6 @@
 #include "fuzz/fuzz_support.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>

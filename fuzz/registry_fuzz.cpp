@@ -15,6 +15,7 @@
 #include "engine/record_file.h"
 #include "engine/tests/fake_ports.h"
 #include "fuzz/fuzz_support.h"
+#include "settings/profile_file.h"
 #include "settings/program_settings.h"
 #include "settings/tests/fake_user_list.h"
 #include "settings/text_mode_file.h"

@@ -5,7 +5,6 @@
 #include "settings/profile_file.h"
 
 #include <cerrno>
-#include <cstring>
 #include <optional>
 
 #include "base/file_replacement.h"

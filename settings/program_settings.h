@@ -10,8 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/store_outcome.h"
 #include "engine/practice_engine.h"
-#include "settings/profile_file.h"
+#include "settings/profile_text.h"
 
 namespace tamoro {
 

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "base/cp932.h"
 #include "engine/tests/arrange_state.h"
 #include "engine/tests/engine_fixture.h"
 

@@ -13,6 +13,7 @@
 
 #include "base/cp932.h"
 #include "engine/tests/arrange_state.h"
+#include "settings/profile_file.h"
 #include "settings/tests/profile_fixture.h"
 
 namespace tamoro::testing {
