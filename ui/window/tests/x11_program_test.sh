@@ -6,6 +6,8 @@
 #   - kana keys: the JIS kana layout loaded with setxkbmap, a 20-cell line of
 #     half-width katakana typed as keysyms with xdotool, no miss, and the
 #     record file read back;
+#   - a dialog and a Tamoro box over the progress window are drawn, not
+#     black;
 #   - input methods: ibus and fcitx5, each with anthy in its hiragana mode,
 #     take kana typed as romaji and committed with Enter;
 #   - a first lesson: a new user chooses コース → レッスン, takes かな with
@@ -530,7 +532,39 @@ input_method() {
     fail "$1: expected 7 hits and no miss: $(cat "$dir/tamoro.log")"
 }
 
+# A dialog of the main window and a Tamoro box, each opened over the
+# progress window (moved to where the main window's dialogs open), are
+# drawn at once, not left black.
+dialogs_over_progress() {
+  new_scenario over_progress 'asdfghjkl;asdfghjkl;\n' 20
+  local window progress x y keys popup share
+  start_active
+  xdotool key --delay 150 alt+s p
+  wait_for not_active "$window" || fail "推移 opened no window"
+  progress=$(xdotool getactivewindow)
+  read -r x y _ < <(frame_of "$window")
+  xdotool windowmove "$progress" "$x" "$y"
+  # The lesson dialog; a registration under a name already taken.
+  for keys in "alt+o s" "alt+f n t a r o Return"; do
+    xdotool windowactivate --sync "$window"
+    wait_for is_active "$window" || fail "the main window did not become active"
+    # shellcheck disable=SC2086  # the keys are separate words
+    xdotool key --delay 150 $keys
+    wait_for not_active "$window" || fail "no dialog for $keys"
+    sleep 0.5
+    popup=$(xdotool getactivewindow)
+    share=$(XDG_RUNTIME_DIR=$dir/runtime "$screen_shot" "$dir/popup.png" "$popup" --black-share)
+    echo "$keys over the progress window: $share of it black"
+    awk -v share="$share" 'BEGIN { exit !(share < 0.5) }' ||
+      fail "the dialog of $keys is black over the progress window (picture in $dir)"
+    xdotool key Escape
+    wait_for is_active "$window" || fail "the dialog of $keys did not close"
+  done
+  close_program
+}
+
 kana_keys
+dialogs_over_progress
 input_method ibus
 input_method fcitx5
 first_lesson
