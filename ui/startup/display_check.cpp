@@ -4,40 +4,21 @@
 
 #include "ui/startup/display_check.h"
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
 #include <vector>
+
+#include "ui/startup/unix_listeners.h"
 
 namespace tamoro {
 
 namespace {
 
 bool IsSet(const char* value) { return value != nullptr && value[0] != '\0'; }
-
-// Whether something listens on the Unix socket at `path`, in the abstract
-// namespace when `abstract`.
-bool SocketTakesAClient(const std::string& path, bool abstract = false) {
-  sockaddr_un address{};
-  const std::size_t offset = abstract ? 1 : 0;
-  if (path.empty() || path.size() + offset >= sizeof address.sun_path) return false;
-  address.sun_family = AF_UNIX;
-  std::memcpy(address.sun_path + offset, path.c_str(), path.size());
-  const socklen_t size =
-      offsetof(sockaddr_un, sun_path) + offset + path.size() + (abstract ? 0 : 1);
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return false;
-  const bool connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), size) == 0;
-  ::close(fd);
-  return connected;
-}
 
 // The number of a display on this machine (":N", ":N.S", "unix:N"), or
 // nothing.
@@ -50,15 +31,14 @@ std::optional<std::string> LocalDisplayNumber(std::string_view display) {
   return std::string(number);
 }
 
-// A local X server is asked only whether it listens (a connection of the
-// X protocol costs the start a round trip), in the abstract namespace or
-// in the file system as libxcb tries them; any other display by a
-// connection.
-bool XServerTakesAClient(const char* display) {
-  if (const std::optional<std::string> number = LocalDisplayNumber(display)) {
-    const std::string path = "/tmp/.X11-unix/X" + *number;
-    return SocketTakesAClient(path, true) || SocketTakesAClient(path);
-  }
+// A local X server that listens where libxcb connects first (the abstract
+// name, then the file, of its display number) is found without a
+// connection; anything else (a remote display, a local one reached over
+// TCP, a name libxcb does not take, no server at all) is asked by a
+// connection of the X protocol, as Qt will connect.
+bool XServerTakesAClient(const char* display, const UnixListeners& listeners) {
+  const std::optional<std::string> number = LocalDisplayNumber(display);
+  if (number && listeners.Listens("/tmp/.X11-unix/X" + *number, true)) return true;
   xcb_connection_t* connection = xcb_connect(display, nullptr);
   const bool connected = xcb_connection_has_error(connection) == 0;
   xcb_disconnect(connection);
@@ -66,13 +46,15 @@ bool XServerTakesAClient(const char* display) {
 }
 
 // Nothing when the X server takes a client, else what could not be opened.
-std::optional<std::string> X11Failure(const DisplayEnvironment& environment) {
+std::optional<std::string> X11Failure(const DisplayEnvironment& environment,
+                                      const UnixListeners& listeners) {
   if (!IsSet(environment.display)) return "an X display (DISPLAY is not set)";
-  if (XServerTakesAClient(environment.display)) return std::nullopt;
+  if (XServerTakesAClient(environment.display, listeners)) return std::nullopt;
   return "the X display '" + std::string(environment.display) + "'";
 }
 
-std::optional<std::string> WaylandFailure(const DisplayEnvironment& environment) {
+std::optional<std::string> WaylandFailure(const DisplayEnvironment& environment,
+                                          const UnixListeners& listeners) {
   const std::string name =
       IsSet(environment.waylandDisplay) ? environment.waylandDisplay : "wayland-0";
   std::string path = name;
@@ -82,7 +64,7 @@ std::optional<std::string> WaylandFailure(const DisplayEnvironment& environment)
     }
     path = std::string(environment.runtimeDir) + "/" + name;
   }
-  if (SocketTakesAClient(path)) return std::nullopt;
+  if (listeners.Listens(path)) return std::nullopt;
   return "the Wayland display '" + name + "'";
 }
 
@@ -109,14 +91,19 @@ std::optional<std::string> UnreachableDisplay(const DisplayEnvironment& environm
       return "tamoro: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set";
     }
   }
+  std::optional<UnixListeners> listeners;  // the kernel is asked when first needed
+  const auto sockets = [&]() -> const UnixListeners& {
+    if (!listeners) listeners.emplace(environment.listSockets);
+    return *listeners;
+  };
   std::string failures;
   for (const std::string_view platform : platforms) {
     if (platform.empty()) continue;
     std::optional<std::string> failure;
     if (platform.starts_with("xcb")) {
-      failure = X11Failure(environment);
+      failure = X11Failure(environment, sockets());
     } else if (platform.starts_with("wayland")) {
-      failure = WaylandFailure(environment);
+      failure = WaylandFailure(environment, sockets());
     }
     if (!failure) return std::nullopt;
     failures += (failures.empty() ? "" : ", nor ") + *failure;

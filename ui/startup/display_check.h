@@ -9,10 +9,14 @@
 //
 // The platforms are the ones Qt would try: those QT_QPA_PLATFORM lists
 // (separated by ";"), or without it X11 where DISPLAY is set and Wayland
-// where WAYLAND_DISPLAY is. X11 is reached by connecting to the X server as
-// Qt would; Wayland by connecting to the compositor's socket
-// ($XDG_RUNTIME_DIR/$WAYLAND_DISPLAY, or WAYLAND_DISPLAY when it is a path;
-// "wayland-0" when unset). A platform with a display of its own kind
+// where WAYLAND_DISPLAY is. A local X server and a Wayland compositor are
+// found listening on their sockets (unix_listeners.h: in the kernel's list
+// of listening sockets, so that the server is not touched before Qt
+// connects to it); the compositor's socket is
+// $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY, or WAYLAND_DISPLAY when it is a path,
+// "wayland-0" when unset. An X display not found so (a remote one, one
+// reached over TCP, a name libxcb does not take, none) is asked by
+// connecting to it as Qt would. A platform with a display of its own kind
 // (offscreen, minimal, vnc, eglfs, linuxfb, ...) needs no check.
 #pragma once
 
@@ -26,6 +30,7 @@ struct DisplayEnvironment {
   const char* display = nullptr;         // DISPLAY
   const char* waylandDisplay = nullptr;  // WAYLAND_DISPLAY
   const char* runtimeDir = nullptr;      // XDG_RUNTIME_DIR
+  bool listSockets = true;               // false: every socket is asked by a connection
 };
 
 // Nothing when a display the window can open on is reachable, otherwise

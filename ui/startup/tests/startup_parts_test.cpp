@@ -22,7 +22,9 @@
 #include <fcntl.h>
 
 #include <csignal>
+#include <cstddef>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "ui/startup/display_check.h"
@@ -121,51 +123,142 @@ void StartupPartsTest::lockHeldUntilHolderEnds() {
   close(ready[1]);
 }
 
+namespace {
+
+// The address of the Unix socket file `path`.
+sockaddr_un AddressOf(const QString& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray name = path.toLocal8Bit();
+  std::memcpy(address.sun_path, name.constData(), name.size() + 1);
+  return address;
+}
+
+// A socket file left at `path` by a listener that was killed.
+void LeaveStaleSocket(const QString& path) {
+  sockaddr_un address = AddressOf(path);
+  int fd = socket(AF_UNIX, SOCK_SEQPACKET, 0);
+  QCOMPARE(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  close(fd);
+}
+
+// A listening stream socket, at a path or in the abstract namespace, that
+// tells whether a client connected to it.
+class StreamListener {
+ public:
+  StreamListener(const QByteArray& name, bool abstract) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::size_t offset = abstract ? 1 : 0;
+    std::memcpy(address.sun_path + offset, name.constData(), name.size());
+    // A path with its terminating zero, an abstract name after its leading one.
+    const socklen_t size = offsetof(sockaddr_un, sun_path) + name.size() + 1;
+    fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    if (bind(fd_, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(fd_, 4) != 0) {
+      close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~StreamListener() {
+    if (fd_ >= 0) close(fd_);
+  }
+  bool Listens() const { return fd_ >= 0; }
+  bool TookAClient() const {
+    const int client = accept(fd_, nullptr, nullptr);
+    if (client < 0) return false;
+    close(client);
+    return true;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+// A local X server's socket in the abstract namespace, under a display
+// number nothing else uses.
+struct AbstractXServer {
+  AbstractXServer() {
+    for (int number = 64000; number < 64100 && !listener; ++number) {
+      listener =
+          std::make_unique<StreamListener>("/tmp/.X11-unix/X" + QByteArray::number(number), true);
+      if (!listener->Listens()) listener.reset();
+      display = ":" + QByteArray::number(number);
+    }
+  }
+  std::unique_ptr<StreamListener> listener;
+  QByteArray display;
+};
+
+}  // namespace
+
 // The platforms Qt would try, each reached or not; a platform that needs no
-// display server passes. A listening socket stands in for a compositor and
-// for a local X server.
+// display server passes. Listening sockets stand in for a compositor and for
+// a local X server (in the abstract namespace, as X servers on Linux listen
+// besides their file): one the kernel lists as listening is found without
+// a connection, and without the kernel's list each is asked by one. A socket file
+// whose server ended is no display, nor is a path given as the X display
+// (which libxcb does not take, so Qt could not connect). In the rows, "<X>" is the local X
+// server's ":N", "<dir>" the runtime directory.
 void StartupPartsTest::unreachableDisplay_data() {
   QTest::addColumn<QByteArray>("platform");
   QTest::addColumn<QByteArray>("display");
   QTest::addColumn<QByteArray>("waylandDisplay");
+  QTest::addColumn<bool>("listSockets");    // false: as where the kernel cannot list them
   QTest::addColumn<QByteArray>("message");  // "" when reachable
-  QTest::newRow("offscreen") << QByteArray("offscreen") << QByteArray() << QByteArray()
-                             << QByteArray();
-  QTest::newRow("wayland, else offscreen")
-      << QByteArray("wayland;offscreen") << QByteArray() << QByteArray("gone") << QByteArray();
-  QTest::newRow("compositor") << QByteArray("wayland") << QByteArray() << QByteArray("listening")
-                              << QByteArray();
-  QTest::newRow("compositor by default")
-      << QByteArray() << QByteArray(":65000") << QByteArray("listening") << QByteArray();
-  QTest::newRow("default compositor, none")
-      << QByteArray("wayland-egl") << QByteArray() << QByteArray()
-      << QByteArray("tamoro: cannot open the Wayland display 'wayland-0'");
-  QTest::newRow("no X server, screen")
-      << QByteArray("xcb") << QByteArray("unix:65000.1") << QByteArray("listening")
-      << QByteArray("tamoro: cannot open the X display 'unix:65000.1'");
+  QTest::addColumn<bool>("connects");       // whether a listener took a client
+  const auto row = [](const char* name, const char* platform, const char* display,
+                      const char* wayland, bool listed, const char* message, bool connects) {
+    QTest::newRow(name) << QByteArray(platform) << QByteArray(display) << QByteArray(wayland)
+                        << listed << QByteArray(message) << connects;
+  };
+  row("offscreen", "offscreen", "", "", true, "", false);
+  row("wayland, else offscreen", "wayland;offscreen", "", "gone", true, "", false);
+  row("compositor", "wayland", "", "listening", true, "", false);
+  row("compositor, not listed", "wayland", "", "listening", false, "", true);
+  row("compositor by default", "", ":65000", "listening", true, "", false);
+  row("compositor as a path", "wayland", "", "<dir>/listening", true, "", false);
+  row("compositor ended", "wayland", "", "stale", true,
+      "tamoro: cannot open the Wayland display 'stale'", false);
+  row("compositor ended, not listed", "wayland", "", "stale", false,
+      "tamoro: cannot open the Wayland display 'stale'", false);
+  row("default compositor, none", "wayland-egl", "", "", true,
+      "tamoro: cannot open the Wayland display 'wayland-0'", false);
+  row("X server", "xcb", "<X>", "", true, "", false);
+  row("X server, screen, not listed", "xcb", "<X>.0", "", false, "", true);
+  row("X server as unix:N", "", "unix<X>", "", true, "", false);
+  row("no X server, screen", "xcb", "unix:65000.1", "listening", true,
+      "tamoro: cannot open the X display 'unix:65000.1'", false);
+  row("X server given as a path", "xcb", "<dir>/listening", "", true,
+      "tamoro: cannot open the X display '<dir>/listening'", false);
+  row("remote X server, none", "xcb", "127.0.0.1:59000", "", true,
+      "tamoro: cannot open the X display '127.0.0.1:59000'", false);
 }
 
 void StartupPartsTest::unreachableDisplay() {
   QFETCH(QByteArray, platform);
   QFETCH(QByteArray, display);
   QFETCH(QByteArray, waylandDisplay);
+  QFETCH(bool, listSockets);
   QFETCH(QByteArray, message);
+  QFETCH(bool, connects);
   QTemporaryDir runtime;
-  const QByteArray listening = runtime.filePath("listening").toLocal8Bit();
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::memcpy(address.sun_path, listening.constData(), listening.size() + 1);
-  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-  QCOMPARE(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  QCOMPARE(listen(fd, 1), 0);
-  const QByteArray runtimePath = runtime.path().toLocal8Bit();
+  const QByteArray dir = runtime.path().toLocal8Bit();
+  const StreamListener compositor(dir + "/listening", false);
+  QVERIFY(compositor.Listens());
+  LeaveStaleSocket(runtime.filePath("stale"));
+  const AbstractXServer xServer;
+  QVERIFY(xServer.listener);
+  for (QByteArray* text : {&display, &waylandDisplay, &message}) {
+    text->replace("<X>", xServer.display).replace("<dir>", dir);
+  }
   const auto nullIfEmpty = [](const QByteArray& value) {
     return value.isEmpty() ? nullptr : value.constData();
   };
-  const auto found = UnreachableDisplay({nullIfEmpty(platform), nullIfEmpty(display),
-                                         nullIfEmpty(waylandDisplay), runtimePath.constData()});
-  close(fd);
+  const auto found =
+      UnreachableDisplay({nullIfEmpty(platform), nullIfEmpty(display), nullIfEmpty(waylandDisplay),
+                          dir.constData(), listSockets});
   QCOMPARE(QByteArray::fromStdString(found.value_or("")), message);
+  QCOMPARE(compositor.TookAClient() || xServer.listener->TookAClient(), connects);
 }
 
 // Without a runtime directory the lock file lies in the temporary
@@ -256,27 +349,13 @@ namespace {
 
 // A connected sequenced-packet socket to `path`, or -1.
 int ConnectTo(const QString& path) {
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  const QByteArray name = path.toLocal8Bit();
-  std::memcpy(address.sun_path, name.constData(), name.size() + 1);
+  sockaddr_un address = AddressOf(path);
   int fd = socket(AF_UNIX, SOCK_SEQPACKET, 0);
   if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
     close(fd);
     return -1;
   }
   return fd;
-}
-
-// A socket file left at `path` by a listener that was killed.
-void LeaveStaleSocket(const QString& path) {
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  const QByteArray name = path.toLocal8Bit();
-  std::memcpy(address.sun_path, name.constData(), name.size() + 1);
-  int fd = socket(AF_UNIX, SOCK_SEQPACKET, 0);
-  QCOMPARE(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  close(fd);
 }
 
 }  // namespace
