@@ -21,8 +21,8 @@
 #   - a scale of 2 on a 1280 x 1024 screen: the main window, the records
 #     window and the keyboard window each wholly on the screen, and a
 #     screenshot of it in the output directory;
-#   - a second start: it ends with 0 within a second, writing nothing, and
-#     the first copy's window becomes the active window;
+#   - a second start: it ends by itself with 0, writing nothing, and the
+#     first copy's window becomes the active window;
 #   - a screen reader's view: with the screen reader flag set on a session
 #     bus of the scenario's own, read_practice_row.py reads the practice row,
 #     its caret and what it gives to speech, and the keyboard window as a
@@ -83,6 +83,9 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
+
+# Seconds after which a program that should end by itself is taken to hang.
+hang_guard=20
 
 # A start directory $1 for user $2 practising the file `practice` ($3) in
 # text order, $4 characters.
@@ -275,10 +278,24 @@ scale_two() {
   close_program
 }
 
+# Starts the program again in the scenario's start directory, with the
+# environment settings given, while its first copy runs; its exit status in
+# $status. The time limit only tells a hang (a second start that waits for
+# the first copy, or opens a window of its own) from an end: how soon a
+# second start ends is measured by bench/second_start.sh.
+start_second_copy() {
+  status=0
+  (cd "$dir/start" && exec timeout -k 5 "$hang_guard" env -u DESKTOP_STARTUP_ID \
+    -u XDG_ACTIVATION_TOKEN XDG_RUNTIME_DIR="$dir/runtime" HOME="$dir/home" QT_QPA_PLATFORM=xcb \
+    "$@" "$program") >>"$dir/second.log" 2>&1 || status=$?
+  [ "$status" -ne 124 ] && [ "$status" -ne 137 ] ||
+    fail "the second start did not end within $hang_guard s: $(cat "$dir/second.log")"
+}
+
 second_start() {
   new_scenario second 'asdfghjkl;asdfghjkl;\n' 20
   start_program
-  local window other before started elapsed status=0
+  local window other before status
   window=$(main_window)
   wait_for test -S "$dir/runtime/tamoro.socket" || fail "the running copy does not listen"
   xlogo &
@@ -287,13 +304,8 @@ second_start() {
   xdotool windowactivate --sync "$other"
   wait_for is_active "$other" || fail "another window did not become active"
   before=$(ls -lA --time-style=+%s.%N "$dir/start")
-  started=$(date +%s%N)
-  (cd "$dir/start" && exec env XDG_RUNTIME_DIR="$dir/runtime" HOME="$dir/home" \
-    QT_QPA_PLATFORM=xcb "$program") >>"$dir/second.log" 2>&1 || status=$?
-  elapsed=$((($(date +%s%N) - started) / 1000000))
-  echo "second start: status $status after $elapsed ms"
-  [ "$status" -eq 0 ] || fail "the second start ended with $status"
-  [ "$elapsed" -lt 1000 ] || fail "the second start took $elapsed ms"
+  start_second_copy
+  [ "$status" -eq 0 ] || fail "the second start ended with $status: $(cat "$dir/second.log")"
   local after
   after=$(ls -lA --time-style=+%s.%N "$dir/start")
   [ "$after" = "$before" ] || fail "the second start wrote: $before
@@ -368,7 +380,7 @@ type_into() {
 
 # Usage: second_start_after_typing NAME [STARTUP_ID_PREFIX]
 second_start_after_typing() {
-  local name=$1 startup_id=${2:-} window other status=0
+  local name=$1 startup_id=${2:-} window other status
   new_scenario "$name" 'asdfghjkl;asdfghjkl;\n' 20 mutter
   start_program
   window=$(main_window)
@@ -385,10 +397,7 @@ second_start_after_typing() {
   # A launcher's id ends with the time of the user's action that launched:
   # here the last key.
   [ -z "$startup_id" ] || startup_id=${startup_id}_TIME$(user_time "$other")
-  (cd "$dir/start" && exec env -u DESKTOP_STARTUP_ID -u XDG_ACTIVATION_TOKEN \
-    XDG_RUNTIME_DIR="$dir/runtime" HOME="$dir/home" QT_QPA_PLATFORM=xcb \
-    ${startup_id:+DESKTOP_STARTUP_ID="$startup_id"} "$program") >>"$dir/second.log" 2>&1 ||
-    status=$?
+  start_second_copy ${startup_id:+DESKTOP_STARTUP_ID="$startup_id"}
   [ "$status" -eq 0 ] || fail "$name: the second start ended with $status"
   wait_for is_active "$window" ||
     fail "$name: the first copy's window did not become active: $(xprop -id "$window" _NET_WM_STATE)"
