@@ -32,7 +32,6 @@ constexpr QPoint CursorPosition(int cell) { return {20 + 20 * cell, 60}; }
 inline constexpr int kPreeditY = 94;             // an input method's text, below the cursor
 inline constexpr QPoint kMarkPosition{50, 140};  // BITMAP_OK / BITMAP_NO
 inline constexpr QPoint kBalloonPosition{155, 120};
-inline constexpr QSize kBalloonArea{300, 150};  // repainted behind the balloon
 
 // Height in pixels of the window's text, the size of the original system font.
 inline constexpr int kTextPixelSize = 16;
