@@ -10,9 +10,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -21,6 +18,7 @@
 #include "base/cp932.h"
 #include "engine/tests/fake_ports.h"
 #include "ui/history/challenge_history.h"
+#include "ui/widgets/tests/standard_error.h"
 
 namespace tamoro {
 
@@ -92,22 +90,7 @@ class HeldLock : public StoreBlock {
   sqlite3* db_ = nullptr;
 };
 
-// What `run` writes to standard error.
-template <typename Run>
-QByteArray StandardErrorOf(const QString& file, Run run) {
-  std::fflush(stderr);
-  const int saved = dup(STDERR_FILENO);
-  const int into = open(file.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  dup2(into, STDERR_FILENO);
-  close(into);
-  run();
-  std::fflush(stderr);
-  dup2(saved, STDERR_FILENO);
-  close(saved);
-  QFile written(file);
-  written.open(QIODevice::ReadOnly);
-  return written.readAll();
-}
+using testing::StandardErrorOf;
 
 }  // namespace
 

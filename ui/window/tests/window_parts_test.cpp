@@ -9,7 +9,6 @@
 #include <alsa/asoundlib.h>
 #include <sndfile.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <xkbcommon/xkbcommon.h>
 
 #include <QActionGroup>
@@ -20,8 +19,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include <fcntl.h>
-
 #include <vector>
 
 #include "base/cp932.h"
@@ -29,6 +26,7 @@
 #include "ui/widgets/menu_resource.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/widgets/static_text.h"
+#include "ui/widgets/tests/standard_error.h"
 #include "ui/window/end_sound.h"
 #include "ui/window/key_input.h"
 #include "ui/window/practice_bytes.h"
@@ -323,22 +321,7 @@ void WriteTone(const QString& path, int frames) {
   sf_close(file);
 }
 
-// Runs `action` with the process's standard error caught in a file; its text.
-template <typename Action>
-QByteArray StandardErrorOf(const QString& file, Action action) {
-  fflush(stderr);
-  int saved = dup(2);
-  int caught = open(file.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  dup2(caught, 2);
-  action();
-  fflush(stderr);
-  dup2(saved, 2);
-  close(saved);
-  close(caught);
-  QFile text(file);
-  text.open(QIODevice::ReadOnly);
-  return text.readAll();
-}
+using testing::StandardErrorOf;
 
 }  // namespace
 
