@@ -59,6 +59,10 @@ void WriteFile(const std::string& path, std::string_view bytes);
 std::string ReadFile(const std::string& path);
 bool Exists(const std::string& path);
 
+// The bytes of `text` before its first NUL byte, as the profile's reader
+// takes a key or a value.
+inline std::string UpToNul(const std::string& text) { return text.substr(0, text.find('\0')); }
+
 // Ends the run with `what` when `condition` is false.
 inline void Check(bool condition, const char* what) {
   if (condition) return;

@@ -22,8 +22,6 @@ namespace {
 
 constexpr std::size_t kKeysCompared = 16;
 
-std::string UpToNul(const std::string& text) { return text.substr(0, text.find('\0')); }
-
 // The first keys of the text's lines, as the reader compares them.
 std::set<std::string> KeysOf(const std::string& text) {
   std::set<std::string> keys;

@@ -62,8 +62,6 @@ void RemoveRecordFiles() {
   }
 }
 
-std::string UpToNul(const std::string& text) { return text.substr(0, text.find('\0')); }
-
 void Register(PracticeEngine& engine, const std::string& name) {
   const std::vector<std::string> before = Registered(engine.Paths().ProfilePath);
   AnswerInput input;
