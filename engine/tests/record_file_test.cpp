@@ -80,14 +80,6 @@ class RecordFileTest : public EngineTest {
  protected:
   RecordFileTest() { engine.SetCurrentUser("abcdef"); }
   std::string RecordPath() const { return dir.File("abcd.ZNP"); }
-  std::vector<std::string> Entries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-      names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
 };
 
 TEST_F(RecordFileTest, NameLiesInTheStartDirectory) {
@@ -110,7 +102,7 @@ TEST_F(RecordFileTest, RoundTripRestoresEveryCellReservedRowsIncluded) {
   engine.ClearStatsTable();
   engine.ReadRecordFile();
   EXPECT_EQ(engine.Statistics().StatsTable, written);
-  EXPECT_EQ(Entries(), std::vector<std::string>{"abcd.ZNP"});  // no temporary file is left
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"abcd.ZNP"});  // no temporary file is left
 }
 
 TEST_F(RecordFileTest, ShortAndLongFilesReplaceOnlyTheRowsTheyHold) {
@@ -154,7 +146,7 @@ TEST_F(RecordFileTest, NoUserOrAnUnsafeNameTouchesNoFile) {
     engine.ReadRecordFile();
     EXPECT_EQ(engine.Statistics().StatsTable[3][0], c.afterRead);
     EXPECT_FALSE(CreateRecordFile(engine.Paths().StartDir, c.user));
-    EXPECT_EQ(Entries(), std::vector<std::string>{"a.ZNP"});
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"a.ZNP"});
     EXPECT_EQ(TempDir::Read(dir.File("a.ZNP")), std::string(2040, '\x05'));
   }
 }
@@ -163,12 +155,12 @@ TEST_F(RecordFileTest, CreateWritesZerosOverAnyOldFile) {
   dir.Write("abcd.ZNP", std::string(3000, '\x33'));
   EXPECT_TRUE(CreateRecordFile(engine.Paths().StartDir, "abcdef"));
   EXPECT_EQ(TempDir::Read(RecordPath()), std::string(2040, '\0'));
-  EXPECT_EQ(Entries(), std::vector<std::string>{"abcd.ZNP"});
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"abcd.ZNP"});
 }
 
 TEST_F(RecordFileTest, CreateFailsWhereNoFileCanBeMade) {
   EXPECT_FALSE(CreateRecordFile(dir.File("no-such-dir"), "abcdef"));
-  EXPECT_TRUE(Entries().empty());
+  EXPECT_TRUE(dir.Entries().empty());
 }
 
 // The write is cut short by a file-size limit, as a full disk would: the
@@ -189,7 +181,7 @@ TEST_F(RecordFileTest, FailedWriteLeavesThePreviousFileIntact) {
   std::signal(SIGXFSZ, oldHandler);
 
   EXPECT_EQ(TempDir::Read(RecordPath()), previous);
-  EXPECT_EQ(Entries(), std::vector<std::string>{"abcd.ZNP"});
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"abcd.ZNP"});
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
@@ -203,7 +195,7 @@ TEST_F(RecordFileTest, ALinkedRecordFileIsReplacedWhereItLeads) {
   engine.WriteRecordFile();
   EXPECT_TRUE(std::filesystem::is_symlink(RecordPath()));
   EXPECT_EQ(TempDir::Read(target).substr(0, 4), "\x22\x22\x22\x22");
-  EXPECT_EQ(Entries(), std::vector<std::string>{"abcd.ZNP"});
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"abcd.ZNP"});
   EXPECT_EQ(std::filesystem::directory_iterator(synced.path())->path().filename(), "abcd.ZNP");
 }
 
@@ -219,7 +211,7 @@ TEST_F(RecordFileTest, ALinkAnotherAccountPlantedIsNotWrittenThrough) {
   engine.WriteRecordFile();
   EXPECT_EQ(TempDir::Read(target), "private");
   EXPECT_TRUE(std::filesystem::is_symlink(RecordPath()));
-  EXPECT_EQ(Entries(), std::vector<std::string>{"abcd.ZNP"});
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"abcd.ZNP"});
 }
 
 TEST_F(RecordFileTest, AFailedWriteIsReportedWithPathAndReason) {
@@ -247,7 +239,7 @@ TEST_F(RecordFileTest, NameTakenByADirectoryFailsSilently) {
   std::filesystem::create_directory(RecordPath());
   engine.WriteRecordFile();
   EXPECT_TRUE(std::filesystem::is_directory(RecordPath()));
-  EXPECT_EQ(Entries(), std::vector<std::string>{"abcd.ZNP"});
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"abcd.ZNP"});
   engine.ReadRecordFile();
   EXPECT_EQ(engine.Statistics().StatsTable, StatsTableCells{});
 }

@@ -36,14 +36,6 @@ constexpr const char* kDataFiles[] = {"ZANPEL.INI", "Vexla",    "Lidra",
 
 std::string CurrentDirectory() { return fs::current_path().string(); }
 
-// The names in `dir`, sorted; links and all.
-std::vector<std::string> Entries(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // The installed template with lastfile and course of a new user's profile.
 std::string ProfileNaming(const std::string& templateBytes, const std::string& courseFile) {
   std::string bytes = templateBytes;
@@ -111,7 +103,7 @@ TEST_P(NewHomeTest, FirstStartFillsTheDataHome) {
   const std::string profile = TempDir::Read(start + "/ZANPEL.INI");
   EXPECT_EQ(profile,
             GetParam().courseStored ? ProfileNaming(Template(), start + "/Vexla") : Template());
-  EXPECT_EQ(Entries(start).size(), 6u) << "a temporary file is left";
+  EXPECT_EQ(TempDir::Entries(start).size(), 6u) << "a temporary file is left";
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, NewHomeTest,
@@ -184,12 +176,12 @@ TEST_P(CurrentProfileTest, RegularProfileKeepsTheCurrentDirectory) {
   const std::string own = top + "/own dir";
   fs::create_directory(own);
   GetParam().make(own + "/ZANPEL.INI");
-  const std::vector<std::string> before = Entries(own);
+  const std::vector<std::string> before = TempDir::Entries(own);
   fs::current_path(own);
   const std::string home = top + "/home";
   fs::create_directory(home);
   ASSERT_TRUE(Enter(home));
-  EXPECT_EQ(Entries(own), before);
+  EXPECT_EQ(TempDir::Entries(own), before);
   if (GetParam().startsHere) {
     EXPECT_EQ(CurrentDirectory(), own);
     EXPECT_TRUE(fs::is_empty(home));
@@ -379,7 +371,7 @@ TEST_P(WriteFaultTest, FailureLeavesNoHalfFile) {
   }
   std::sort(expected.begin(), expected.end());
   expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
-  EXPECT_EQ(Entries(start), expected);
+  EXPECT_EQ(TempDir::Entries(start), expected);
   EXPECT_EQ(TempDir::Read(start + "/Qorin"), "mine\n");
   for (const std::string& name : expected) {
     if (name == "Qorin") continue;
