@@ -8,7 +8,8 @@
 // MENU_2. Each command 309 opens one more, with its own view. The caption
 // names CurrentUser and the view: set when the window is shown, when the
 // view changes and at a redraw; a change of user redraws the whole window,
-// so that caption and figures are the new user's alike.
+// so that caption and figures are the new user's alike. A screen reader
+// reads the figures as lines of text (ui/popups/records_canvas.h).
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,7 @@ class QAction;
 namespace tamoro {
 
 class PracticeEngine;
+class RecordsCanvas;
 
 class TRecordsWindow : public TPopupWindow {
   Q_OBJECT
@@ -41,12 +43,11 @@ class TRecordsWindow : public TPopupWindow {
   void showEvent(QShowEvent* event) override;
 
  private:
-  class Canvas;
   void SetupWindow();
   void SelectView(std::int16_t mode);
 
   const PracticeEngine& engine_;
-  Canvas* canvas_;
+  RecordsCanvas* canvas_;
   QAction* bestTime_;
   QAction* missRate_;
 };

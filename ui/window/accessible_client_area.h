@@ -12,33 +12,21 @@
 // (ClientArea::AnnounceLine).
 #pragma once
 
-#include <QAccessibleWidget>
-
+#include "ui/widgets/accessible_read_only_text.h"
 #include "ui/window/client_area.h"
 
 namespace tamoro {
 
-class AccessibleClientArea : public QAccessibleWidget, public QAccessibleTextInterface {
+class AccessibleClientArea : public AccessibleReadOnlyText {
  public:
   explicit AccessibleClientArea(ClientArea* area);
 
-  void* interface_cast(QAccessible::InterfaceType type) override;
-  QAccessible::State state() const override;
-
-  void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
-  int selectionCount() const override;
-  void addSelection(int startOffset, int endOffset) override;
-  void removeSelection(int selectionIndex) override;
-  void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+  QString ShownText() const override;
   int cursorPosition() const override;
-  void setCursorPosition(int position) override;
+  using AccessibleReadOnlyText::text;
   QString text(QAccessible::Text type) const override;
-  QString text(int startOffset, int endOffset) const override;
-  int characterCount() const override;
   QRect characterRect(int offset) const override;
   int offsetAtPoint(const QPoint& point) const override;
-  void scrollToSubstring(int startIndex, int endIndex) override;
-  QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
  private:
   const ClientArea& Area() const;

@@ -4,7 +4,7 @@
 
 """What the real X server scenarios read of Tamoro over AT-SPI, as a screen
 reader does: the program, its practice row (the client area, a text named
-練習の行) and its texts, its keyboard window, and the keys xdotool types into
+練習の行) and its texts, its windows, and the keys xdotool types into
 its focused window."""
 
 import subprocess
@@ -98,16 +98,21 @@ def label_holding(part):
     return found.get_name() if found is not None else None
 
 
-def keyboard_window():
-    """The keyboard window among the program's windows, or None."""
+def window_named(name):
+    """The program's window named name, or None."""
     app = program()
     if app is None:
         return None
     for i in range(app.get_child_count()):
         child = app.get_child_at_index(i)
-        if child is not None and child.get_name() == "キーボード":
+        if child is not None and child.get_name() == name:
             return child
     return None
+
+
+def keyboard_window():
+    """The keyboard window among the program's windows, or None."""
+    return window_named("キーボード")
 
 
 def description_of(accessible):

@@ -28,6 +28,9 @@
 #     its caret and what it gives to speech, and the keyboard window as a
 #     window naming the next key, over AT-SPI while a kana line is typed on
 #     the kana layout, a miss among the keys;
+#   - the records window to a screen reader: after a Vexla challenge with a
+#     miss, read_records.py reads the records window's text in both views,
+#     and again after a new user is registered, over AT-SPI;
 #   - a plain start (TAMORO_PLAIN_START=1, without the measures that shorten
 #     the start): the main window is the same, pixel for pixel, as after a
 #     start with them;
@@ -324,20 +327,41 @@ accessibility_bus() {
     fail "the accessibility bus did not start: $(cat "$dir/dbus.log")"
 }
 
-screen_reader() {
-  new_scenario reader '\xca\xcf\xaf\xc3\xb6\xde\xb2\xb0\n' 8  # ﾊﾏｯﾃｶﾞｲｰ
+# Starts the AT-SPI client "$2" with its arguments (the first the file it
+# writes once it listens for events) on the scenario's accessibility bus,
+# then the program, which therefore knows of the listener from its start;
+# once the client has passed, closes the program. $1 names what the client
+# reads, for the failure.
+# Usage: read_over_atspi WHAT SCRIPT LISTENING_FILE ARGUMENT...
+read_over_atspi() {
+  local what=$1 reader window status=0
+  shift
   accessibility_bus
-  "$python" "$here/read_practice_row.py" "$dir/listening" 'ﾊﾏｯﾃｶﾞｲｰ' kana_HA kana_MA \
-    wrong:kana_A kana_tsu kana_TE kana_KA voicedsound kana_I prolongedsound &
-  local reader=$! window status=0
+  "$python" "$@" &
+  reader=$!
   pids+=("$reader")
   wait_for test -s "$dir/listening" || fail "the AT-SPI client does not listen"
   start_active
   wait "$reader" || status=$?
-  [ "$status" -eq 0 ] ||
-    fail "the practice row as a screen reader reads it: $(cat "$dir/tamoro.log")"
+  [ "$status" -eq 0 ] || fail "$what: $(cat "$dir/tamoro.log")"
   close_program
   unset DBUS_SESSION_BUS_ADDRESS
+}
+
+screen_reader() {
+  new_scenario reader '\xca\xcf\xaf\xc3\xb6\xde\xb2\xb0\n' 8  # ﾊﾏｯﾃｶﾞｲｰ
+  read_over_atspi "the practice row as a screen reader reads it" \
+    "$here/read_practice_row.py" "$dir/listening" 'ﾊﾏｯﾃｶﾞｲｰ' kana_HA kana_MA \
+    wrong:kana_A kana_tsu kana_TE kana_KA voicedsound kana_I prolongedsound
+}
+
+# The Vexla course's practice file holds keys of the home row only; its
+# challenge is of 40 characters.
+records_reader() {
+  new_scenario records 'asdf\n' 20
+  printf 'asdfjkl\n' >"$dir/start/Vexla"
+  read_over_atspi "the records window as a screen reader reads it" \
+    "$here/read_records.py" "$dir/listening" 40
 }
 
 plain_start() {
@@ -581,6 +605,7 @@ lesson_step_up
 scale_two
 second_start
 screen_reader
+records_reader
 plain_start
 if command -v mutter >/dev/null && command -v dbus-run-session >/dev/null; then
   second_start_after_typing mutter
