@@ -33,9 +33,11 @@
 #include "ui/startup/single_copy.h"
 #include "ui/startup/start_heap.h"
 #include "ui/startup/start_measures.h"
+#include "ui/startup/tests/socket_files.h"
 #include "ui/startup/x11_activation.h"
 
 using namespace tamoro;
+using namespace tamoro::testing;
 
 class StartupPartsTest : public QObject {
   Q_OBJECT
@@ -124,23 +126,6 @@ void StartupPartsTest::lockHeldUntilHolderEnds() {
 }
 
 namespace {
-
-// The address of the Unix socket file `path`.
-sockaddr_un AddressOf(const QString& path) {
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  const QByteArray name = path.toLocal8Bit();
-  std::memcpy(address.sun_path, name.constData(), name.size() + 1);
-  return address;
-}
-
-// A socket file left at `path` by a listener that was killed.
-void LeaveStaleSocket(const QString& path) {
-  sockaddr_un address = AddressOf(path);
-  int fd = socket(AF_UNIX, SOCK_SEQPACKET, 0);
-  QCOMPARE(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  close(fd);
-}
 
 // A listening stream socket, at a path or in the abstract namespace, that
 // tells whether a client connected to it.
@@ -245,7 +230,7 @@ void StartupPartsTest::unreachableDisplay() {
   const QByteArray dir = runtime.path().toLocal8Bit();
   const StreamListener compositor(dir + "/listening", false);
   QVERIFY(compositor.Listens());
-  LeaveStaleSocket(runtime.filePath("stale"));
+  QVERIFY(LeaveSocketFile(runtime.filePath("stale")));
   const AbstractXServer xServer;
   QVERIFY(xServer.listener);
   for (QByteArray* text : {&display, &waylandDisplay, &message}) {
@@ -349,7 +334,7 @@ namespace {
 
 // A connected sequenced-packet socket to `path`, or -1.
 int ConnectTo(const QString& path) {
-  sockaddr_un address = AddressOf(path);
+  sockaddr_un address = SocketAddress(path);
   int fd = socket(AF_UNIX, SOCK_SEQPACKET, 0);
   if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
     close(fd);
@@ -370,7 +355,7 @@ void StartupPartsTest::raiseRequest() {
   const QString socketPath = QString::fromStdString(RaiseSocketPath());
   QCOMPARE(socketPath, runtime.filePath("tamoro.socket"));
   SendRaiseRequest();  // no one listens: nothing happens
-  LeaveStaleSocket(socketPath);
+  QVERIFY(LeaveSocketFile(socketPath, SOCK_SEQPACKET));
   SendRaiseRequest();
 
   auto requests = std::make_unique<RaiseRequests>();

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <functional>
 
+#include "ui/startup/tests/socket_files.h"
 #include "ui/window/tests/window_fixture.h"
 
 using namespace tamoro::testing;
@@ -242,7 +243,8 @@ void ProgramTest::removedStartDirectoryLeavesThePathProfile() {
   QCOMPARE(QDir(profileDir.path()).entryList(QDir::Files), QStringList{"ZANPEL.INI"});
 }
 
-// Where no display can be reached the program ends with 1 and a line
+// Where no display can be reached (none set, nothing listening, a socket
+// file left by a server that ended) the program ends with 1 and a line
 // naming the display, before it makes its data directory or a lock file.
 void ProgramTest::noDisplayMakesNothing_data() {
   QTest::addColumn<QString>("platform");  // QT_QPA_PLATFORM, "" for unset
@@ -267,6 +269,10 @@ void ProgramTest::noDisplayMakesNothing_data() {
                                  << "<gone>"
                                  << QByteArray(
                                         "tamoro: cannot open the Wayland display '<gone>'\n");
+  QTest::newRow("compositor ended")
+      << "wayland"
+      << ""
+      << "<ended>" << QByteArray("tamoro: cannot open the Wayland display '<ended>'\n");
   QTest::newRow("neither") << "xcb;wayland"
                            << ":65000"
                            << "<gone>"
@@ -282,8 +288,10 @@ void ProgramTest::noDisplayMakesNothing() {
   QFETCH(QByteArray, message);
   QTemporaryDir home, lockDir, elsewhere, gone;
   const QString socket = gone.filePath("wayland-test");
-  waylandDisplay.replace("<gone>", socket);
-  message.replace("<gone>", socket.toLocal8Bit());
+  const QString ended = gone.filePath("wayland-ended");
+  QVERIFY(LeaveSocketFile(ended));
+  waylandDisplay.replace("<gone>", socket).replace("<ended>", ended);
+  message.replace("<gone>", socket.toLocal8Bit()).replace("<ended>", ended.toLocal8Bit());
   Program program(lockDir.path(), elsewhere.path(), TAMORO_PROGRAM, {}, {}, home.path(),
                   [&](QProcessEnvironment& env) {
                     for (const auto& [name, value] :
