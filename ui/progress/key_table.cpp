@@ -8,6 +8,7 @@
 
 #include "progress/key_rows.h"
 #include "ui/progress/key_text.h"
+#include "ui/widgets/spoken_text.h"
 
 namespace tamoro {
 
@@ -28,8 +29,11 @@ class NumberItem : public QTableWidgetItem {
 };
 
 void SetRow(QTableWidget& table, int row, const KeyRow& key) {
-  auto* character = new NumberItem(CharacterText(key.code), key.code);
+  const QString shown = CharacterText(key.code);
+  auto* character = new NumberItem(shown, key.code);
   character->setTextAlignment(Qt::AlignCenter);
+  // A screen reader says the kana as kana, and a small kana or a voicing mark by name.
+  character->setData(Qt::AccessibleTextRole, SpokenCharacter(shown.front()));
   table.setItem(row, KeyTable::kCharacter, character);
   table.setItem(row, KeyTable::kHits, new NumberItem(QString::number(key.hits), double(key.hits)));
   table.setItem(row, KeyTable::kMisses,

@@ -99,14 +99,15 @@ QWidget* TProgressWindow::MakeTopRow() {
 
 QTabWidget* TProgressWindow::MakeTabs() {
   tabs_ = new QTabWidget(this);
-  timeChart_ = new SeriesChart(QStringLiteral("時間(秒)"), tabs_);
+  timeChart_ = new SeriesChart(QStringLiteral("時間(秒)"), Measure::Seconds, tabs_);
   tabs_->addTab(timeChart_, QStringLiteral("時間"));
 
   auto* rates = new QWidget(tabs_);
   auto* ratesLayout = new QVBoxLayout(rates);
   ratesLayout->setContentsMargins(0, 0, 0, 0);
-  speedChart_ = new SeriesChart(QStringLiteral("速さ(文字/分)"), rates);
-  accuracyChart_ = new SeriesChart(QStringLiteral("正確さ(%)"), rates);
+  speedChart_ =
+      new SeriesChart(QStringLiteral("速さ(文字/分)"), Measure::CharactersPerMinute, rates);
+  accuracyChart_ = new SeriesChart(QStringLiteral("正確さ(%)"), Measure::Accuracy, rates);
   ratesLayout->addWidget(speedChart_);
   ratesLayout->addWidget(accuracyChart_);
   tabs_->addTab(rates, QStringLiteral("速さと正確さ"));

@@ -13,6 +13,7 @@
 
 #include "progress/axis_ticks.h"
 #include "progress/chart_columns.h"
+#include "progress/chart_summary.h"
 
 namespace tamoro {
 
@@ -54,8 +55,13 @@ QColor CourseColour(std::size_t index) {
   return colours[index % colours.size()];
 }
 
-SeriesChart::SeriesChart(const QString& title, QWidget* parent) : QWidget(parent), title_(title) {
+SeriesChart::SeriesChart(const QString& title, Measure measure, QWidget* parent)
+    : QWidget(parent), title_(title), measure_(measure) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setAccessibleName(title);
+  // Tab reaches the chart, so that a screen reader says its description;
+  // nothing painted shows the focus.
+  setFocusPolicy(Qt::TabFocus);
 }
 
 void SeriesChart::SetSeries(std::vector<CourseSeries> series, std::int64_t from, std::int64_t to,
@@ -64,6 +70,8 @@ void SeriesChart::SetSeries(std::vector<CourseSeries> series, std::int64_t from,
   from_ = from;
   to_ = std::max(to, from + 1);
   utcOffset_ = utcOffset;
+  setAccessibleDescription(
+      QString::fromStdString(ChartSummary(series_, measure_, from_, to_, utcOffset_)));
   update();
 }
 

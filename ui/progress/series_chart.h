@@ -6,7 +6,8 @@
 // coloured by its course, and each course's rolling average as a line,
 // under a title and a legend of the courses. Drawn column by column of
 // pixels (progress/chart_columns.h), so a long history costs no more to
-// paint than a short one.
+// paint than a short one. A screen reader finds it named by its title,
+// described in two sentences (progress/chart_summary.h).
 #pragma once
 
 #include <QColor>
@@ -36,10 +37,11 @@ std::vector<LegendPlace> PlaceLegend(const std::vector<int>& widths, int gap, in
 
 class SeriesChart : public QWidget {
  public:
-  SeriesChart(const QString& title, QWidget* parent);
+  // `series` will be of `measure`.
+  SeriesChart(const QString& title, Measure measure, QWidget* parent);
 
   // `from` and `to` are the ends of the time axis (seconds since the
-  // epoch), its dates shown at `utcOffset`.
+  // epoch), its dates shown at `utcOffset`. Describes the chart anew.
   void SetSeries(std::vector<CourseSeries> series, std::int64_t from, std::int64_t to,
                  std::int32_t utcOffset);
 
@@ -53,6 +55,7 @@ class SeriesChart : public QWidget {
                   const QColor& colour, double low, double high) const;
 
   QString title_;
+  Measure measure_;
   std::vector<CourseSeries> series_;
   std::int64_t from_ = 0;
   std::int64_t to_ = 1;

@@ -7,6 +7,7 @@
 // its failure, and the window drawn against reference images at the scale
 // the test runs at (QT_SCALE_FACTOR 1 and 2). With TAMORO_WRITE_REFERENCE
 // set to a directory the images are written there instead of compared.
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -62,6 +63,14 @@ double DifferingShare(const QImage& a, const QImage& b) {
     }
   }
   return double(differing) / (double(x.width()) * x.height());
+}
+
+// The first part of `root`'s accessible tree named `name`.
+QAccessibleInterface* Named(QAccessibleInterface* root, const QString& name) {
+  if (root->text(QAccessible::Name) == name) return root;
+  for (int i = 0; i < root->childCount(); ++i)
+    if (QAccessibleInterface* found = Named(root->child(i), name)) return found;
+  return nullptr;
 }
 
 }  // namespace
@@ -126,7 +135,7 @@ class ProgressWindowTest : public QObject {
   void ALoneChallengeShowsWhole() {
     QFETCH(std::int64_t, time);
     QFETCH(double, value);
-    SeriesChart chart(QStringLiteral("時間(秒)"), nullptr);
+    SeriesChart chart(QStringLiteral("時間(秒)"), Measure::Seconds, nullptr);
     chart.resize(400, 200);
     chart.SetSeries({{"Vexlaコース", {{kFixedNow - kDay + time, value, value}}}}, kFixedNow - kDay,
                     kFixedNow, 0);
@@ -244,6 +253,50 @@ class ProgressWindowTest : public QObject {
         QPoint(table.horizontalHeader()->sectionViewportPosition(KeyTable::kMissRate) + 5, 5));
     QCOMPARE(column(KeyTable::kCharacter).front(), QStringLiteral("q"));
     QCOMPARE(column(KeyTable::kMisses), (QStringList{"4", "1", "0", "0"}));
+  }
+
+  // A screen reader finds each chart by its title and hears it summed up;
+  // the key table's rows read with kana as kana, a small kana or a voicing
+  // mark by name.
+  void ScreenReadersHearChartsAndKeys() {
+    FakeProgressFeed feed;
+    ProgressChallenge first = MakeHistory(1, 1).challenges[0];
+    first.course = "Vexlaコース";
+    first.finishedUtc = kFixedNow - 2 * kDay;
+    first.ticks = 500;
+    first.wrongKeys = 0;
+    ProgressChallenge second = first;
+    second.finishedUtc = kFixedNow - kDay;
+    second.ticks = 400;
+    feed.History() = {
+        "taro", {first, second}, {{{0xAF, 3, 1, 12}}, {{0xDE, 2, 0, 6}, {'a', 1, 0, 2}}}};
+    TProgressWindow window(main_.get(), feed);
+    const QString range = QStringLiteral("2026年12月19日から2026年12月21日までに2回のチャレンジ、");
+    const QList<std::pair<QString, QString>> charts = {
+        {"時間(秒)", range + "最新はVexlaコースの40秒、最高はVexlaコースの40秒。"
+                             "移動平均はVexlaコースで50秒から45秒に下がり、良くなっています。"},
+        {"速さ(文字/分)", range + "最新はVexlaコースの60文字/分、最高はVexlaコースの60文字/分。"
+                                  "移動平均はVexlaコースで48文字/分から54文字/分に上がり、"
+                                  "良くなっています。"},
+        {"正確さ(%)", range + "最新はVexlaコースの100%、最高はVexlaコースの100%。"
+                              "移動平均はVexlaコースで100%のまま変わっていません。"},
+    };
+    for (const auto& [name, description] : charts) {
+      QAccessibleInterface* chart = Named(QAccessible::queryAccessibleInterface(&window), name);
+      QVERIFY2(chart, qPrintable(name));
+      QCOMPARE(chart->text(QAccessible::Description), description);
+      QVERIFY(chart->state().focusable);
+    }
+
+    window.Tabs().setCurrentWidget(&window.Keys());
+    QAccessibleTableInterface* table =
+        QAccessible::queryAccessibleInterface(&window.Keys())->tableInterface();
+    QVERIFY(table);
+    QStringList characters;
+    for (int row = 0; row < table->rowCount(); ++row)
+      characters << table->cellAt(row, KeyTable::kCharacter)->text(QAccessible::Name);
+    // Slowest first: ｯ 0.4 s, ﾞ 0.3 s, a 0.2 s.
+    QCOMPARE(characters, (QStringList{"小さいｯ", "濁点", "a"}));
   }
 
   void KeyboardChartTintsByMissRateAndTellsTheTimeOnHover() {

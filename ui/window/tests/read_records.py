@@ -4,15 +4,15 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Reads Tamoro's records window over AT-SPI, as a screen reader does,
-after a challenge of the Vexla course typed to its finish.
+"""Reads Tamoro's records and progress windows over AT-SPI, as a screen
+reader does, after a challenge of the Vexla course typed to its finish.
 
 Usage: read_records.py READY_FILE COUNT
 Start it before the program: once it listens for the text events it writes
 READY_FILE, then it waits for the program on DISPLAY (with accessibility on)
 and for its main window to be active. It chooses the Vexla course, types
 its COUNT characters with one miss before the first, reading each next
-character at the practice row's caret, and opens the window from the main
+character at the practice row's caret, and opens the windows from the main
 window's menu (the keys of the layout the server started with).
 
 Checks: the records window (その他 → 成績) opens with the focus on a
@@ -20,10 +20,12 @@ read-only text named 成績, a line a painted row: the caption, then each
 course with its places and average, the Vexla course's first place and
 average those of the finished challenge, the others without a record. Its
 mistype-rate view (成績の種類 → ミスタイプ率) reads the character missed
-with its rate, with a text-changed event. A new user registered from the
-main window (ファイル → 新規登録) is the records window's caption and first
-line at once, with a text-changed event, and the new user's empty records
-follow it."""
+with its rate, with a text-changed event. The progress window's time chart
+is named 時間(秒), can take the focus, and is described by the range, one challenge, its time as
+the latest and the best, and the course's rolling average. A new user
+registered from the main window (ファイル → 新規登録) is the records
+window's caption and first line at once, with a text-changed event, and
+the new user's empty records follow it."""
 
 import re
 import subprocess
@@ -118,6 +120,7 @@ def main():
     best = records_lines(records_text, [
         "taroさんのベストタイム", r"Vexlaコース: 1位 ([0-9.]+)秒、平均 ([0-9.]+)秒",
         "Lidraコース: 記録なし", "Qorinコース: 記録なし"], "after the challenge")
+    seconds = re.fullmatch(r"Vexlaコース: 1位 ([0-9.]+)秒.*", best[1]).group(1)
     print("records: " + " / ".join(best))
 
     keys("alt+s m")
@@ -126,6 +129,23 @@ def main():
                              "in the mistype-rate view")
     pump_until(lambda: changed, "a text-changed event of the records window's text")
     print("mistype rates: " + " / ".join(mistypes))
+
+    activate_main_window(row)
+    keys("alt+s p")
+    progress = pump_until(lambda: window_named("taroさんの推移"), "the progress window")
+    chart = pump_until(lambda: find(progress, lambda a: a.get_name() == "時間(秒)"),
+                       "the time chart")
+    if not chart.get_state_set().contains(Atspi.StateType.FOCUSABLE):
+        fail("the time chart cannot take the focus")
+    summary = chart.get_description() or ""
+    date = r"\d{4}年\d{1,2}月\d{1,2}日"
+    value = re.escape(seconds) + "秒"
+    pattern = ("(" + date + "から)?" + date + "(まで)?に1回のチャレンジ、"
+               "最新はVexlaコースの" + value + "、最高はVexlaコースの" + value + "。"
+               "移動平均はVexlaコースで" + value + "（1回だけ）。")
+    if not re.fullmatch(pattern, summary):
+        fail("the time chart is described as %r" % summary)
+    print("time chart: " + summary)
 
     activate_main_window(row)
     del changed[:]

@@ -28,9 +28,10 @@
 #     its caret and what it gives to speech, and the keyboard window as a
 #     window naming the next key, over AT-SPI while a kana line is typed on
 #     the kana layout, a miss among the keys;
-#   - the records window to a screen reader: after a Vexla challenge with a
-#     miss, read_records.py reads the records window's text in both views,
-#     and again after a new user is registered, over AT-SPI;
+#   - the records and progress windows to a screen reader: after a Vexla
+#     challenge with a miss, read_records.py reads the records window's
+#     text in both views, the time chart's description, and the records
+#     window's text again after a new user is registered, over AT-SPI;
 #   - a plain start (TAMORO_PLAIN_START=1, without the measures that shorten
 #     the start): the main window is the same, pixel for pixel, as after a
 #     start with them;
@@ -360,7 +361,7 @@ screen_reader() {
 records_reader() {
   new_scenario records 'asdf\n' 20
   printf 'asdfjkl\n' >"$dir/start/Vexla"
-  read_over_atspi "the records window as a screen reader reads it" \
+  read_over_atspi "the records and progress windows as a screen reader reads them" \
     "$here/read_records.py" "$dir/listening" 40
 }
 

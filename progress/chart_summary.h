@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a screen reader says of a progress chart, in two Japanese sentences
+// (UTF-8): the dates of the range (its day when it is one), the number of challenges, the latest
+// and the best value with their courses, and for each course how its
+// rolling average went from the first challenge of the range to the last.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "progress/course_series.h"
+
+namespace tamoro {
+
+// `series` as the chart shows it, from `from` to `to` (seconds since the
+// epoch), dates at `utcOffset`; the best time is the lowest, the best
+// speed and accuracy the highest. Empty without a point.
+std::string ChartSummary(const std::vector<CourseSeries>& series, Measure measure,
+                         std::int64_t from, std::int64_t to, std::int32_t utcOffset);
+
+// `value` with one decimal, a trailing ".0" dropped ("45.3", "60"), in any
+// C locale.
+std::string OneDecimalText(double value);
+
+}  // namespace tamoro
