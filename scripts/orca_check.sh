@@ -10,9 +10,13 @@
 # device (no sound), Orca with its debug log, and the program on the JIS
 # kana layout. The keys typed are the start, a first line of 20 cells with a
 # miss, the first key of the second line, and Orca's where-am-I command
-# (KP_Enter) after the start and after the miss; after each the script
-# prints what Orca's log says it spoke. It checks nothing: it shows what a
-# learner hears with the Orca and Qt at hand. About 40 seconds.
+# (KP_Enter) after the start and after the miss, then the last key of the
+# challenge; on the US layout then the records window (その他 → 成績, its
+# lines with the arrow keys, where-am-I, the mistype-rate view) and the
+# progress window (その他 → 推移, Tab to the time chart and its
+# description). After each the script prints what Orca's log says it
+# spoke. It checks nothing: it shows what a learner hears with the Orca
+# and Qt at hand. About 80 seconds.
 # Usage: scripts/orca_check.sh TAMORO [LOG_DIR]
 # Exits 77 where Orca or speech-dispatcher is not installed; with LOG_DIR,
 # the logs of Orca, speech-dispatcher and the program are kept there.
@@ -51,7 +55,8 @@ export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/
 printf '%s\n' 'AddModule "dummy" "sd_dummy" ""' 'DefaultModule dummy' 'DisableAutoSpawn' \
   'AudioOutputMethod "alsa"' 'AudioALSADevice "null"' \
   >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
-# ﾊﾏｯﾃｶﾞｲｰ｡ｱｲｳｴｵｶｷｸｹｺｻ fills the first line of 20 cells, ｼｽ the second.
+# ﾊﾏｯﾃｶﾞｲｰ｡ｱｲｳｴｵｶｷｸｹｺｻ fills the first line of 20 cells, ｼｽ the second,
+# the last of the challenge's 22 characters.
 printf '%b' '\xca\xcf\xaf\xc3\xb6\xde\xb2\xb0\xa1\xb1\xb2\xb3\xb4\xb5\xb6\xb7\xb8\xb9\xba\xbb\xbc\xbd\n' \
   >"$work/start/practice"
 printf '%s\n' endsave=check 'kakutyousi=*.*' lastuser=taro "lastfile=$work/start/practice" \
@@ -86,12 +91,13 @@ wait_for sh -c 'xdotool search --onlyvisible --name "^Tamoro-" >/dev/null' || fa
 xdotool search --onlyvisible --name '^Tamoro-' windowactivate --sync
 sleep 2
 
-# Types key $1 and prints, a moment later, what Orca said since the key
-# before it (its where-am-I command, KP_Enter, answers after a pause).
+# Types the keys $1 (a menu command is several) and prints, $2 seconds
+# later (1.2 by default), what Orca said since the keys before them.
 said=0
 say_after() {
-  xdotool key "$1"
-  if [ "$1" = KP_Enter ]; then sleep 2.5; else sleep 1.2; fi
+  # shellcheck disable=SC2086  # the keys are separate words
+  xdotool key --delay 150 $1
+  sleep "${2:-1.2}"
   printf '%-16s' "$1:"
   utterances | tail -n +$((said + 1)) |
     sed -E "s/.*SPEECH OUTPUT: '(.*)' ?(\{.*\})?$/ \1 |/" | tr -d '\n'
@@ -104,8 +110,21 @@ echo "before the start: $(utterances | sed -E "s/.*SPEECH OUTPUT: '(.*)' ?(\{.*\
 said=$(utterances | wc -l)
 # The start, where-am-I, the first line with a miss (ｱ for ｯ) and where-am-I
 # after it, the first key of the second line.
+# Its where-am-I command, KP_Enter, answers after a pause.
 for key in space KP_Enter kana_HA kana_MA kana_A KP_Enter kana_tsu kana_TE kana_KA voicedsound \
   kana_I prolongedsound kana_fullstop kana_A kana_I kana_U kana_E kana_O kana_KA kana_KI \
-  kana_KU kana_KE kana_KO kana_SA kana_SHI; do
-  say_after "$key"
+  kana_KU kana_KE kana_KO kana_SA kana_SHI kana_SU; do
+  if [ "$key" = KP_Enter ]; then say_after "$key" 2.5; else say_after "$key"; fi
+done
+# The records window, its lines, where-am-I and the other view; Orca 43
+# says a line reached with an arrow key late, at times only after the next
+# key.
+setxkbmap -layout us
+for keys in "alt+s r" Down Down Up KP_Enter "alt+s m" Down KP_Enter; do
+  say_after "$keys" 3
+done
+# The progress window from the main window, and Tab to the time chart.
+xdotool search --onlyvisible --name '^Tamoro-' windowactivate --sync
+for keys in "alt+s p" Tab Tab Tab Tab; do
+  say_after "$keys" 3
 done
