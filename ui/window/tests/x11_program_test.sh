@@ -46,12 +46,16 @@
 # take a client before it is used), window manager, runtime directory,
 # HOME and start directory; only the processes started here are ended, by
 # their pids.
-# Usage: x11_program_test.sh TAMORO SCREEN_SHOT OUTPUT_DIR HISTORY_SEED
+# Usage: x11_program_test.sh TAMORO SCREEN_SHOT OUTPUT_DIR HISTORY_SEED [SCENARIO]
+# With SCENARIO (one of the names at the end of this file), only that one
+# runs; the build registers each as a test of its own, so that they run side
+# by side.
 set -euo pipefail
 program=$1
 screen_shot=$2
 output=$3
 history_seed=$4
+only=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
 # Debian's own interpreter, which the python3-gi package serves.
 python=/usr/bin/python3
@@ -597,21 +601,29 @@ dialogs_over_progress() {
   close_program
 }
 
-kana_keys
-dialogs_over_progress
-input_method ibus
-input_method fcitx5
-first_lesson
-lesson_step_up
-scale_two
-second_start
-screen_reader
-records_reader
-plain_start
-if command -v mutter >/dev/null && command -v dbus-run-session >/dev/null; then
-  second_start_after_typing mutter
-  second_start_after_typing mutter-startup-id test-launcher/tamoro-1
-else
-  echo "SKIP: mutter is not installed (scripts/setup.sh installs it): no second start under mutter"
+# Runs scenario $1.
+run_scenario() {
+  case $1 in
+    ibus | fcitx5) input_method "$1" ;;
+    mutter)
+      if command -v mutter >/dev/null && command -v dbus-run-session >/dev/null; then
+        second_start_after_typing mutter
+        second_start_after_typing mutter-startup-id test-launcher/tamoro-1
+      else
+        echo "SKIP: mutter is not installed (scripts/setup.sh installs it): no second start under mutter"
+      fi
+      ;;
+    *) "$1" ;;
+  esac
+}
+
+scenarios=(kana_keys dialogs_over_progress ibus fcitx5 first_lesson lesson_step_up scale_two
+  second_start screen_reader records_reader plain_start mutter)
+if [ -n "$only" ]; then
+  [[ " ${scenarios[*]} " == *" $only "* ]] || fail "no scenario named $only"
+  scenarios=("$only")
 fi
+for scenario in "${scenarios[@]}"; do
+  run_scenario "$scenario"
+done
 echo "PASS"
