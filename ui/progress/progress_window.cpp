@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -44,6 +45,13 @@ QSize ClientSizeOnScreen(const QWidget* mainWindow) {
   if (const QScreen* screen = mainWindow->screen())
     outer = outer.boundedTo(screen->availableGeometry().size());
   return ClientSizeOf(outer, 0);
+}
+
+// The user's documents folder, or their home where there is none: the start
+// directory, the working directory, is the program's own hidden data folder.
+QString ExportFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 QString RangeName(ProgressRange range) {
@@ -173,7 +181,7 @@ void TProgressWindow::LoadKeysWhenShown() {
 
 void TProgressWindow::ExportCsv() {
   QFileDialog dialog(this, QStringLiteral("CSVに書き出す"),
-                     QDir::current().filePath(QStringLiteral("推移.csv")));
+                     QDir(ExportFolder()).filePath(QStringLiteral("推移.csv")));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);

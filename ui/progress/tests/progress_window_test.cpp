@@ -357,6 +357,31 @@ class ProgressWindowTest : public QObject {
     QVERIFY(feed.warnings.isEmpty());
   }
 
+  // The dialog opens in the user's documents folder, or their home without
+  // one, never in the working directory (the program's data folder).
+  void ExportStartsInTheDocumentsFolder() {
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    QTemporaryDir dir;
+    qputenv("HOME", dir.path().toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
+    FakeProgressFeed feed(MakeHistory(3, 3));
+    TProgressWindow window(main_.get(), feed);
+    for (const bool withDocuments : {false, true}) {
+      if (withDocuments) QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Documents")));
+      QString opened;
+      testing::AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
+        opened = dialog->directory().absolutePath();
+        dialog->reject();
+      });
+      window.ExportCsv();
+      QCOMPARE(opened, withDocuments ? dir.filePath(QStringLiteral("Documents")) : dir.path());
+    }
+    qputenv("HOME", home);
+    if (config.isNull()) return;
+    qputenv("XDG_CONFIG_HOME", config);
+  }
+
   void ExportThatCannotBeWrittenSaysSo() {
     FakeProgressFeed feed(MakeHistory(3, 3));
     TProgressWindow window(main_.get(), feed);
