@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "base/decimal.h"
 #include "base/regular_file.h"
+#include "base/utf8_practice_text.h"
 #include "engine/practice_engine.h"
 #include "engine/random_line.h"
 
@@ -57,10 +59,15 @@ bool TakePracticeCharacters(PracticeTextState& text, std::string_view piece) {
 std::int16_t PracticeEngine::LoadPracticeText() {
   text_.TextLength = 0;
   text_.HoldsLesson = false;
+  const std::optional<std::string> bytes =
+      ReadRegularFile(paths_.PracticePath, kPracticePrefixBytes);
+  if (!bytes) return 0;
+  // A file written in UTF-8 is taken as the code page 932 bytes of its text.
   // Carriage returns and line ends are not practice characters, so reading
   // the bytes as they are gives what a text-mode read would.
-  auto take = [this](std::string_view piece) { return TakePracticeCharacters(text_, piece); };
-  if (!ReadRegularFilePieces(paths_.PracticePath, kPracticePrefixBytes, take)) text_.TextLength = 0;
+  const std::optional<std::string> converted =
+      PracticeBytesOfUtf8(*bytes, bytes->size() == kPracticePrefixBytes);
+  TakePracticeCharacters(text_, converted ? *converted : *bytes);
   return text_.TextLength;
 }
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "lessons/half_width_kana.h"
+#include "base/half_width_kana.h"
 
 namespace tamoro::lessons {
 namespace {

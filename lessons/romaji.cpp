@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "lessons/utf8_decode.h"
+#include "base/utf8_decode.h"
 
 namespace tamoro::lessons {
 namespace {

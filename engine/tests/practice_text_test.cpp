@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "base/cp932.h"
 #include "engine/random_line.h"
 #include "engine/tests/arrange_state.h"
@@ -12,12 +14,29 @@
 namespace tamoro::testing {
 namespace {
 
-using PracticeTextTest = EngineTest;
-
 std::string Loaded(const PracticeEngine& e) {
   return std::string(e.Text().PracticeText.begin(),
                      e.Text().PracticeText.begin() + e.Text().TextLength);
 }
+
+// A practice file's bytes and the practice text a load makes of them.
+struct LoadCase {
+  const char* name;
+  std::string bytes;
+  std::string text;
+};
+
+class PracticeTextTest : public EngineTest {
+ protected:
+  void ExpectLoads(std::initializer_list<LoadCase> cases) {
+    for (const LoadCase& c : cases) {
+      testing::Arrange(
+          engine, [&](PracticeState& s) { s.paths.PracticePath = dir.Write("text", c.bytes); });
+      EXPECT_EQ(engine.LoadPracticeText(), static_cast<std::int16_t>(c.text.size())) << c.name;
+      EXPECT_EQ(Loaded(engine), c.text) << c.name;
+    }
+  }
+};
 
 std::string LineOf(const PracticeEngine& e) {
   std::string line;
@@ -26,11 +45,7 @@ std::string LineOf(const PracticeEngine& e) {
 }
 
 TEST_F(PracticeTextTest, LoadKeepsOnlyPracticeCharacters) {
-  struct Case {
-    const char* name;
-    std::string bytes;
-    std::string text;
-  } cases[] = {
+  ExpectLoads({
       {"end-of-file mark",
        std::string("AB\x1a"
                    "CD",
@@ -43,13 +58,36 @@ TEST_F(PracticeTextTest, LoadKeepsOnlyPracticeCharacters) {
       {"one character", "!", "!"},
       {"150 characters", std::string(100, 'x') + std::string(50, 'y'), std::string(100, 'x')},
       {"empty", "", ""},
-  };
-  for (const Case& c : cases) {
-    testing::Arrange(engine,
-                     [&](PracticeState& s) { s.paths.PracticePath = dir.Write("text", c.bytes); });
-    EXPECT_EQ(engine.LoadPracticeText(), static_cast<std::int16_t>(c.text.size())) << c.name;
-    EXPECT_EQ(Loaded(engine), c.text) << c.name;
-  }
+  });
+}
+
+// A file written in UTF-8 gives the bytes its text has in code page 932;
+// a code page 932 file is read byte for byte, and the byte rules (the end
+// mark, the 100-character limit) hold for both.
+TEST_F(PracticeTextTest, LoadReadsAUtf8FileAsItsKana) {
+  ExpectLoads({
+      {"UTF-8 katakana", "ガッコウ ハマ\n", Sjis("ｶﾞｯｺｳﾊﾏ")},
+      {"UTF-8 hiragana and full-width ASCII", "ぱーく　ＯＫ\r\n", Sjis("ﾊﾟｰｸOK")},
+      {"UTF-8 with a byte order mark and kanji", "\xef\xbb\xbf学校ガッコウ", Sjis("ｶﾞｯｺｳ")},
+      {"UTF-8 end mark", "アイ\x1aウエ", Sjis("ｱｲ")},
+      {"UTF-8 past 100 characters", std::string(50, 'a') + "ガ" + std::string(60, 'b'),
+       std::string(50, 'a') + Sjis("ｶﾞ") + std::string(48, 'b')},
+      {"code page 932 half-width katakana", Sjis("ｶﾞｯｺｳ ﾊﾏ\r\n"), Sjis("ｶﾞｯｺｳﾊﾏ")},
+      {"code page 932 kanji", Sjis("学校 ｶﾞｯｺｳ"), "wZ" + Sjis("ｶﾞｯｺｳ")},
+      {"invalid UTF-8", "ア\xffZ", "\xa2Z"},
+  });
+}
+
+// Only the first MiB is read; a UTF-8 character it cuts in two is left out,
+// so that the file is still read as UTF-8.
+TEST_F(PracticeTextTest, LoadLeavesOutAUtf8CharacterCutAtTheEndOfWhatIsRead) {
+  constexpr std::size_t kReadBytes = std::size_t{1} << 20;
+  std::string bytes = "ハ";
+  bytes += std::string(kReadBytes - bytes.size() - 2, ' ') + "ア";
+  testing::Arrange(engine,
+                   [&](PracticeState& s) { s.paths.PracticePath = dir.Write("cut", bytes); });
+  EXPECT_EQ(engine.LoadPracticeText(), 1);
+  EXPECT_EQ(Loaded(engine), Sjis("ﾊ"));
 }
 
 TEST_F(PracticeTextTest, ShorterTextLeavesTheOlderCharactersBehindIt) {

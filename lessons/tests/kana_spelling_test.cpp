@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "lessons/half_width_kana.h"
+#include "base/half_width_kana.h"
 #include "lessons/romaji.h"
 
 namespace tamoro::lessons {

@@ -8,7 +8,7 @@
 
 #include <set>
 
-#include "lessons/half_width_kana.h"
+#include "base/half_width_kana.h"
 
 namespace tamoro::lessons {
 namespace {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "base/cp932.h"
-#include "lessons/half_width_kana.h"
+#include "base/half_width_kana.h"
 
 namespace tamoro::lessons {
 namespace {

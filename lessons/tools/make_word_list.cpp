@@ -22,13 +22,13 @@
 #include <string>
 #include <vector>
 
-#include "lessons/half_width_kana.h"
+#include "base/half_width_kana.h"
 #include "lessons/romaji.h"
 #include "lessons/word_list.h"
 
 namespace {
 
-using tamoro::lessons::HalfWidthFromKatakana;
+using tamoro::HalfWidthFromKatakana;
 using tamoro::lessons::RomajiFromKatakana;
 
 // Words per path: enough that every step past the home row has hundreds to

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/utf8_practice_text.h"
+
 namespace {
 
 std::string ReadFile(const std::string& name) {
@@ -69,6 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PracticeFile{"Vexla", "asdfghjkl;"}, PracticeFile{"Lidra", kLetters},
                     PracticeFile{"Qorin", kLetters + Range('0', '9') + ".,;:-/?!'\"()[]+=*&@#$%_"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// None of them is taken for UTF-8: each is read byte for byte.
+TEST(PracticeFiles, AreReadByteForByte) {
+  for (const char* name : {"Vexla", "Lidra", "Qorin", "kana.txt"}) {
+    EXPECT_EQ(tamoro::PracticeBytesOfUtf8(ReadFile(name), false), std::nullopt) << name;
+  }
+}
 
 TEST(SampleFile, IsHalfWidthKatakanaOnly) {
   const std::string bytes = ReadFile("kana.txt");

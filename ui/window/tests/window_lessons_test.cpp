@@ -16,8 +16,8 @@
 #include <memory>
 
 #include "base/cp932.h"
+#include "base/half_width_kana.h"
 #include "engine/tests/fake_ports.h"
-#include "lessons/half_width_kana.h"
 #include "ui/dialogs/template_dialog.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/widgets/static_text.h"

@@ -11,18 +11,26 @@
 #include <string>
 #include <string_view>
 
-namespace tamoro::lessons {
+namespace tamoro {
 
 inline constexpr unsigned char kVoicedMark = 0xDE;      // ﾞ
 inline constexpr unsigned char kSemiVoicedMark = 0xDF;  // ﾟ
 
+// The byte of one half-width katakana (U+FF61..U+FF9F); nullopt for any
+// other character.
+std::optional<unsigned char> ByteOfHalfWidth(char32_t c);
+
 // The bytes of a UTF-8 text written in half-width katakana (U+FF61..U+FF9F),
 // as the program's own tables are written; nullopt for any other character.
 std::optional<std::string> HalfWidthBytes(std::string_view utf8);
+
+// One full-width katakana (ア..ヴ, ァ..ッ, ー) as half-width bytes: ガ as ｶﾞ;
+// empty for a character the kana keyboard has no key for.
+std::string HalfWidthOfKatakana(char32_t c);
 
 // A word read in full-width katakana (ア..ヴ, ー; UTF-8) as half-width bytes:
 // ガ as ｶﾞ, パ as ﾊﾟ, ヴ as ｳﾞ. nullopt when the reading holds a character
 // the kana keyboard has no key for (ヮ, ヵ, ヶ, anything not katakana).
 std::optional<std::string> HalfWidthFromKatakana(std::string_view utf8);
 
-}  // namespace tamoro::lessons
+}  // namespace tamoro

@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "lessons/half_width_kana.h"
+#include "base/half_width_kana.h"
 
-#include "lessons/utf8_decode.h"
+#include "base/utf8_decode.h"
 
-namespace tamoro::lessons {
+namespace tamoro {
 namespace {
 
 // Half-width katakana U+FF61..U+FF9F are the code page 932 bytes 0xA1..0xDF.
@@ -53,15 +53,31 @@ std::optional<unsigned char> ByteOfPlain(char32_t c) {
 
 }  // namespace
 
+std::optional<unsigned char> ByteOfHalfWidth(char32_t c) {
+  if (c < kFirstHalfWidth || c > kLastHalfWidth) return std::nullopt;
+  return static_cast<unsigned char>(c - kHalfWidthToByte);
+}
+
 std::optional<std::string> HalfWidthBytes(std::string_view utf8) {
   const std::optional<std::u32string> text = DecodeUtf8(utf8);
   if (!text) return std::nullopt;
   std::string bytes;
   for (char32_t c : *text) {
-    if (c < kFirstHalfWidth || c > kLastHalfWidth) return std::nullopt;
-    bytes.push_back(static_cast<char>(c - kHalfWidthToByte));
+    const std::optional<unsigned char> byte = ByteOfHalfWidth(c);
+    if (!byte) return std::nullopt;
+    bytes.push_back(static_cast<char>(*byte));
   }
   return bytes;
+}
+
+std::string HalfWidthOfKatakana(char32_t c) {
+  if (const std::optional<unsigned char> plain = ByteOfPlain(c)) {
+    return std::string(1, static_cast<char>(*plain));
+  }
+  if (const std::optional<Voiced> voiced = VoicedForm(c)) {
+    return {static_cast<char>(*ByteOfPlain(voiced->base)), static_cast<char>(voiced->mark)};
+  }
+  return {};
 }
 
 std::optional<std::string> HalfWidthFromKatakana(std::string_view utf8) {
@@ -69,16 +85,11 @@ std::optional<std::string> HalfWidthFromKatakana(std::string_view utf8) {
   if (!text || text->empty()) return std::nullopt;
   std::string bytes;
   for (char32_t c : *text) {
-    if (const std::optional<unsigned char> plain = ByteOfPlain(c)) {
-      bytes.push_back(static_cast<char>(*plain));
-    } else if (const std::optional<Voiced> voiced = VoicedForm(c)) {
-      bytes.push_back(static_cast<char>(*ByteOfPlain(voiced->base)));
-      bytes.push_back(static_cast<char>(voiced->mark));
-    } else {
-      return std::nullopt;
-    }
+    const std::string kana = HalfWidthOfKatakana(c);
+    if (kana.empty()) return std::nullopt;
+    bytes += kana;
   }
   return bytes;
 }
 
-}  // namespace tamoro::lessons
+}  // namespace tamoro

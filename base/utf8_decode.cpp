@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "lessons/utf8_decode.h"
+#include "base/utf8_decode.h"
 
-namespace tamoro::lessons {
+namespace tamoro {
 namespace {
 
 // Continuation bytes after a lead byte, or -1 for a byte that cannot lead.
@@ -14,6 +14,14 @@ int TailLength(unsigned char lead) {
   if (lead >= 0xE0 && lead <= 0xEF) return 2;
   if (lead >= 0xF0 && lead <= 0xF4) return 3;
   return -1;
+}
+
+// Whether `cp`, written with `tail` continuation bytes, is a character UTF-8
+// may hold in that length: no longer form than needed, no surrogate, nothing
+// beyond U+10FFFF.
+bool IsWellFormed(char32_t cp, int tail) {
+  constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+  return cp >= kLeast[tail] && (cp < 0xD800 || cp > 0xDFFF) && cp <= 0x10FFFF;
 }
 
 }  // namespace
@@ -31,10 +39,11 @@ std::optional<std::u32string> DecodeUtf8(std::string_view utf8) {
       if ((next & 0xC0) != 0x80) return std::nullopt;
       cp = (cp << 6) | (next & 0x3Fu);
     }
+    if (!IsWellFormed(cp, tail)) return std::nullopt;
     out.push_back(cp);
     i += static_cast<std::size_t>(tail) + 1;
   }
   return out;
 }
 
-}  // namespace tamoro::lessons
+}  // namespace tamoro
