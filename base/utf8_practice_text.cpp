@@ -73,8 +73,11 @@ std::optional<std::string> PracticeBytesOfUtf8(std::string_view bytes, bool mayG
   std::string_view text = bytes.substr(0, mark);
   if (mayGoOn && mark == std::string_view::npos) text = text.substr(0, WithoutCutCharacter(text));
   const std::optional<std::u32string> characters = DecodeUtf8(text);
+  // Every character that has a practice byte beyond ASCII is written with
+  // three bytes; a text of two-byte characters only may be code page 932
+  // half-width katakana (ﾃｽ reads as U+00FD), and is read byte for byte.
   if (!characters ||
-      std::none_of(characters->begin(), characters->end(), [](char32_t c) { return c >= 0x80; })) {
+      std::none_of(characters->begin(), characters->end(), [](char32_t c) { return c >= 0x800; })) {
     return std::nullopt;
   }
   std::string out;

@@ -53,6 +53,9 @@ TEST(Utf8PracticeText, LeavesOtherFilesToBeReadByteForByte) {
       {"surrogate", "ア\xed\xa0\x80"},
       {"beyond U+10FFFF", "ア\xf4\x90\x80\x80"},
       {"ASCII before the end-of-file mark, UTF-8 after it", "abc\x1aアイ"},
+      // Pairs of half-width kana that read as two-byte UTF-8 (ﾃｽ as U+00FD).
+      {"code page 932 kana that are valid UTF-8", Sjis("ﾃｽ ﾃｽ\r\n")},
+      {"UTF-8 with two-byte characters only", "caf\xc3\xa9 \xd0\xb4\r\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PracticeBytesOfUtf8(c.bytes, false), std::nullopt) << c.name;
