@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/join_path.h"
 #include "ui/startup/unix_listeners.h"
 
 namespace tamoro {
@@ -62,7 +63,7 @@ std::optional<std::string> WaylandFailure(const DisplayEnvironment& environment,
     if (!IsSet(environment.runtimeDir)) {
       return "the Wayland display '" + name + "' (XDG_RUNTIME_DIR is not set)";
     }
-    path = std::string(environment.runtimeDir) + "/" + name;
+    path = JoinPath(environment.runtimeDir, name);
   }
   if (listeners.Listens(path)) return std::nullopt;
   return "the Wayland display '" + name + "'";
