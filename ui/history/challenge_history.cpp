@@ -33,20 +33,6 @@ void ReportKept(std::size_t count, const char* what) {
                count == 1 ? "challenge" : "challenges", what);
 }
 
-// Makes one change to an open store; false, with the failure reported as
-// `failure`, when there is no store or the change fails.
-bool Change(HistoryStore* store, const char* failure,
-            const std::function<void(HistoryStore&)>& change) {
-  if (store == nullptr) return false;
-  try {
-    change(*store);
-  } catch (const HistoryError& error) {
-    Report(failure, error);
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 StartDirectoryHistory::StartDirectoryHistory(std::function<std::string()> databasePath,
@@ -68,6 +54,19 @@ HistoryStore* StartDirectoryHistory::Opened() {
   return store_.get();
 }
 
+bool StartDirectoryHistory::Use(const char* failure,
+                                const std::function<void(HistoryStore&)>& use) {
+  HistoryStore* store = Opened();
+  if (store == nullptr) return false;
+  try {
+    use(*store);
+  } catch (const HistoryError& error) {
+    Report(failure, error);
+    return false;
+  }
+  return true;
+}
+
 void StartDirectoryHistory::Store(const FinishedChallenge& challenge) {
   pending_.push_back(challenge);
   if (!StoreKept()) {
@@ -85,11 +84,9 @@ void StartDirectoryHistory::StorePending() {
 // false when one is still kept. Nothing is opened when none is kept.
 bool StartDirectoryHistory::StoreKept() {
   if (pending_.empty()) return true;
-  HistoryStore* store = Opened();
   bool stored = false;
-  while (!pending_.empty() && Change(store, "challenge not stored", [this](HistoryStore& opened) {
-    opened.Add(pending_.front());
-  })) {
+  while (!pending_.empty() && Use("challenge not stored",
+                                  [this](HistoryStore& opened) { opened.Add(pending_.front()); })) {
     pending_.pop_front();
     stored = true;
   }
@@ -100,8 +97,8 @@ bool StartDirectoryHistory::StoreKept() {
 void StartDirectoryHistory::DeleteUser(const std::string& user) {
   std::erase_if(pending_,
                 [&user](const FinishedChallenge& challenge) { return challenge.user == user; });
-  if (Change(Opened(), "history of the deleted user not removed",
-             [&user](HistoryStore& store) { store.DeleteUser(user); })) {
+  if (Use("history of the deleted user not removed",
+          [&user](HistoryStore& store) { store.DeleteUser(user); })) {
     emit Changed();
   }
 }

@@ -47,6 +47,9 @@ class StartDirectoryHistory : public QObject, public ChallengeHistory {
   // be opened (the reason is on standard error). Opening is tried again at
   // the next use.
   HistoryStore* Opened();
+  // Runs `use` on the open database; false, with the failure told on
+  // standard error as `failure`, when it cannot be opened or `use` fails.
+  bool Use(const char* failure, const std::function<void(HistoryStore&)>& use);
 
  signals:
   // A challenge was stored or a user's challenges removed.

@@ -4,14 +4,8 @@
 
 #include "ui/window/history_lesson_records.h"
 
-#include <cstdio>
-
 namespace tamoro {
 namespace {
-
-void Report(const char* what, const HistoryError& error) {
-  std::fprintf(stderr, "tamoro: %s: %s\n", what, error.what());
-}
 
 // A kept choice this program can follow: a path it knows and a target the
 // dialog takes.
@@ -34,15 +28,12 @@ HistoryLessonRecords::HistoryLessonRecords(StartDirectoryHistory& history) : his
 lessons::KeyHistories HistoryLessonRecords::RecentFigures(const std::string& user) {
   constexpr int kRecentChallenges = 100;
   lessons::KeyHistories figures;
-  HistoryStore* store = history_.Opened();
-  if (store == nullptr) return figures;
-  try {
-    for (const auto& [code, challenges] : store->RecentKeys(user, kRecentChallenges)) {
-      std::vector<KeyFigures>& key = figures[code];
-      for (const ChallengeKeyFigures& c : challenges) key.push_back(c.figures);
-    }
-  } catch (const HistoryError& error) {
-    Report("recent figures not read", error);
+  if (!history_.Use("recent figures not read", [&](HistoryStore& store) {
+        for (const auto& [code, challenges] : store.RecentKeys(user, kRecentChallenges)) {
+          std::vector<KeyFigures>& key = figures[code];
+          for (const ChallengeKeyFigures& c : challenges) key.push_back(c.figures);
+        }
+      })) {
     figures.clear();
   }
   return figures;
@@ -52,29 +43,18 @@ lessons::KeyHistories HistoryLessonRecords::RecentFigures(const std::string& use
 // made then holds for the session only.
 std::optional<LessonChoice> HistoryLessonRecords::StoredChoice(const std::string& user) {
   if (user.empty()) return std::nullopt;
-  HistoryStore* store = history_.Opened();
-  if (store == nullptr) return std::nullopt;
-  try {
-    const std::optional<StoredLessonChoice> kept = store->LessonChoiceOf(user);
-    return kept ? UsableChoice(*kept) : std::nullopt;
-  } catch (const HistoryError& error) {
-    Report("lesson choice not read", error);
-    return std::nullopt;
-  }
+  std::optional<StoredLessonChoice> kept;
+  history_.Use("lesson choice not read",
+               [&](HistoryStore& store) { kept = store.LessonChoiceOf(user); });
+  return kept ? UsableChoice(*kept) : std::nullopt;
 }
 
 bool HistoryLessonRecords::StoreChoice(const std::string& user, const LessonChoice& choice) {
   if (user.empty()) return false;
-  HistoryStore* store = history_.Opened();
-  if (store == nullptr) return false;
-  try {
-    store->KeepLessonChoice(user,
-                            {std::string(lessons::PathName(choice.path)), choice.targetTenths});
-  } catch (const HistoryError& error) {
-    Report("lesson choice not stored", error);
-    return false;
-  }
-  return true;
+  return history_.Use("lesson choice not stored", [&](HistoryStore& store) {
+    store.KeepLessonChoice(user,
+                           {std::string(lessons::PathName(choice.path)), choice.targetTenths});
+  });
 }
 
 }  // namespace tamoro

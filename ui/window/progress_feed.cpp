@@ -7,7 +7,6 @@
 #include <QFile>
 
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 
 #include "engine/course.h"
@@ -22,9 +21,7 @@ TimeRange From(std::int64_t sinceUtc) {
   return {sinceUtc, std::numeric_limits<std::int64_t>::max()};
 }
 
-void Report(const HistoryError& error) {
-  std::fprintf(stderr, "tamoro: the history cannot be read: %s\n", error.what());
-}
+constexpr const char* kNotRead = "the history cannot be read";
 
 }  // namespace
 
@@ -60,13 +57,11 @@ ProgressData ProgramProgressFeed::Load(std::int64_t sinceUtc) {
   const std::string& user = engine_.Statistics().CurrentUser;
   ProgressData data;
   data.user = FromCp932(user).toStdString();
-  HistoryStore* store = user.empty() ? nullptr : history_.Opened();
-  if (!store) return data;
-  try {
-    for (const StoredChallenge& stored : store->Challenges(user, From(sinceUtc)))
-      data.challenges.push_back(ProgressChallengeOf(stored));
-  } catch (const HistoryError& error) {
-    Report(error);
+  if (user.empty()) return data;
+  if (!history_.Use(kNotRead, [&](HistoryStore& store) {
+        for (const StoredChallenge& stored : store.Challenges(user, From(sinceUtc)))
+          data.challenges.push_back(ProgressChallengeOf(stored));
+      })) {
     data.challenges.clear();
   }
   return data;
@@ -74,14 +69,12 @@ ProgressData ProgramProgressFeed::Load(std::int64_t sinceUtc) {
 
 std::vector<KeyTotal> ProgramProgressFeed::LoadKeys(std::int64_t sinceUtc) {
   const std::string& user = engine_.Statistics().CurrentUser;
-  HistoryStore* store = user.empty() ? nullptr : history_.Opened();
   std::vector<KeyTotal> totals;
-  if (!store) return totals;
-  try {
-    for (const auto& [code, figures] : store->KeyTotals(user, From(sinceUtc)))
-      totals.push_back({code, figures.hits, figures.misses, figures.hitTicks});
-  } catch (const HistoryError& error) {
-    Report(error);
+  if (user.empty()) return totals;
+  if (!history_.Use(kNotRead, [&](HistoryStore& store) {
+        for (const auto& [code, figures] : store.KeyTotals(user, From(sinceUtc)))
+          totals.push_back({code, figures.hits, figures.misses, figures.hitTicks});
+      })) {
     totals.clear();
   }
   return totals;
