@@ -4,13 +4,18 @@
 
 #include "ui/progress/key_text.h"
 
+#include <string>
+
+#include "ui/widgets/qt_text.h"
+
 namespace tamoro {
 
+// The printable ASCII bytes and the half-width katakana (161..223) are
+// characters of one byte; any other byte shows as "?".
 QString CharacterText(std::uint8_t code) {
-  // Code page 932 bytes 161..223 are the half-width katakana U+FF61..U+FF9F.
-  if (code >= 161 && code <= 223) return QString(QChar(char16_t(0xFF61 + code - 161)));
-  if (code >= 33 && code <= 126) return QString(QChar(char16_t(code)));
-  return QStringLiteral("?");
+  const bool oneByteCharacter = (code >= 33 && code <= 126) || (code >= 161 && code <= 223);
+  return oneByteCharacter ? FromCp932(std::string(1, static_cast<char>(code)))
+                          : QStringLiteral("?");
 }
 
 QString SecondsText(double seconds) { return QString::number(seconds, 'f', 2); }
