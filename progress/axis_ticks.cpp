@@ -4,9 +4,9 @@
 
 #include "progress/axis_ticks.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "progress/decimal_text.h"
 #include "progress/local_time.h"
 
 namespace tamoro {
@@ -22,14 +22,6 @@ double NiceStep(double span, int maxSteps) {
   for (double factor : {1.0, 2.0, 5.0})
     if (factor * power >= raw) return factor * power;
   return 10.0 * power;
-}
-
-std::string ValueLabel(double value) {
-  char text[32];
-  auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1).ptr;
-  std::string label(text, end);
-  if (label.ends_with(".0")) label.resize(label.size() - 2);
-  return label == "-0" ? "0" : label;
 }
 
 // Local months from (year, month) on, `step` months apart, within from..to.
@@ -98,7 +90,7 @@ std::vector<ValueTick> ValueTicks(const ValueScale& scale) {
   int count = int(std::lround((scale.high - scale.low) / scale.step));
   for (int i = 0; i <= count; ++i) {
     double value = scale.low + i * scale.step;
-    ticks.push_back({value, ValueLabel(value)});
+    ticks.push_back({value, OneDecimalText(value)});
   }
   return ticks;
 }

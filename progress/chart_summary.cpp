@@ -4,8 +4,7 @@
 
 #include "progress/chart_summary.h"
 
-#include <charconv>
-
+#include "progress/decimal_text.h"
 #include "progress/local_time.h"
 
 namespace tamoro {
@@ -69,14 +68,6 @@ std::string TrendText(const CourseSeries& one, Measure measure) {
 }
 
 }  // namespace
-
-std::string OneDecimalText(double value) {
-  char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
-  std::string text(buffer, result.ptr);
-  if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);
-  return text == "-0" ? "0" : text;
-}
 
 std::string ChartSummary(const std::vector<CourseSeries>& series, Measure measure,
                          std::int64_t from, std::int64_t to, std::int32_t utcOffset) {

@@ -22,8 +22,4 @@ namespace tamoro {
 std::string ChartSummary(const std::vector<CourseSeries>& series, Measure measure,
                          std::int64_t from, std::int64_t to, std::int32_t utcOffset);
 
-// `value` with one decimal, a trailing ".0" dropped ("45.3", "60"), in any
-// C locale.
-std::string OneDecimalText(double value);
-
 }  // namespace tamoro

@@ -4,9 +4,8 @@
 
 #include "progress/csv_export.h"
 
-#include <charconv>
-
 #include "progress/course_series.h"
+#include "progress/decimal_text.h"
 #include "progress/local_time.h"
 
 namespace tamoro {
@@ -25,13 +24,6 @@ std::string CsvField(const std::string& text) {
 
 namespace {
 
-// `value` with one decimal, a point whatever the locale.
-std::string OneDecimal(double value) {
-  char text[32];
-  auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1).ptr;
-  return std::string(text, end);
-}
-
 // Ticks as seconds, exactly: 453 is "45.3".
 std::string TickSeconds(std::uint32_t ticks) {
   return std::to_string(ticks / 10) + "." + std::to_string(ticks % 10);
@@ -41,8 +33,8 @@ std::string CsvLine(const ProgressChallenge& c) {
   return IsoLocalTime(c.finishedUtc, c.utcOffset) + "," + CsvField(c.course) + "," +
          std::to_string(c.targetCount) + "," + (c.randomOrder ? "ランダム" : "テキスト順") + "," +
          TickSeconds(c.ticks) + "," + std::to_string(c.hits) + "," + std::to_string(c.wrongKeys) +
-         "," + OneDecimal(MeasureOf(c, Measure::CharactersPerMinute)) + "," +
-         OneDecimal(MeasureOf(c, Measure::Accuracy)) + "\n";
+         "," + FixedOneDecimal(MeasureOf(c, Measure::CharactersPerMinute)) + "," +
+         FixedOneDecimal(MeasureOf(c, Measure::Accuracy)) + "\n";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "progress/chart_summary.h"
+#include "progress/decimal_text.h"
 
 #include <gtest/gtest.h>
 
