@@ -53,11 +53,9 @@ Standing StandingOf(LessonPath path, const KeyHistories& histories, const KnownR
   standing.step = progress.step;
   standing.steps = StepCount(path);
   if (progress.step > 1) standing.learntKeys = UnlockedKeys(path, progress.step - 1);
-  static const std::vector<KeyFigures> kNone;
   for (char k : PathSteps(path)[static_cast<std::size_t>(progress.step - 1)]) {
     const auto key = static_cast<unsigned char>(k);
-    const auto found = histories.find(key);
-    const std::vector<KeyFigures>& history = found == histories.end() ? kNone : found->second;
+    const std::vector<KeyFigures>& history = HistoryOf(histories, key);
     standing.stepKeys.push_back({key, RecentFigures(history, rule), IsKnown(history, rule)});
   }
   return standing;

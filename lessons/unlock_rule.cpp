@@ -9,12 +9,6 @@
 namespace tamoro::lessons {
 namespace {
 
-const std::vector<KeyFigures>& HistoryOf(const KeyHistories& histories, unsigned char key) {
-  static const std::vector<KeyFigures> kNone;
-  const auto it = histories.find(key);
-  return it == histories.end() ? kNone : it->second;
-}
-
 // How far a key is from known: at most 1 when it meets both targets, the
 // larger of its miss rate over the allowed one and its mean time over the
 // target otherwise. A key without enough keystrokes is farthest of all.
@@ -27,6 +21,12 @@ double Distance(const std::vector<KeyFigures>& newestFirst, const KnownRule& rul
 }
 
 }  // namespace
+
+const std::vector<KeyFigures>& HistoryOf(const KeyHistories& histories, unsigned char key) {
+  static const std::vector<KeyFigures> kNone;
+  const auto it = histories.find(key);
+  return it == histories.end() ? kNone : it->second;
+}
 
 KeyFigures RecentFigures(const std::vector<KeyFigures>& newestFirst, const KnownRule& rule) {
   KeyFigures sum;

@@ -32,6 +32,9 @@ constexpr std::uint64_t Expected(const KeyFigures& f) { return std::uint64_t{f.h
 // Each key's figures per challenge, most recent challenge first.
 using KeyHistories = std::map<unsigned char, std::vector<KeyFigures>>;
 
+// The figures of `key`, most recent first; empty for a key never expected.
+const std::vector<KeyFigures>& HistoryOf(const KeyHistories& histories, unsigned char key);
+
 struct KnownRule {
   int targetTenths = 10;  // mean time per correct keystroke, tenths of a second
   std::uint32_t recentKeystrokes = 50;
