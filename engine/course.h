@@ -9,6 +9,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 namespace tamoro {
 
@@ -56,6 +57,10 @@ std::span<const CourseRow> CourseRows();
 
 // The row of `course`; nullptr for Course::None.
 const CourseRow* CourseRowOf(Course course);
+
+// The row stored by `name` (the value of course=); nullptr for a name no
+// course has.
+const CourseRow* CourseRowNamed(std::string_view name);
 
 // The statistics column of `course`; kNoStatsColumn for none.
 int CourseColumn(Course course);

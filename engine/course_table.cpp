@@ -64,6 +64,13 @@ const CourseRow* CourseRowOf(Course course) {
   return nullptr;
 }
 
+const CourseRow* CourseRowNamed(std::string_view name) {
+  for (const CourseRow& row : kCourseRows) {
+    if (name == row.storedName) return &row;
+  }
+  return nullptr;
+}
+
 int CourseColumn(Course course) {
   const CourseRow* row = CourseRowOf(course);
   return row ? row->statsColumn : kNoStatsColumn;

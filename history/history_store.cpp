@@ -70,10 +70,8 @@ const char* CourseName(Course course) {
 
 // The course of a stored name; Course::None for one this program does not know.
 Course CourseNamed(const std::string& name) {
-  for (const CourseRow& row : CourseRows()) {
-    if (name == row.storedName) return row.course;
-  }
-  return Course::None;
+  const CourseRow* row = CourseRowNamed(name);
+  return row ? row->course : Course::None;
 }
 
 std::uint32_t TotalHits(const KeyFiguresByCode& keys) {

@@ -14,10 +14,8 @@ namespace {
 
 // Any name but those of the table marks the custom course.
 Course CourseNamed(const std::string& name) {
-  for (const CourseRow& row : CourseRows()) {
-    if (name == row.storedName) return row.course;
-  }
-  return Course::Custom;
+  const CourseRow* row = CourseRowNamed(name);
+  return row ? row->course : Course::Custom;
 }
 
 // The value of course= for `course`; nullopt when none is marked.

@@ -32,6 +32,7 @@ TEST(CourseTable, EveryRowIsWholeAndDistinct) {
     EXPECT_TRUE(TryCp932FromUtf8(row.menuText).has_value()) << name;
     EXPECT_NE(row.choose, nullptr) << name;
     EXPECT_EQ(CourseRowOf(row.course), &row) << name;
+    EXPECT_EQ(CourseRowNamed(name), &row) << name;
     if (row.statsColumn != kNoStatsColumn) {
       EXPECT_TRUE(row.statsColumn >= 0 && row.statsColumn < kStatsColumns) << name;
       EXPECT_TRUE(columns.insert(row.statsColumn).second) << name;
@@ -42,6 +43,7 @@ TEST(CourseTable, EveryRowIsWholeAndDistinct) {
     }
   }
   EXPECT_EQ(CourseRowOf(Course::None), nullptr);
+  EXPECT_EQ(CourseRowNamed("nosuchcourse"), nullptr);
   EXPECT_EQ(CourseColumn(Course::None), kNoStatsColumn);
 }
 
