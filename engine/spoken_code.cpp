@@ -5,14 +5,13 @@
 #include "engine/spoken_code.h"
 
 #include "base/cp932.h"
+#include "base/half_width_kana.h"
 
 namespace tamoro {
 
 namespace {
 
-// The half-width voicing marks and small kana ｧ..ｯ in code page 932.
-constexpr std::uint8_t kVoicedMark = 0xDE;
-constexpr std::uint8_t kSemiVoicedMark = 0xDF;
+// The half-width small kana ｧ..ｯ in code page 932.
 constexpr std::uint8_t kFirstSmallKana = 0xA7;
 constexpr std::uint8_t kLastSmallKana = 0xAF;
 
