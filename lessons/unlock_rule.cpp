@@ -32,9 +32,7 @@ KeyFigures RecentFigures(const std::vector<KeyFigures>& newestFirst, const Known
   KeyFigures sum;
   for (const KeyFigures& f : newestFirst) {
     if (Expected(sum) >= rule.recentKeystrokes) break;
-    sum.hits += f.hits;
-    sum.misses += f.misses;
-    sum.hitTicks += f.hitTicks;
+    sum += f;
   }
   return sum;
 }
