@@ -7,6 +7,7 @@
 
 #include "base/cp932.h"
 #include "base/decimal.h"
+#include "base/file_replacement.h"
 #include "engine/practice_engine.h"
 
 namespace tamoro {
@@ -27,10 +28,7 @@ std::string SecondsText(std::uint16_t ticks) {
 }
 
 // The last part of a path: the practice file's name without its directory.
-std::string FileNameOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
+std::string FileNameOf(const std::string& path) { return path.substr(DirectoryPart(path).size()); }
 
 }  // namespace
 
