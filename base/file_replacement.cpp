@@ -188,6 +188,10 @@ std::string DirectoryPart(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+std::string FileNamePart(const std::string& path) {
+  return path.substr(DirectoryPart(path).size());
+}
+
 StoreOutcome ReplaceFileContent(const std::string& path, const TemporaryPathFor& temporaryPathFor,
                                 std::string_view content, FileCalls& calls, mode_t newFileMode) {
   Failure failure;

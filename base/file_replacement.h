@@ -49,4 +49,7 @@ void ReportFileError(const std::string& path, const char* reason);
 // The directory part of `path` with its trailing "/" ("" for a bare name).
 std::string DirectoryPart(const std::string& path);
 
+// The file name of `path`: what follows its directory part.
+std::string FileNamePart(const std::string& path);
+
 }  // namespace tamoro

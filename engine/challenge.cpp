@@ -27,9 +27,6 @@ std::string SecondsText(std::uint16_t ticks) {
   return text;
 }
 
-// The last part of a path: the practice file's name without its directory.
-std::string FileNameOf(const std::string& path) { return path.substr(DirectoryPart(path).size()); }
-
 }  // namespace
 
 bool PracticeEngine::Ready() const { return text_.TextLoaded && !statistics_.CurrentUser.empty(); }
@@ -93,7 +90,7 @@ FinishedChallenge PracticeEngine::FinishedNow() const {
   finished.utcOffsetSeconds = Ports().clock.UtcOffsetSeconds(finished.finishedUtc);
   finished.user = statistics_.CurrentUser;
   finished.course = CurrentCourse();
-  if (CurrentCourse() != Course::Lesson) finished.courseFile = FileNameOf(paths_.PracticePath);
+  if (CurrentCourse() != Course::Lesson) finished.courseFile = FileNamePart(paths_.PracticePath);
   finished.targetCount = options_.TargetCount;
   finished.randomOrder = options_.RandomOrder == 1;
   finished.ticks = challenge_.FinalTicks;

@@ -9,16 +9,15 @@
 #include <functional>
 
 #include "base/cp932.h"
+#include "base/file_replacement.h"
 
 namespace tamoro {
 namespace {
 
-std::string FileNameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
-
 // The message of a database set aside. The names are the program's own
 // ASCII file names, so they stand in the code page 932 text as they are.
 std::string SetAsideText(const std::string& path, const std::string& aside) {
-  return FileNameOf(path) + Sjis(" が読めないので、") + FileNameOf(aside) +
+  return FileNamePart(path) + Sjis(" が読めないので、") + FileNamePart(aside) +
          Sjis(" に名前を変えて残し、新しい履歴を始めました。");
 }
 
