@@ -60,6 +60,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 # Debian's own interpreter, which the python3-gi package serves.
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
+# The helpers import tamoro_atspi.py beside them: no byte-code cache of it
+# may be left in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
 # shellcheck source=scripts/x_server.sh
 source "$here/../../../scripts/x_server.sh"
 # shellcheck source=scripts/own_processes.sh
