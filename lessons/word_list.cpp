@@ -13,8 +13,8 @@
 namespace tamoro::lessons {
 namespace {
 
-constexpr std::string_view kHeader = "tamoro lesson words 1";
-constexpr std::size_t kLongestWord = 255;  // fits Entry::length
+constexpr std::string_view kHeader = "tamoro lesson words 2";
+constexpr std::size_t kLongestForm = 255;  // fits Entry's lengths
 
 // Reads `text` line by line.
 class Lines {
@@ -34,8 +34,20 @@ class Lines {
   std::string_view rest_;
 };
 
+// "TYPED<tab>WRITTEN", both forms present and short enough.
+std::optional<ListedWord> WordOfLine(std::string_view line) {
+  const std::size_t tab = line.find('\t');
+  if (tab == std::string_view::npos) return std::nullopt;
+  const ListedWord word{line.substr(0, tab), line.substr(tab + 1)};
+  auto fits = [](std::string_view form) {
+    return !form.empty() && form.size() <= kLongestForm && form.find('\t') == form.npos;
+  };
+  if (!fits(word.typed) || !fits(word.written)) return std::nullopt;
+  return word;
+}
+
 // The words of the section "NAME N".
-std::optional<std::vector<std::string_view>> Section(Lines& lines, std::string_view name) {
+std::optional<std::vector<ListedWord>> Section(Lines& lines, std::string_view name) {
   const std::optional<std::string_view> head = lines.Next();
   if (!head || !head->starts_with(name) || head->size() <= name.size() + 1 ||
       (*head)[name.size()] != ' ') {
@@ -45,18 +57,20 @@ std::optional<std::vector<std::string_view>> Section(Lines& lines, std::string_v
   std::size_t count = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
   if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  std::vector<std::string_view> words;
+  std::vector<ListedWord> words;
   for (std::size_t i = 0; i < count; ++i) {
-    const std::optional<std::string_view> word = lines.Next();
-    if (!word || word->empty() || word->size() > kLongestWord) return std::nullopt;
+    const std::optional<std::string_view> line = lines.Next();
+    if (!line) return std::nullopt;
+    const std::optional<ListedWord> word = WordOfLine(*line);
+    if (!word) return std::nullopt;
     words.push_back(*word);
   }
   return words;
 }
 
-bool AllOnPath(LessonPath path, const std::vector<std::string_view>& words) {
+bool AllOnPath(LessonPath path, const std::vector<ListedWord>& words) {
   return std::all_of(words.begin(), words.end(),
-                     [path](std::string_view w) { return KeyMaskOf(path, w).has_value(); });
+                     [path](const ListedWord& w) { return KeyMaskOf(path, w.typed).has_value(); });
 }
 
 }  // namespace
@@ -71,10 +85,10 @@ std::optional<std::uint64_t> KeyMaskOf(LessonPath path, std::string_view word) {
   return mask;
 }
 
-PathWords::PathWords(LessonPath path, const std::vector<std::string_view>& words) {
+PathWords::PathWords(LessonPath path, const std::vector<ListedWord>& words) {
   std::vector<std::uint64_t> masks;
   masks.reserve(words.size());
-  for (std::string_view w : words) masks.push_back(KeyMaskOf(path, w).value_or(0));
+  for (const ListedWord& w : words) masks.push_back(KeyMaskOf(path, w.typed).value_or(0));
   // Keys needed = one past the highest key position a word holds.
   auto keysNeeded = [&masks](std::size_t i) { return std::bit_width(masks[i]); };
   std::vector<std::size_t> order(words.size());
@@ -84,9 +98,12 @@ PathWords::PathWords(LessonPath path, const std::vector<std::string_view>& words
   entries_.reserve(words.size());
   masks_.reserve(words.size());
   for (std::size_t i : order) {
+    const ListedWord& w = words[i];
     entries_.push_back(Entry{static_cast<std::uint32_t>(bytes_.size()),
-                             static_cast<std::uint8_t>(words[i].size())});
-    bytes_ += words[i];
+                             static_cast<std::uint8_t>(w.typed.size()),
+                             static_cast<std::uint8_t>(w.written.size())});
+    bytes_ += w.typed;
+    bytes_ += w.written;
     masks_.push_back(masks[i]);
   }
   const std::size_t keys = UnlockedKeys(path, StepCount(path)).size();
@@ -103,14 +120,13 @@ std::size_t PathWords::WordsWithin(std::size_t keyCount) const {
   return within_[std::min(keyCount, within_.size() - 1)];
 }
 
-std::string WordListText(const std::vector<std::string>& kana,
-                         const std::vector<std::string>& romaji) {
+std::string WordListText(const std::vector<WordEntry>& kana, const std::vector<WordEntry>& romaji) {
   std::string text(kHeader);
   text += '\n';
-  auto section = [&text](std::string_view name, const std::vector<std::string>& words) {
+  auto section = [&text](std::string_view name, const std::vector<WordEntry>& words) {
     text += name;
     text += ' ' + std::to_string(words.size()) + '\n';
-    for (const std::string& w : words) text += w + '\n';
+    for (const WordEntry& w : words) text += w.typed + '\t' + w.written + '\n';
   };
   section("kana", kana);
   section("romaji", romaji);

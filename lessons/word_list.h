@@ -6,9 +6,11 @@
 // file the build makes from the dictionary, and indexed by the keys they
 // need so that the words a step can use are one prefix of the list.
 //
-// File format (bytes): the line "tamoro lesson words 1", then for each path
-// a line "kana N" or "romaji N" followed by N lines of one word each (the
-// kana path's words in half-width katakana bytes, the romaji path's in a..z).
+// File format (bytes): the line "tamoro lesson words 2", then for each path
+// a line "kana N" or "romaji N" followed by N lines of one word each: the
+// word as it is typed (the kana path's in half-width katakana bytes, the
+// romaji path's in a..z), a tab, and the word as the dictionary writes it
+// (kanji and kana, code page 932 bytes: 学校 for ｶﾞｯｺｳ and gakkou).
 #pragma once
 
 #include <cstdint>
@@ -21,17 +23,32 @@
 
 namespace tamoro::lessons {
 
+// One word of the list: as typed and as written.
+template <typename Text>
+struct ListedWordOf {
+  Text typed;
+  Text written;
+};
+using ListedWord = ListedWordOf<std::string_view>;
+using WordEntry = ListedWordOf<std::string>;
+
 // The words of one path, ordered by the last key of the path each needs.
 class PathWords {
  public:
   PathWords() = default;
-  // `words` must hold only keys of `path`.
-  PathWords(LessonPath path, const std::vector<std::string_view>& words);
+  // Every typed form must hold only keys of `path`.
+  PathWords(LessonPath path, const std::vector<ListedWord>& words);
 
   std::size_t size() const { return entries_.size(); }
+  // The word as it is typed, practice bytes.
   std::string_view Word(std::size_t index) const {
     const Entry& e = entries_[index];
-    return std::string_view(bytes_).substr(e.offset, e.length);
+    return std::string_view(bytes_).substr(e.offset, e.typedLength);
+  }
+  // The word as the dictionary writes it, code page 932 bytes.
+  std::string_view Written(std::size_t index) const {
+    const Entry& e = entries_[index];
+    return std::string_view(bytes_).substr(e.offset + e.typedLength, e.writtenLength);
   }
   // The keys a word holds: bit i for the path's key at position i.
   std::uint64_t KeyMask(std::size_t index) const { return masks_[index]; }
@@ -41,8 +58,9 @@ class PathWords {
 
  private:
   struct Entry {
-    std::uint32_t offset;
-    std::uint8_t length;
+    std::uint32_t offset;  // the typed form, the written form just after it
+    std::uint8_t typedLength;
+    std::uint8_t writtenLength;
   };
   std::string bytes_;
   std::vector<Entry> entries_;
@@ -61,12 +79,12 @@ struct WordList {
 std::optional<std::uint64_t> KeyMaskOf(LessonPath path, std::string_view word);
 
 // The file's content for these words.
-std::string WordListText(const std::vector<std::string>& kana,
-                         const std::vector<std::string>& romaji);
+std::string WordListText(const std::vector<WordEntry>& kana, const std::vector<WordEntry>& romaji);
 
 // The word list in `text`; nullopt when it is not a word list of this
 // format (a wrong header, a count the lines do not match, a word with a key
-// its path does not have, or an empty word).
+// its path does not have, an empty or missing form, or a form longer than
+// 255 bytes).
 std::optional<WordList> ParseWordList(std::string_view text);
 
 // The word list read from the file at `path`; nullopt when it cannot be

@@ -8,22 +8,29 @@
 
 #include <bit>
 
+#include "base/cp932.h"
 #include "base/half_width_kana.h"
 
 namespace tamoro::lessons {
 namespace {
 
+WordEntry Kana(std::string_view typed, std::string_view written) {
+  return WordEntry{HalfWidthBytes(typed).value(), Sjis(written)};
+}
+
 TEST(WordList, OrdersWordsByTheKeysTheyNeed) {
-  const std::string kana =
-      WordListText({HalfWidthBytes("ｶﾞｯｺｳ").value(), HalfWidthBytes("ﾊﾏ").value(),
-                    HalfWidthBytes("ｼﾉﾉﾒ").value(), HalfWidthBytes("ﾏｼ").value()},
-                   {"kasa", "fjfj", "haha"});
+  const std::string kana = WordListText(
+      {Kana("ｶﾞｯｺｳ", "学校"), Kana("ﾊﾏ", "浜"), Kana("ｼﾉﾉﾒ", "東雲"), Kana("ﾏｼ", "増し")},
+      {{"kasa", Sjis("傘")}, {"fjfj", "fjfj"}, {"haha", Sjis("母")}});
   const std::optional<WordList> list = ParseWordList(kana);
   ASSERT_TRUE(list.has_value());
   const PathWords& k = list->Of(LessonPath::Kana);
   ASSERT_EQ(k.size(), 4u);
   EXPECT_EQ(k.Word(0), HalfWidthBytes("ﾊﾏ").value());
+  EXPECT_EQ(k.Written(0), Sjis("浜"));
   EXPECT_EQ(k.Word(1), HalfWidthBytes("ﾏｼ").value());
+  EXPECT_EQ(k.Written(1), Sjis("増し"));
+  EXPECT_EQ(k.Written(2), Sjis("学校"));
   EXPECT_EQ(k.WordsWithin(1), 0u);
   EXPECT_EQ(k.WordsWithin(2), 1u);  // ﾊﾏ
   EXPECT_EQ(k.WordsWithin(3), 2u);  // and ﾏｼ
@@ -31,6 +38,7 @@ TEST(WordList, OrdersWordsByTheKeysTheyNeed) {
   const PathWords& r = list->Of(LessonPath::Romaji);
   EXPECT_EQ(r.Word(0), "fjfj");
   EXPECT_EQ(r.KeyMask(0), 0b11u);
+  EXPECT_EQ(r.Written(1), Sjis("傘"));
 }
 
 TEST(WordList, RefusesFilesOfAnotherShape) {
@@ -39,19 +47,24 @@ TEST(WordList, RefusesFilesOfAnotherShape) {
     std::string text;
   } cases[] = {
       {"empty", ""},
-      {"wrong header", "tamoro lesson words 2\nkana 0\nromaji 0\n"},
-      {"no romaji section", "tamoro lesson words 1\nkana 0\n"},
-      {"count above the lines", "tamoro lesson words 1\nkana 2\n\xca\xcf\nromaji 0\n"},
-      {"count not a number", "tamoro lesson words 1\nkana x\nromaji 0\n"},
-      {"empty word", "tamoro lesson words 1\nkana 1\n\nromaji 0\n"},
-      {"ASCII in the kana section", "tamoro lesson words 1\nkana 1\nab\nromaji 0\n"},
-      {"kana in the romaji section", "tamoro lesson words 1\nkana 0\nromaji 1\n\xca\n"},
-      {"a letter the romaji path lacks", "tamoro lesson words 1\nkana 0\nromaji 1\nla\n"},
-      {"no final line feed", "tamoro lesson words 1\nkana 0\nromaji 1\nka"},
-      {"lines after the list", "tamoro lesson words 1\nkana 0\nromaji 0\nka\n"},
+      {"the first format, without written forms", "tamoro lesson words 1\nkana 0\nromaji 0\n"},
+      {"no romaji section", "tamoro lesson words 2\nkana 0\n"},
+      {"count above the lines", "tamoro lesson words 2\nkana 2\n\xca\xcf\t\x95\x6c\nromaji 0\n"},
+      {"count not a number", "tamoro lesson words 2\nkana x\nromaji 0\n"},
+      {"empty word", "tamoro lesson words 2\nkana 1\n\t\x95\x6c\nromaji 0\n"},
+      {"no written form", "tamoro lesson words 2\nkana 1\n\xca\xcf\nromaji 0\n"},
+      {"empty written form", "tamoro lesson words 2\nkana 1\n\xca\xcf\t\nromaji 0\n"},
+      {"a second tab", "tamoro lesson words 2\nkana 1\n\xca\xcf\tx\ty\nromaji 0\n"},
+      {"a written form over 255 bytes",
+       "tamoro lesson words 2\nkana 0\nromaji 1\nka\t" + std::string(256, 'k') + "\n"},
+      {"ASCII in the kana section", "tamoro lesson words 2\nkana 1\nab\tab\nromaji 0\n"},
+      {"kana in the romaji section", "tamoro lesson words 2\nkana 0\nromaji 1\n\xca\tx\n"},
+      {"a letter the romaji path lacks", "tamoro lesson words 2\nkana 0\nromaji 1\nla\tla\n"},
+      {"no final line feed", "tamoro lesson words 2\nkana 0\nromaji 1\nka\tka"},
+      {"lines after the list", "tamoro lesson words 2\nkana 0\nromaji 0\nka\tka\n"},
   };
   for (const Case& c : cases) EXPECT_FALSE(ParseWordList(c.text).has_value()) << c.defect;
-  EXPECT_TRUE(ParseWordList("tamoro lesson words 1\nkana 0\nromaji 0\n").has_value());
+  EXPECT_TRUE(ParseWordList("tamoro lesson words 2\nkana 0\nromaji 0\n").has_value());
 }
 
 TEST(WordList, MissingFileIsNoList) {
@@ -78,16 +91,20 @@ TEST(WordList, BuiltListHoldsCommonWordsOfBothPaths) {
       }
     }
   }
-  auto holds = [](const PathWords& words, std::string_view word) {
+  // The written form of a word, empty when the list lacks it.
+  auto written = [](const PathWords& words, std::string_view word) {
     for (std::size_t i = 0; i < words.size(); ++i) {
-      if (words.Word(i) == word) return true;
+      if (words.Word(i) == word) return std::string(words.Written(i));
     }
-    return false;
+    return std::string();
   };
-  EXPECT_TRUE(holds(list->kana, HalfWidthBytes("ｶﾞｯｺｳ").value()));
-  EXPECT_TRUE(holds(list->romaji, "gakkou"));
-  EXPECT_TRUE(holds(list->romaji, "sakana"));
-  EXPECT_TRUE(holds(list->kana, HalfWidthBytes("ﾃﾞﾝﾜ").value()));
+  EXPECT_EQ(written(list->kana, HalfWidthBytes("ｶﾞｯｺｳ").value()), Sjis("学校"));
+  EXPECT_EQ(written(list->romaji, "gakkou"), Sjis("学校"));
+  EXPECT_EQ(written(list->romaji, "denwa"), Sjis("電話"));
+  EXPECT_EQ(written(list->kana, HalfWidthBytes("ﾃﾞﾝﾜ").value()), Sjis("電話"));
+  // Home-row words beyond the commonest readings are in.
+  EXPECT_FALSE(written(list->kana, HalfWidthBytes("ﾊﾏ").value()).empty());
+  EXPECT_FALSE(written(list->kana, HalfWidthBytes("ﾊﾊ").value()).empty());
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 // speech, conjugation, base form, reading, pronunciation).
 // Usage: make_word_list OUTPUT DICTIONARY.csv...
 // Every reading in katakana is kept once, at the lowest cost any of its
-// entries has (the dictionary's cost is lower for commoner words); verbs and
-// adjectives only in their dictionary form. The most common readings that a
-// path can spell go into the list, in half-width katakana for the kana path
-// and in romaji for the romaji path.
+// entries has (the dictionary's cost is lower for commoner words), with the
+// surface of that entry as its written form; verbs and adjectives only in
+// their dictionary form. The most common readings that a path can spell go
+// into the list, in half-width katakana for the kana path and in romaji for
+// the romaji path, and beyond them every word the path's home row can type,
+// so that its first steps have real words to give.
 #include <iconv.h>
 
 #include <algorithm>
@@ -20,8 +22,10 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "base/cp932.h"
 #include "base/half_width_kana.h"
 #include "lessons/romaji.h"
 #include "lessons/word_list.h"
@@ -29,11 +33,15 @@
 namespace {
 
 using tamoro::HalfWidthFromKatakana;
+using tamoro::lessons::LessonPath;
 using tamoro::lessons::RomajiFromKatakana;
+using tamoro::lessons::WordEntry;
 
 // Words per path: enough that every step past the home row has hundreds to
 // choose from, few enough to load within a few milliseconds.
 constexpr std::size_t kWordsPerPath = 30000;
+// The steps that end on the home row: every word of these keys is kept.
+constexpr int kKanaHomeRowSteps = 7, kRomajiHomeRowSteps = 5;
 constexpr std::size_t kShortestWord = 2;  // keystrokes
 constexpr std::size_t kLongestWord = 12;  // keystrokes
 
@@ -65,35 +73,52 @@ std::vector<std::string> Fields(const std::string& line) {
 }
 
 // Field numbers of a dictionary entry.
-constexpr std::size_t kCost = 3, kPartOfSpeech = 4, kForm = 9, kReading = 11;
+constexpr std::size_t kSurface = 0, kCost = 3, kPartOfSpeech = 4, kForm = 9, kReading = 11;
+
+struct Reading {
+  long cost;
+  std::string surface;  // UTF-8
+};
 
 bool IsDictionaryForm(const std::vector<std::string>& f) {
   const bool conjugates = f[kPartOfSpeech] == "動詞" || f[kPartOfSpeech] == "形容詞";
   return !conjugates || f[kForm] == "基本形";
 }
 
-void AddReadings(const std::string& text, std::map<std::string, long>& costOf) {
+void AddReadings(const std::string& text, std::map<std::string, Reading>& readings) {
   std::istringstream lines(text);
   std::string line;
   while (std::getline(lines, line)) {
     const std::vector<std::string> f = Fields(line);
     if (f.size() <= kReading || !IsDictionaryForm(f)) continue;
-    const long cost = std::strtol(f[kCost].c_str(), nullptr, 10);
-    auto [it, added] = costOf.emplace(f[kReading], cost);
-    if (!added) it->second = std::min(it->second, cost);
+    const Reading entry{std::strtol(f[kCost].c_str(), nullptr, 10), f[kSurface]};
+    auto [it, added] = readings.emplace(f[kReading], entry);
+    if (!added && entry.cost < it->second.cost) it->second = entry;
   }
 }
 
+// The readings (katakana, UTF-8) and their surfaces, commonest first.
+using Ranked = std::vector<std::pair<std::string, std::string>>;
+
+// The words of `path` from `ranked`: the commonest kWordsPerPath and every
+// one that needs only the keys of the first `homeRowSteps` steps.
 template <typename Spell>
-std::vector<std::string> Spelled(const std::vector<std::string>& readings, Spell spell) {
-  std::vector<std::string> words;
+std::vector<WordEntry> Spelled(const Ranked& ranked, LessonPath path, int homeRowSteps,
+                               Spell spell) {
+  const std::string homeRow = tamoro::lessons::UnlockedKeys(path, homeRowSteps);
+  auto onHomeRow = [&homeRow](const std::string& word) {
+    return word.find_first_not_of(homeRow) == std::string::npos;
+  };
+  std::vector<WordEntry> words;
   std::map<std::string, bool> seen;
-  for (const std::string& reading : readings) {
+  for (const auto& [reading, surface] : ranked) {
     const std::optional<std::string> word = spell(reading);
     if (!word || word->size() < kShortestWord || word->size() > kLongestWord) continue;
+    if (words.size() >= kWordsPerPath && !onHomeRow(*word)) continue;
+    const std::optional<std::string> written = tamoro::TryCp932FromUtf8(surface);
+    if (!written || written->empty() || written->size() > 255) continue;
     if (!seen.emplace(*word, true).second) continue;
-    words.push_back(*word);
-    if (words.size() == kWordsPerPath) break;
+    words.push_back(WordEntry{*word, *written});
   }
   return words;
 }
@@ -105,23 +130,27 @@ int main(int argc, char** argv) {
     std::cerr << "usage: make_word_list OUTPUT DICTIONARY.csv...\n";
     return 2;
   }
-  std::map<std::string, long> costOf;
+  std::map<std::string, Reading> readings;
   for (int i = 2; i < argc; ++i) {
     std::string text;
     if (!ReadUtf8(argv[i], text)) {
       std::cerr << "make_word_list: cannot read " << argv[i] << "\n";
       return 1;
     }
-    AddReadings(text, costOf);
+    AddReadings(text, readings);
   }
-  std::vector<std::pair<long, std::string>> byCost;
-  for (const auto& [reading, cost] : costOf) byCost.emplace_back(cost, reading);
-  std::sort(byCost.begin(), byCost.end());
-  std::vector<std::string> readings;
-  for (auto& entry : byCost) readings.push_back(std::move(entry.second));
+  std::vector<std::pair<long, const std::string*>> byCost;
+  for (const auto& [reading, entry] : readings) byCost.emplace_back(entry.cost, &reading);
+  std::sort(byCost.begin(), byCost.end(), [](const auto& a, const auto& b) {
+    return std::tie(a.first, *a.second) < std::tie(b.first, *b.second);
+  });
+  Ranked ranked;
+  for (const auto& [cost, reading] : byCost)
+    ranked.emplace_back(*reading, readings[*reading].surface);
 
-  const std::string list = tamoro::lessons::WordListText(Spelled(readings, HalfWidthFromKatakana),
-                                                         Spelled(readings, RomajiFromKatakana));
+  const std::string list = tamoro::lessons::WordListText(
+      Spelled(ranked, LessonPath::Kana, kKanaHomeRowSteps, HalfWidthFromKatakana),
+      Spelled(ranked, LessonPath::Romaji, kRomajiHomeRowSteps, RomajiFromKatakana));
   std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
   out << list;
   out.close();
