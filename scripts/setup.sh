@@ -19,7 +19,7 @@ packages=(
   xvfb xauth x11-utils x11-apps x11-xkb-utils xdotool openbox mutter dbus weston libweston-10-dev qt6-wayland
   dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
   ibus ibus-anthy fcitx5 fcitx5-anthy fcitx5-frontend-qt6
-  appstream desktop-file-utils man-db reuse
+  appstream desktop-file-utils man-db reuse locales
 )
 if [ "${1:-}" = package ]; then
   packages+=(debhelper dpkg-dev fakeroot lintian debootstrap)

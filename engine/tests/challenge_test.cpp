@@ -332,7 +332,8 @@ TEST(TimerText, KeepsThePointUnderACommaLocale) {
       break;
     }
   }
-  if (comma == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  ASSERT_NE(comma, nullptr) << "no locale with a decimal comma: the build makes de_DE.UTF-8 "
+                               "from the package locales, which scripts/setup.sh installs";
   FakePorts fakes;
   PracticeEngine engine(fakes.Ports());
   testing::Arrange(engine, [&](PracticeState& s) {

@@ -43,7 +43,9 @@ TEST(CsvExport, NoChallengesGiveTheHeaderAlone) {
 TEST(CsvExport, DecimalPointUnderACommaLocale) {
   const char* previous = std::setlocale(LC_NUMERIC, nullptr);
   std::string saved = previous ? previous : "C";
-  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale";
+  ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr)
+      << "no de_DE.UTF-8: the build makes it from the package locales, which scripts/setup.sh "
+         "installs";
   std::string text = CsvText({{0, 0, "Vexla", 40, true, 453, 3, 40}});
   std::setlocale(LC_NUMERIC, saved.c_str());
   EXPECT_NE(text.find(",45.3,40,3,53.0,93.0\n"), std::string::npos) << text;
