@@ -172,12 +172,10 @@ class DisplayServer {
     const QString socket = QStringLiteral("wayland-test-%1").arg(++sockets_);
     QByteArrayList command = {"weston", "--backend=headless-backend.so", "--idle-time=0",
                               "--socket=" + socket.toLatin1()};
-#ifdef TAMORO_WESTON_KEY_SEAT
     if (!keysFifo_.isEmpty()) {
       env.insert("TAMORO_TEST_KEYS", keysFifo_);
       command << QByteArray("--modules=") + TAMORO_WESTON_KEY_SEAT;
     }
-#endif
     pid_ = Spawn(command, env);
     const QByteArray path = (runtimeDir_ + "/" + socket).toLocal8Bit();
     if (QTest::qWaitFor([&] { return Accepts(path); }, kWaitMilliseconds)) display_ = socket;
@@ -223,6 +221,10 @@ void StartProgram(QProcess& program, const DisplayServer& server, const QString&
   program.setWorkingDirectory(startDir);
   program.start(TAMORO_PROGRAM, {});
 }
+
+constexpr const char* kNoWeston = "weston is missing; scripts/setup.sh installs it";
+
+bool WestonInstalled() { return !QStandardPaths::findExecutable("weston").isEmpty(); }
 
 // Whether the running copy listens for second starts, which it does once its
 // window is shown.
@@ -274,9 +276,7 @@ void LostDisplayTest::bothFilesAreWrittenOnce() {
   QFETCH(bool, withSignal);
   QFETCH(QList<int>, exitCodes);
   QFETCH(bool, messageShown);
-  if (platform == Platform::Wayland && QStandardPaths::findExecutable("weston").isEmpty()) {
-    QSKIP("weston is not installed (scripts/setup.sh installs it)");
-  }
+  if (platform == Platform::Wayland) QVERIFY2(WestonInstalled(), kNoWeston);
   QTemporaryDir runtimeDir, home, emptyPath;
   QFile::setPermissions(runtimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   DisplayServer server(platform, runtimeDir.path());
@@ -313,12 +313,7 @@ void LostDisplayTest::bothFilesAreWrittenOnce() {
 // the program: the record file holds the challenge's figures (and the row
 // the file had before), the history the challenge.
 void LostDisplayTest::aFinishedChallengeIsKeptWhenTheCompositorEnds() {
-#ifndef TAMORO_WESTON_KEY_SEAT
-  QSKIP("libweston's headers are not installed (scripts/setup.sh installs them)");
-#else
-  if (QStandardPaths::findExecutable("weston").isEmpty()) {
-    QSKIP("weston is not installed (scripts/setup.sh installs it)");
-  }
+  QVERIFY2(WestonInstalled(), kNoWeston);
   QTemporaryDir runtimeDir, home, emptyPath;
   QFile::setPermissions(runtimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   const QString keys = runtimeDir.filePath("keys");
@@ -362,7 +357,6 @@ void LostDisplayTest::aFinishedChallengeIsKeptWhenTheCompositorEnds() {
   }
   QCOMPARE(StoredChallenges(history), 1);
   QCOMPARE(dir.Read("ZANPEL.INI"), ProfileText(profile, "\r\n"));
-#endif
 }
 
 // The texts Qt's xcb and Wayland plugins end the process with (as warnings,

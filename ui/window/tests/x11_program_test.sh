@@ -41,7 +41,7 @@
 #     another account's files, which marks its windows with the time of
 #     each key as GTK and Qt programs do), without and with a
 #     startup-notification id, makes the first copy's window the active
-#     one (skipped where mutter is not installed).
+#     one.
 # Every scenario has its own Xvfb (picking a free display, and checked to
 # take a client before it is used), window manager, runtime directory,
 # HOME and start directory; only the processes started here are ended, by
@@ -73,10 +73,6 @@ source "$here/../../../scripts/accessibility_bus.sh"
 for tool in Xvfb openbox xdotool setxkbmap xwininfo xlogo xdpyinfo dbus-daemon dbus-send \
   ibus-daemon ibus fcitx5 fcitx5-remote; do
   if ! command -v "$tool" >/dev/null; then
-    if [ "$tool" = Xvfb ]; then
-      echo "SKIP: Xvfb is not installed (scripts/setup.sh installs it)"
-      exit 77
-    fi
     echo "FAIL: $tool is missing; scripts/setup.sh installs it" >&2
     exit 1
   fi
@@ -609,12 +605,11 @@ run_scenario() {
   case $1 in
     ibus | fcitx5) input_method "$1" ;;
     mutter)
-      if command -v mutter >/dev/null && command -v dbus-run-session >/dev/null; then
-        second_start_after_typing mutter
-        second_start_after_typing mutter-startup-id test-launcher/tamoro-1
-      else
-        echo "SKIP: mutter is not installed (scripts/setup.sh installs it): no second start under mutter"
-      fi
+      for tool in mutter dbus-run-session; do
+        command -v "$tool" >/dev/null || fail "$tool is missing; scripts/setup.sh installs it"
+      done
+      second_start_after_typing mutter
+      second_start_after_typing mutter-startup-id test-launcher/tamoro-1
       ;;
     *) "$1" ;;
   esac
