@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
   // What the start freed (the pictures' renderings, the parse of the font
   // configuration, the display's replies) goes back to the system.
   QObject::connect(&app, &tamoro::TTypingApp::Started, [&heap] { heap.Release(); });
-  const int exitCode = app.Run();
+  const int exitCode = app.Run(lock);
   background.Finish();
   return exitCode;
 }

@@ -106,12 +106,16 @@ bool SingleCopyLock::TakeUserLock() {
 // The lock file goes while it is still locked, unless it is no longer the
 // one this copy locked; a copy that opened it meanwhile finds it gone once
 // it has the lock, and takes a new one.
-SingleCopyLock::~SingleCopyLock() {
+SingleCopyLock::~SingleCopyLock() { Release(); }
+
+void SingleCopyLock::Release() {
   if (userLock_ >= 0) {
     if (SameFile(userLock_, userLockPath_)) unlink(userLockPath_.c_str());
     close(userLock_);
+    userLock_ = -1;
   }
   if (directoryLock_ >= 0) close(directoryLock_);
+  directoryLock_ = -1;
 }
 
 }  // namespace tamoro

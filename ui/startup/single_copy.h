@@ -32,6 +32,10 @@ class SingleCopyLock {
   // broken lock must not keep the program from starting.
   bool Acquire(const std::string& startDirectory = ".");
 
+  // Gives up both locks at once, removing the lock file as the end of a
+  // normal run does; for an end that skips destructors (a lost display).
+  void Release();
+
  private:
   bool TakeUserLock();
 

@@ -12,6 +12,7 @@
 #include "ui/startup/close_signals.h"
 #include "ui/startup/display_loss.h"
 #include "ui/startup/raise_request.h"
+#include "ui/startup/single_copy.h"
 #include "ui/startup/x11_activation.h"
 #include "ui/window/practice_window.h"
 #include "ui/window/program_style.h"
@@ -49,7 +50,8 @@ void TTypingApp::InitMainWindow() {
       [](int exitCode) { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
 }
 
-int TTypingApp::Run() {
+int TTypingApp::Run(SingleCopyLock& lock) {
+  lock_ = &lock;
   auto* closeSignals = new CloseSignals(this);
   connect(closeSignals, &CloseSignals::CloseRequested, this, &TTypingApp::RequestClose);
   connect(this, &QGuiApplication::commitDataRequest, this,
@@ -72,8 +74,8 @@ int TTypingApp::Run() {
 
 // Once the window is up: a second start until then just ends.
 void TTypingApp::ListenForSecondStarts() {
-  auto* requests = new RaiseRequests(this);
-  connect(requests, &RaiseRequests::Requested, this, &TTypingApp::RaiseMainWindow);
+  raiseRequests_ = new RaiseRequests(this);
+  connect(raiseRequests_, &RaiseRequests::Requested, this, &TTypingApp::RaiseMainWindow);
 }
 
 // The main window comes back from the task bar and to the front, with the
@@ -100,11 +102,15 @@ void TTypingApp::RaiseMainWindow(const LaunchToken& token) {
 // does, once. A close signal that has arrived is honoured as such (exit code
 // 0); without one the program ends with 1, as Qt would have ended it. Before
 // the window is set up the settings are only partly read, and nothing is
-// written.
+// written. The end skips the destructors, so the socket for second starts
+// and the lock file are removed here, as a normal end removes them.
 int TTypingApp::CloseForLostDisplay() {
   if (setUp_ && !windowClosed_) {
     mainWindow_->CanClose(TPracticeWindow::StoreFailures::OnStandardError);
   }
+  delete raiseRequests_;
+  raiseRequests_ = nullptr;
+  lock_->Release();
   return CloseSignals::Arrived() || windowClosed_ || closeRequested_ ? 0 : 1;
 }
 

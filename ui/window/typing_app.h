@@ -17,6 +17,8 @@
 
 namespace tamoro {
 
+class RaiseRequests;
+class SingleCopyLock;
 class TPracticeWindow;
 struct LaunchToken;
 
@@ -29,7 +31,9 @@ class TTypingApp : public QApplication {
 
   // Creates and sets up the main window, shows it and runs the event loop;
   // the exit code (0 after a normal close, and when the profile is missing).
-  int Run();
+  // `lock` is the running copy's, released when a lost display ends the
+  // program at once.
+  int Run(SingleCopyLock& lock);
 
  signals:
   // Once the window is shown and the event loop runs.
@@ -44,6 +48,8 @@ class TTypingApp : public QApplication {
 
   QTranslator qtTranslator_;
   std::unique_ptr<TPracticeWindow> mainWindow_;
+  SingleCopyLock* lock_ = nullptr;
+  RaiseRequests* raiseRequests_ = nullptr;  // a child, once the window is up
   bool setUp_ = false;
   bool closeRequested_ = false;
   bool windowClosed_ = false;  // the window's close has written both files

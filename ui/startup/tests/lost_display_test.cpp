@@ -11,6 +11,7 @@
 // no temporary file is left; a challenge finished just before is in both
 // the record file and the history. Only the servers and the program this
 // test started are signalled, by their recorded pids.
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -305,6 +306,10 @@ void LostDisplayTest::bothFilesAreWrittenOnce() {
   QStringList entries = dir.Entries();
   entries.sort();
   QCOMPARE(entries, (QStringList{"Vexla", "ZANPEL.INI", "taro.ZNP"}));
+  // The end skips the destructors, and still removes what a copy that ends
+  // leaves in the runtime directory otherwise.
+  for (const char* name : {"tamoro.lock", "tamoro.socket"})
+    QVERIFY2(!QFileInfo::exists(QDir(runtimeDir.path()).filePath(name)), name);
   if (!withSignal)
     QVERIFY2(errors.contains("connection broke") == messageShown, errors.constData());
 }
