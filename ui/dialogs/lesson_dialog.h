@@ -11,21 +11,13 @@
 #include <string>
 
 #include "engine/ports.h"
-#include "lessons/lesson_path.h"
-#include "lessons/target_text.h"
+#include "lessons/lesson_coach.h"
 #include "ui/dialogs/template_dialog.h"
 
 namespace tamoro {
 
-struct LessonChoice {
-  lessons::LessonPath path = lessons::LessonPath::Kana;
-  int targetTenths = lessons::kDefaultTargetTenths;
-
-  friend bool operator==(const LessonChoice&, const LessonChoice&) = default;
-};
-
-// Where the user stands with a choice: code page 932 lines.
-using LessonStandingText = std::function<std::string(const LessonChoice& choice)>;
+using lessons::LessonChoice;
+using lessons::LessonStandingText;
 
 // Radio buttons 401 (かな) and 402 (ローマ字), edit 403 the target, static 404
 // the standing, which follows the path and the target as they change (a

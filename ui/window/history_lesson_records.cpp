@@ -9,13 +9,13 @@ namespace {
 
 // A kept choice this program can follow: a path it knows and a target the
 // dialog takes.
-std::optional<LessonChoice> UsableChoice(const StoredLessonChoice& kept) {
+std::optional<lessons::LessonChoice> UsableChoice(const StoredLessonChoice& kept) {
   const std::optional<lessons::LessonPath> path = lessons::PathNamed(kept.path);
   if (!path || kept.targetTenths < lessons::kShortestTargetTenths ||
       kept.targetTenths > lessons::kLongestTargetTenths) {
     return std::nullopt;
   }
-  return LessonChoice{*path, kept.targetTenths};
+  return lessons::LessonChoice{*path, kept.targetTenths};
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ lessons::KeyHistories HistoryLessonRecords::RecentFigures(const std::string& use
 
 // Without a user (none registered yet) the history keeps no choice: one
 // made then holds for the session only.
-std::optional<LessonChoice> HistoryLessonRecords::StoredChoice(const std::string& user) {
+std::optional<lessons::LessonChoice> HistoryLessonRecords::StoredChoice(const std::string& user) {
   if (user.empty()) return std::nullopt;
   std::optional<StoredLessonChoice> kept;
   history_.Use("lesson choice not read",
@@ -49,7 +49,8 @@ std::optional<LessonChoice> HistoryLessonRecords::StoredChoice(const std::string
   return kept ? UsableChoice(*kept) : std::nullopt;
 }
 
-bool HistoryLessonRecords::StoreChoice(const std::string& user, const LessonChoice& choice) {
+bool HistoryLessonRecords::StoreChoice(const std::string& user,
+                                       const lessons::LessonChoice& choice) {
   if (user.empty()) return false;
   return history_.Use("lesson choice not stored", [&](HistoryStore& store) {
     store.KeepLessonChoice(user,

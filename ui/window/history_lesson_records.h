@@ -8,18 +8,18 @@
 // or written is said on standard error; the lessons then go on without it.
 #pragma once
 
+#include "lessons/lesson_coach.h"
 #include "ui/history/challenge_history.h"
-#include "ui/window/window_lessons.h"
 
 namespace tamoro {
 
-class HistoryLessonRecords : public LessonRecords {
+class HistoryLessonRecords : public lessons::LessonRecords {
  public:
   explicit HistoryLessonRecords(StartDirectoryHistory& history);
 
   lessons::KeyHistories RecentFigures(const std::string& user) override;
-  std::optional<LessonChoice> StoredChoice(const std::string& user) override;
-  bool StoreChoice(const std::string& user, const LessonChoice& choice) override;
+  std::optional<lessons::LessonChoice> StoredChoice(const std::string& user) override;
+  bool StoreChoice(const std::string& user, const lessons::LessonChoice& choice) override;
 
  private:
   StartDirectoryHistory& history_;

@@ -59,7 +59,8 @@ TPracticeWindow::TPracticeWindow(const QString& caption)
       users_([this] { emit CurrentUserChanged(); }),
       history_([this] { return JoinPath(engine.Paths().StartDir, kHistoryFileName); }, messages_),
       lessonRecords_(history_),
-      lessons_(this, messages_, LessonWordListPath, lessonRecords_),
+      lessonAsker_(this, messages_),
+      lessons_(lessonRecords_, lessonAsker_, LessonWordListPath),
       engine({display_, menuChecks_, messages_, fileChooser_, sound_, clock_, users_, history_,
               lessons_}),
       progressFeed_(engine, history_, clock_, messages_) {

@@ -105,7 +105,8 @@ class TPracticeWindow : public QMainWindow {
   SignalUserWatch users_;
   StartDirectoryHistory history_;
   HistoryLessonRecords lessonRecords_;
-  WindowLessons lessons_;
+  WindowLessonAsker lessonAsker_;
+  lessons::LessonCoach lessons_;
   QTimer timer1_;
   std::optional<std::uint8_t> nextCharacter_;
   StoreFailures closeFailures_ = StoreFailures::Asked;

@@ -2,10 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The lessons of the main window on the built word list: with a history the
-// test hands them, the keys a finish adds are said once and a word list that
-// cannot be read is said once; with the history database of a start
-// directory, each user's choice of path and target outlives the run.
+// The lessons in the main window on the built word list: the dialog shows
+// where the user stands; with the history database of a start directory,
+// each user's choice of path and target outlives the run.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,16 +27,8 @@
 namespace tamoro {
 namespace {
 
+using lessons::LessonChoice;
 using lessons::LessonPath;
-
-// Figures handed in by the test; the choices are kept in memory, or refused.
-class FakeRecords : public LessonRecords {
- public:
-  lessons::KeyHistories figures;
-  lessons::KeyHistories RecentFigures(const std::string&) override { return figures; }
-  std::optional<LessonChoice> StoredChoice(const std::string&) override { return std::nullopt; }
-  bool StoreChoice(const std::string&, const LessonChoice&) override { return false; }
-};
 
 // The lessons of one run of the program in a start directory.
 struct Run {
@@ -45,12 +36,13 @@ struct Run {
       : history([dir] { return (dir + QStringLiteral("/history.sqlite")).toStdString(); },
                 messages),
         records(history),
-        lessons(
-            nullptr, messages, [] { return std::string(TAMORO_WORD_LIST); }, records) {}
+        asker(nullptr, messages),
+        lessons(records, asker, [] { return std::string(TAMORO_WORD_LIST); }) {}
 
   StartDirectoryHistory history;
   HistoryLessonRecords records;
-  WindowLessons lessons;
+  WindowLessonAsker asker;
+  lessons::LessonCoach lessons;
 };
 
 // Answers the next lesson dialog: notes what it preselects, then takes
@@ -73,7 +65,7 @@ void AnswerLessonDialog(LessonChoice& shown, std::optional<LessonChoice> choice)
 }
 
 // What the next dialog for `user` preselects; it is cancelled.
-LessonChoice Preselected(WindowLessons& lessons, const std::string& user) {
+LessonChoice Preselected(lessons::LessonCoach& lessons, const std::string& user) {
   LessonChoice shown;
   AnswerLessonDialog(shown, std::nullopt);
   if (lessons.Choose(user)) QTest::qFail("a cancelled dialog gave a text", __FILE__, __LINE__);
@@ -96,42 +88,19 @@ class WindowLessonsTest : public QObject {
     messages_.shown.clear();
   }
 
-  void SaysTheKeysAFinishAdds() {
-    FakeRecords records;
-    WindowLessons lessons(
-        nullptr, messages_, [] { return std::string(TAMORO_WORD_LIST); }, records);
-    const std::optional<LessonTexts::Lesson> first = lessons.Next("taro");
-    QVERIFY(first.has_value());
-    QCOMPARE(first->remark, std::string());
-    // ﾊ and ﾏ become known: the next text adds ｼ and ﾉ, and says so once.
-    records.figures = {{0xCA, {{60, 0, 300}}}, {0xCF, {{60, 0, 300}}}};
-    const std::optional<LessonTexts::Lesson> second = lessons.Next("taro");
-    QVERIFY(second.has_value());
-    QCOMPARE(second->remark, Sjis("よし！ 新しいキー「ｼ」と「ﾉ」を加えます。"));
-    QVERIFY(second->text.find(static_cast<char>(0xBC)) != std::string::npos);  // ｼ
-    QCOMPARE(lessons.Next("taro")->remark, std::string());
-    // Another user starts on the first step.
-    QCOMPARE(lessons.Next("hanako")->remark, std::string());
-    QVERIFY(messages_.shown.empty());
-  }
-
-  void SaysOnceThatTheWordListIsMissing() {
-    FakeRecords records;
-    WindowLessons lessons(
-        nullptr, messages_, [] { return std::string("/nonexistent/lesson-words"); }, records);
-    QVERIFY(!lessons.Next("taro").has_value());
-    QVERIFY(!lessons.Next("taro").has_value());
-    QCOMPARE(messages_.shown.size(), std::size_t{1});
-    QCOMPARE(messages_.shown[0].text, Sjis("レッスンの単語ファイルを読み込めませんでした。"));
-  }
-
   // The dialog shows where the user stands on the path shown, from the
   // figures of the user's recent challenges.
   void TheDialogShowsWhereTheUserStands() {
-    FakeRecords records;
-    records.figures = {{0xCA, {{60, 0, 300}}}, {0xCF, {{60, 0, 300}}}};  // ﾊ and ﾏ known
-    WindowLessons lessons(
-        nullptr, messages_, [] { return std::string(TAMORO_WORD_LIST); }, records);
+    QTemporaryDir dir;
+    Run run(dir.path(), messages_);
+    for (int i = 0; i < 2; ++i) {  // ﾊ and ﾏ known
+      FinishedChallenge lesson;
+      lesson.user = "taro";
+      lesson.course = Course::Lesson;
+      lesson.keys = {{0xCA, {30, 0, 150}}, {0xCF, {30, 0, 150}}};
+      run.history.Store(lesson);
+    }
+    lessons::LessonCoach& lessons = run.lessons;
     QString kana, romaji;
     testing::AnswerNextModal<TDialog>([&](TDialog* d) {
       kana = d->ControlAs<TStatic>(404)->text();

@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "lessons/lesson_coach.h"
+
+#include "base/cp932.h"
+#include "lessons/standing.h"
+
+namespace tamoro::lessons {
+
+LessonCoach::LessonCoach(LessonRecords& records, LessonAsker& asker,
+                         std::function<std::string()> wordListPath)
+    : records_(records), asker_(asker), wordListPath_(std::move(wordListPath)) {}
+
+// The kept choice is read each time it is needed, one row of the history,
+// so that a user deleted or registered again starts from the preselection.
+LessonChoice LessonCoach::ChoiceOf(const std::string& user) {
+  if (const auto held = unstored_.find(user); held != unstored_.end()) return held->second;
+  return records_.StoredChoice(user).value_or(LessonChoice{});
+}
+
+std::optional<LessonPlan> LessonCoach::Plan(const LessonChoice& choice,
+                                            const KeyHistories& figures) {
+  if (!planner_) planner_.emplace(wordListPath_());
+  std::optional<LessonPlan> plan =
+      planner_->Plan(choice.path, KnownRule{.targetTenths = choice.targetTenths}, figures);
+  if (!plan && !toldNoList_) {
+    toldNoList_ = true;
+    asker_.Tell(Sjis("レッスンの単語ファイルを読み込めませんでした。"));
+  }
+  return plan;
+}
+
+// A choice the history cannot keep is held here until the program ends.
+void LessonCoach::KeepChoice(const std::string& user, const LessonChoice& choice) {
+  if (records_.StoreChoice(user, choice)) {
+    unstored_.erase(user);
+  } else {
+    unstored_[user] = choice;
+  }
+}
+
+std::optional<std::string> LessonCoach::Choose(const std::string& user) {
+  const LessonChoice before = ChoiceOf(user);
+  LessonChoice choice = before;
+  const KeyHistories figures = records_.RecentFigures(user);
+  auto standing = [&figures](const LessonChoice& shown) {
+    return StandingText(
+        StandingOf(shown.path, figures, KnownRule{.targetTenths = shown.targetTenths}));
+  };
+  if (!asker_.AskChoice(choice, standing)) return std::nullopt;
+  if (choice != before) KeepChoice(user, choice);
+  std::optional<LessonPlan> plan = Plan(choice, figures);
+  if (!plan) return std::nullopt;
+  steps_[{user, choice.path}] = plan->progress.step;
+  return plan->text;
+}
+
+std::optional<LessonTexts::Lesson> LessonCoach::Next(const std::string& user) {
+  const LessonChoice choice = ChoiceOf(user);
+  std::optional<LessonPlan> plan = Plan(choice, records_.RecentFigures(user));
+  if (!plan) return std::nullopt;
+  const auto [step, first] = steps_.try_emplace({user, choice.path}, plan->progress.step);
+  const std::string added = KeysAdded(choice.path, step->second, plan->progress.step);
+  step->second = plan->progress.step;
+  return Lesson{plan->text, first || added.empty() ? "" : KeysAddedMessage(added)};
+}
+
+}  // namespace tamoro::lessons

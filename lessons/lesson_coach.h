@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The lessons as the engine asks for them: each user's choice of path and
+// target, and the texts made from the user's recent challenges, with what
+// the teacher says about them. The coach reads and keeps through one port
+// (the records) and asks the user through another (the asker), so it holds
+// no window code. The word list is read at the first text, never at start;
+// a list that cannot be read is told once, and no lesson text is made.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/ports.h"
+#include "lessons/lesson_choice.h"
+#include "lessons/lesson_planner.h"
+
+namespace tamoro::lessons {
+
+// What the lessons read from and keep in the history.
+class LessonRecords {
+ public:
+  virtual ~LessonRecords() = default;
+  // Each key's figures in the user's recent challenges, newest first.
+  virtual KeyHistories RecentFigures(const std::string& user) = 0;
+  // The user's kept choice; nullopt when none is kept or it cannot be read.
+  virtual std::optional<LessonChoice> StoredChoice(const std::string& user) = 0;
+  // Keeps the user's choice; false when it could not be kept.
+  virtual bool StoreChoice(const std::string& user, const LessonChoice& choice) = 0;
+};
+
+// Where the user stands with a choice: code page 932 lines.
+using LessonStandingText = std::function<std::string(const LessonChoice& choice)>;
+
+// How the coach asks the user and tells them what went wrong.
+class LessonAsker {
+ public:
+  virtual ~LessonAsker() = default;
+  // Offers `choice` (changed in place) with where the user stands; true
+  // when the user took it, false when they cancelled.
+  virtual bool AskChoice(LessonChoice& choice, const LessonStandingText& standing) = 0;
+  // Tells the user `message`, code page 932, in a message box.
+  virtual void Tell(const std::string& message) = 0;
+};
+
+class LessonCoach : public LessonTexts {
+ public:
+  // `wordListPath` is asked for the word list's path at the first text.
+  LessonCoach(LessonRecords& records, LessonAsker& asker,
+              std::function<std::string()> wordListPath);
+
+  std::optional<std::string> Choose(const std::string& user) override;
+  std::optional<Lesson> Next(const std::string& user) override;
+
+ private:
+  LessonChoice ChoiceOf(const std::string& user);
+  void KeepChoice(const std::string& user, const LessonChoice& choice);
+  std::optional<LessonPlan> Plan(const LessonChoice& choice, const KeyHistories& figures);
+
+  LessonRecords& records_;
+  LessonAsker& asker_;
+  std::function<std::string()> wordListPath_;
+  std::optional<LessonPlanner> planner_;
+  // The choices the history could not keep, by user: they hold for the session.
+  std::map<std::string, LessonChoice> unstored_;
+  // The step of the text each user's lesson was last given, by user and path.
+  std::map<std::pair<std::string, LessonPath>, int> steps_;
+  bool toldNoList_ = false;
+};
+
+}  // namespace tamoro::lessons
