@@ -4,12 +4,10 @@
 
 // Opening the progress window and drawing its first frame, for one user's
 // 1,000 and 100,000 challenges over ten years (the history as the window
-// gets it from its feed, held in memory); and loading its module, as the
-// first opening does once.
+// gets it from its feed, held in memory).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QLibrary>
 
 #include "ui/progress/progress_window.h"
 #include "ui/progress/tests/fake_progress_feed.h"
@@ -35,20 +33,6 @@ void BM_OpenAndFirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenAndFirstFrame)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
-
-// The module loaded as the program loads it (TAMORO_PROGRESS_MODULE), with
-// Qt Widgets already loaded. It stays loaded once its Qt parts are
-// registered, so only the first load is measured: one iteration.
-void BM_LoadModule(benchmark::State& state) {
-  for (auto _ : state) {
-    QLibrary module(QStringLiteral(TAMORO_PROGRESS_MODULE));
-    if (!module.resolve("tamoro_open_progress_window")) {
-      state.SkipWithError(qPrintable(module.errorString()));
-      return;
-    }
-  }
-}
-BENCHMARK(BM_LoadModule)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tamoro

@@ -10,10 +10,10 @@
 # installed data files from its own place, prepare the data directory and end
 # with exit code 0 when asked to close (SIGTERM).
 #
-# Usage: install_test.sh CMAKE BUILD_DIR BINDIR DATA_DIR MODULE_DIR
-# (the last three relative to the install prefix)
+# Usage: install_test.sh CMAKE BUILD_DIR BINDIR DATA_DIR
+# (the last two relative to the install prefix)
 set -eu
-cmake=$1 build=$2 bindir=$3 datadir=$4 moduledir=$5
+cmake=$1 build=$2 bindir=$3 datadir=$4
 
 tmp=$(mktemp -d)
 pid=
@@ -33,12 +33,14 @@ fail() {
 }
 [ -x "$prefix/$bindir/tamoro" ] && [ ! -L "$prefix/$bindir/tamoro" ] ||
   fail "$bindir/tamoro is not installed as a program"
-[ ! -e "$prefix/libexec" ] || fail "something is installed in libexec/"
+for dir in lib libexec; do
+  [ ! -e "$prefix/$dir" ] || fail "something is installed in $dir/"
+done
 for f in share/applications/io.github.tamoro.tamoro.desktop \
   share/metainfo/io.github.tamoro.tamoro.metainfo.xml share/man/man1/tamoro.1 \
   share/man/ja/man1/tamoro.1 share/icons/hicolor/scalable/apps/tamoro.svg \
   "$datadir/ZANPEL.INI" "$datadir/Vexla" "$datadir/Lidra" "$datadir/Qorin" "$datadir/kana.txt" \
-  "$datadir/chara.wav" "$datadir/lesson-words" "$moduledir/progress.so"; do
+  "$datadir/chara.wav" "$datadir/lesson-words"; do
   [ -s "$prefix/$f" ] || fail "$f is not installed"
 done
 mkdir -- "$tmp/links"

@@ -2,16 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The meeting point of the program and the progress window, which lives in
-// a module of its own that the program loads when the window is first
-// opened, so that the main window's start never pays for it. The program
-// hands the window a feed of what it shows; the window answers to the
-// program through a panel. Both are plain interfaces: the module calls
-// nothing of the program by name.
+// What the progress window asks of the program: a feed of what it shows,
+// a plain interface, so that the window is tested with a fake one.
 #pragma once
 
 #include <QPixmap>
-#include <QWidget>
+#include <QString>
 
 #include <cstdint>
 
@@ -37,22 +33,5 @@ class ProgressFeed {
   // exclamation icon, one OK) over the active window.
   virtual void Warn(const QString& text) = 0;
 };
-
-// One open progress window, as the program sees it. The window deletes
-// itself when closed; the program watches Widget() to know.
-class ProgressPanel {
- public:
-  virtual QWidget* Widget() = 0;
-  // Draws again from the feed: a challenge finished or the user changed.
-  virtual void Reload() = 0;
-
- protected:
-  ~ProgressPanel() = default;
-};
-
-// The module's one entry: opens a progress window owned by `mainWindow`,
-// beside it, and shows it.
-using OpenProgressWindowFunction = ProgressPanel* (*)(QWidget* mainWindow, ProgressFeed* feed);
-inline constexpr const char* kOpenProgressWindowSymbol = "tamoro_open_progress_window";
 
 }  // namespace tamoro

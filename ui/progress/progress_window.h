@@ -27,14 +27,14 @@ class KeyTable;
 class MissRateKeyboard;
 class SeriesChart;
 
-class TProgressWindow : public TPopupWindow, public ProgressPanel {
+class TProgressWindow : public TPopupWindow {
   Q_OBJECT
 
  public:
   TProgressWindow(QWidget* mainWindow, ProgressFeed& feed);
 
-  QWidget* Widget() override { return this; }
-  void Reload() override;
+  // Draws again from the feed: a challenge finished or the user changed.
+  void Reload();
 
   // Asks for a file and writes the range's challenges to it.
   void ExportCsv();

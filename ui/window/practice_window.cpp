@@ -25,10 +25,10 @@
 #include "ui/pictures/artwork.h"
 #include "ui/popups/keyboard_window.h"
 #include "ui/popups/records_window.h"
+#include "ui/progress/progress_window.h"
 #include "ui/widgets/frame_placement.h"
 #include "ui/widgets/menu_resource.h"
 #include "ui/window/course_menu.h"
-#include "ui/window/progress_loader.h"
 #include "ui/window/user_commands.h"
 
 namespace tamoro {
@@ -221,11 +221,10 @@ void TPracticeWindow::CMKeyboard() {
 // there is none); it draws again when the user changes and when a challenge
 // is stored or a user's challenges removed.
 void TPracticeWindow::CMProgress() {
-  ProgressPanel* panel = OpenProgressWindow(this, progressFeed_, messages_);
-  if (!panel) return;
-  auto reload = [panel] { panel->Reload(); };
-  connect(this, &TPracticeWindow::CurrentUserChanged, panel->Widget(), reload);
-  connect(&history_, &StartDirectoryHistory::Changed, panel->Widget(), reload);
+  auto* progress = new TProgressWindow(this, progressFeed_);
+  connect(this, &TPracticeWindow::CurrentUserChanged, progress, &TProgressWindow::Reload);
+  connect(&history_, &StartDirectoryHistory::Changed, progress, &TProgressWindow::Reload);
+  progress->show();
 }
 
 // Only a key starts, moves or ends a challenge, so the next character is

@@ -2,14 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The progress window opened from the main window's command: its module is
-// mapped only once the first window opens, each command opens one more,
-// owned by the main window, with or without a user; the caption follows a
-// change of user, a screen reader finds it as a window of its own, a
-// challenge finished while it is open shows at once, and
-// its CSV export reads back row by row as the history holds the
-// challenges. The test program stands where the program does, so it finds
-// the module as the program would.
+// The progress window opened from the main window's command: each command
+// opens one more, owned by the main window, with or without a user; the
+// caption follows a change of user, a screen reader finds it as a window of
+// its own, a challenge finished while it is open shows at once, and its CSV
+// export reads back row by row as the history holds the challenges.
 #include <QAccessible>
 #include <QDateTime>
 #include <QFile>
@@ -24,7 +21,6 @@
 #include "ui/dialogs/template_dialog.h"
 #include "ui/window/practice_window.h"
 #include "ui/window/progress_feed.h"
-#include "ui/window/progress_loader.h"
 #include "ui/window/tests/window_fixture.h"
 
 namespace tamoro {
@@ -33,12 +29,6 @@ namespace {
 
 using testing::ProfileText;
 using testing::StartDirectory;
-
-bool ModuleMapped() {
-  QFile maps(QStringLiteral("/proc/self/maps"));
-  return maps.open(QIODevice::ReadOnly) &&
-         maps.readAll().contains(QFile::encodeName(ProgressModulePath().section('/', -1)));
-}
 
 QList<QWidget*> ProgressWindows(QWidget* main) {
   QList<QWidget*> found;
@@ -80,15 +70,6 @@ class ProgressInProgramTest : public QObject {
   void cleanup() {
     window_.reset();
     dir_.reset();
-  }
-
-  // First in the file: nothing before it opened a progress window.
-  void TheModuleIsMappedWhenTheFirstWindowOpens() {
-    QVERIFY(QFile::exists(ProgressModulePath()));
-    QVERIFY(!ModuleMapped());
-    window_->Command(command::kProgress);
-    QVERIFY(ModuleMapped());
-    QCOMPARE(ProgressWindows(window_.get()).size(), 1);
   }
 
   void EachCommandOpensOneMoreOwnedByTheMainWindow() {
