@@ -29,6 +29,9 @@ constexpr const char* kFontFamily = "IPAGothic";
 TTypingApp::TTypingApp(int& argc, char** argv) : QApplication(argc, argv) {
   setStyle(new ProgramStyle);
   setApplicationName(QStringLiteral("Tamoro"));
+  // The desktop entry's id: the Wayland app id, by which the desktop finds
+  // the running window's launcher and icon.
+  setDesktopFileName(QStringLiteral("io.github.tamoro.tamoro"));
   setQuitOnLastWindowClosed(false);
   if (qtTranslator_.load(QStringLiteral("qtbase_ja"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
