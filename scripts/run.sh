@@ -8,9 +8,9 @@
 # the way a user does: as the installed `tamoro` command, in the directory
 # this script was started from (see README.md for how the start directory is
 # chosen). The default target is built, which without tests is the program
-# and everything the install step installs (the word list, the progress
-# window, the manual pages); a compiler's new warning does not stop the
-# build (scripts/test.sh makes warnings errors).
+# and everything the install step installs (the word list, the manual
+# pages); a compiler's new warning does not stop the build (scripts/test.sh
+# makes warnings errors).
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=$repo/build-run
