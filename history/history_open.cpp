@@ -40,10 +40,6 @@ void CheckWhole(Database& db) {
   }
 }
 
-bool HasTables(Database& db) {
-  return db.SingleInteger("SELECT count(*) FROM sqlite_schema", 0) != 0;
-}
-
 // Write-ahead logging with synchronous NORMAL: a commit is written to the
 // log before Add returns, so a killed program loses nothing stored, and the
 // log is synced at every checkpoint, so a power loss leaves the database
@@ -76,10 +72,16 @@ void Classified(Database& db, Use use) {
 // Checks that the database is whole and is a history this program can use.
 void CheckContent(Database& db) {
   CheckWhole(db);
-  if (SchemaVersion(db) == 0 && HasTables(db)) {
-    throw UnusableDatabase(db.Path() + ": not a history database");
+  switch (KindOf(db)) {
+    case SchemaKind::Foreign:
+      throw UnusableDatabase(db.Path() + ": not a history database");
+    case SchemaKind::Newer:
+      throw HistoryError(db.Path() + ": made by a newer version of the program (schema " +
+                         std::to_string(SchemaVersion(db)) + ")");
+    case SchemaKind::Empty:
+    case SchemaKind::History:
+      break;
   }
-  RefuseNewerSchema(db);
 }
 
 // Checks an existing database through a connection that cannot write:

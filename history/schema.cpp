@@ -74,6 +74,30 @@ CREATE TABLE lesson_choices (
 )sql",
 };
 
+// Every table but SQLite's own, in name order, with its columns in order:
+// "challenge_keys(challenge_id INTEGER,...);challenges(...)".
+constexpr char kTablesAndColumns[] = R"sql(
+SELECT coalesce(group_concat(t.name || '(' || (
+  SELECT group_concat(c.name || ' ' || c.type, ',') FROM pragma_table_info(t.name) c) || ')', ';'),
+  '')
+FROM (SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\_%' ESCAPE '\'
+      ORDER BY name) t
+)sql";
+
+std::string TablesAndColumns(Database& db) {
+  Statement& tables = db.Prepared(kTablesAndColumns);
+  std::string answer = tables.Step() ? tables.Bytes(0) : "";
+  tables.Reset();
+  return answer;
+}
+
+// The tables and columns the migrations up to `version` make.
+std::string TablesAndColumnsOfVersion(int version) {
+  Database made(":memory:", Database::Access::ReadWrite);
+  for (int applied = 1; applied <= version; ++applied) made.Execute(kMigrations[applied - 1]);
+  return TablesAndColumns(made);
+}
+
 }  // namespace
 
 int LatestSchemaVersion() { return static_cast<int>(kMigrations.size()); }
@@ -82,12 +106,21 @@ int SchemaVersion(Database& db) {
   return static_cast<int>(db.SingleInteger("PRAGMA user_version", 0));
 }
 
-void RefuseNewerSchema(Database& db) {
+// The application id alone is not trusted: a history of an earlier version
+// has none, and a database of ours whose tables were changed by hand could
+// not be written. Versions above ours are another program's unless they
+// carry our id, since every version that writes one sets it.
+SchemaKind KindOf(Database& db) {
+  const std::int64_t applicationId = db.SingleInteger("PRAGMA application_id", 0);
+  if (applicationId != 0 && applicationId != kHistoryApplicationId) return SchemaKind::Foreign;
+  const std::string tables = TablesAndColumns(db);
   const int version = SchemaVersion(db);
   if (version > LatestSchemaVersion()) {
-    throw HistoryError(db.Path() + ": made by a newer version of the program (schema " +
-                       std::to_string(version) + ")");
+    return applicationId == kHistoryApplicationId ? SchemaKind::Newer : SchemaKind::Foreign;
   }
+  if (tables.empty()) return version == 0 ? SchemaKind::Empty : SchemaKind::Foreign;
+  if (version < 1 || tables != TablesAndColumnsOfVersion(version)) return SchemaKind::Foreign;
+  return SchemaKind::History;
 }
 
 void MigrateSchema(Database& db) {
@@ -95,6 +128,7 @@ void MigrateSchema(Database& db) {
     Transaction migration(db);
     db.Execute(kMigrations[next - 1]);
     db.Execute(("PRAGMA user_version = " + std::to_string(next)).c_str());
+    db.Execute(("PRAGMA application_id = " + std::to_string(kHistoryApplicationId)).c_str());
     migration.Commit();
   }
 }

@@ -47,6 +47,16 @@ std::string WholeHistoryBytes(const std::string& path) {
   return bytes;
 }
 
+// Runs `sql` on a database made at path by another program.
+std::function<void(const std::string& path)> ForeignDatabase(const std::string& sql) {
+  return [sql](const std::string& path) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  };
+}
+
 struct Damage {
   const char* name;
   // Puts the damaged thing under the database's name.
@@ -67,13 +77,25 @@ TEST_F(DamagedHistoryTest, WhatCannotBeUsedIsSetAsideWholeAndANewHistoryStarted)
        [&whole](const std::string& path) { WriteBytes(path, whole.substr(0, 50)); }},
       {"a directory", [](const std::string& path) { fs::create_directory(path); }},
       {"a FIFO", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
-      {"another program's database",
+      {"another program's database", ForeignDatabase("CREATE TABLE notes (text TEXT)")},
+      {"another program's database at user version 1",
+       ForeignDatabase("CREATE TABLE notes (x); INSERT INTO notes VALUES ('mine'); "
+                       "PRAGMA user_version = 1;")},
+      {"another program's database at user version 2",
+       ForeignDatabase("CREATE TABLE notes (x); INSERT INTO notes VALUES ('mine'); "
+                       "PRAGMA user_version = 2;")},
+      {"another program's database at a version above the history's",
+       ForeignDatabase("CREATE TABLE notes (x); PRAGMA user_version = 99;")},
+      {"a users table of other columns at user version 1",
+       ForeignDatabase("CREATE TABLE users (id INTEGER PRIMARY KEY, mail TEXT); "
+                       "PRAGMA user_version = 1;")},
+      {"the first version's tables and one more",
        [](const std::string& path) {
-         sqlite3* db = nullptr;
-         sqlite3_open(path.c_str(), &db);
-         sqlite3_exec(db, "CREATE TABLE notes (text TEXT)", nullptr, nullptr, nullptr);
-         sqlite3_close(db);
+         fs::copy_file(std::string(TAMORO_HISTORY_FIXTURES) + "/history-v1.sqlite", path);
+         ForeignDatabase("CREATE TABLE notes (x);")(path);
        }},
+      {"another program's application id",
+       ForeignDatabase("CREATE TABLE notes (x); PRAGMA application_id = 1234;")},
   };
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.name);

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "history/tests/history_fixture.h"
+#include "history/tests/numbered_challenge.h"
 
 namespace tamoro {
 namespace {
@@ -38,6 +39,7 @@ TEST_F(SchemaTest, TheFirstVersionsDatabaseOpensAndReadsAsItWasWritten) {
   EXPECT_EQ(store->KeyTotals(yamada, TimeRange::Everything()),
             (KeyFiguresByCode{{33, {20, 1, 150}}, {97, {30, 2, 250}}, {98, {10, 0, 62}}}));
   EXPECT_EQ(AskDatabase("PRAGMA user_version"), LatestSchemaVersion());
+  EXPECT_EQ(AskDatabase("PRAGMA application_id"), kHistoryApplicationId);
 
   // And it takes new challenges after the old ones.
   FinishedChallenge next;
@@ -70,14 +72,23 @@ TEST_F(SchemaTest, TheSecondVersionsDatabaseOpensAndTakesLessonChoices) {
 TEST_F(SchemaTest, ANewDatabaseGetsTheLatestVersion) {
   OpenStore();
   EXPECT_EQ(AskDatabase("PRAGMA user_version"), LatestSchemaVersion());
+  EXPECT_EQ(AskDatabase("PRAGMA application_id"), kHistoryApplicationId);
   EXPECT_EQ(AskDatabase("SELECT count(*) FROM sqlite_schema WHERE type = 'table'"), 5);
+}
+
+// The version before the application id wrote the latest schema without one.
+TEST_F(SchemaTest, AHistoryOfTheLatestVersionWithoutAnApplicationIdOpensAsItIs) {
+  OpenStore()->Add(NumberedChallenge(1, "taro"));
+  ChangeDatabase("PRAGMA application_id = 0");
+  EXPECT_EQ(OpenStore()->Challenges("taro", TimeRange::Everything()).size(), 1u);
+  EXPECT_EQ(AskDatabase("PRAGMA application_id"), 0);
 }
 
 TEST_F(SchemaTest, ADatabaseOfANewerVersionIsRefusedAndLeftAsItIs) {
   const int newer = LatestSchemaVersion() + 1;
   CopyFirstVersionDatabase(DatabasePath());
   ChangeDatabase("CREATE TABLE later (x INTEGER); PRAGMA user_version = " + std::to_string(newer) +
-                 ";");
+                 "; PRAGMA application_id = " + std::to_string(kHistoryApplicationId) + ";");
   EXPECT_THROW(HistoryStore::Open(DatabasePath()), HistoryError);
   EXPECT_EQ(AskDatabase("PRAGMA user_version"), newer);
   EXPECT_EQ(AskDatabase("SELECT count(*) FROM challenges"), 3);
