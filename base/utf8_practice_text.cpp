@@ -66,6 +66,18 @@ std::string PracticeBytesOf(char32_t c) {
   return HalfWidthOfKatakana(c);
 }
 
+constexpr char32_t kByteOrderMark = U'\uFEFF';
+
+// A text is taken as UTF-8 when it begins with a byte order mark or holds a
+// character of three bytes or more that gives practice bytes (a kana or a
+// full-width form). Code page 932 text that happens to
+// be valid UTF-8 gives none: ﾃｽ reads as U+00FD, ﾃｽ燿｡ as U+07BD U+0821.
+bool IsPracticeUtf8(const std::u32string& characters) {
+  if (!characters.empty() && characters.front() == kByteOrderMark) return true;
+  return std::any_of(characters.begin(), characters.end(),
+                     [](char32_t c) { return c >= 0x800 && !PracticeBytesOf(c).empty(); });
+}
+
 }  // namespace
 
 std::optional<std::string> PracticeBytesOfUtf8(std::string_view bytes, bool mayGoOn) {
@@ -73,13 +85,7 @@ std::optional<std::string> PracticeBytesOfUtf8(std::string_view bytes, bool mayG
   std::string_view text = bytes.substr(0, mark);
   if (mayGoOn && mark == std::string_view::npos) text = text.substr(0, WithoutCutCharacter(text));
   const std::optional<std::u32string> characters = DecodeUtf8(text);
-  // Every character that has a practice byte beyond ASCII is written with
-  // three bytes; a text of two-byte characters only may be code page 932
-  // half-width katakana (ﾃｽ reads as U+00FD), and is read byte for byte.
-  if (!characters ||
-      std::none_of(characters->begin(), characters->end(), [](char32_t c) { return c >= 0x800; })) {
-    return std::nullopt;
-  }
+  if (!characters || !IsPracticeUtf8(*characters)) return std::nullopt;
   std::string out;
   for (char32_t c : *characters) out += PracticeBytesOf(c);
   return out;

@@ -31,6 +31,7 @@ TEST(Utf8PracticeText, GivesTheBytesTheKanaKeyboardTypes) {
       {"mixed with ASCII and line ends", "abc アイ\r\n123\n", "abc " + Kana("ｱｲ") + "\r\n123\n"},
       {"characters without a practice byte", "漢字カナ☆ヵヶヮ　é", Kana("ｶﾅ")},
       {"byte order mark", "\xef\xbb\xbfアイ", Kana("ｱｲ")},
+      {"byte order mark before kanji and ASCII", "\xef\xbb\xbf漢字 abc", " abc"},
       {"nothing after the end-of-file mark is read", "アイ\x1a\xff\x81", Kana("ｱｲ")},
   };
   for (const Case& c : cases) {
@@ -56,6 +57,12 @@ TEST(Utf8PracticeText, LeavesOtherFilesToBeReadByteForByte) {
       // Pairs of half-width kana that read as two-byte UTF-8 (ﾃｽ as U+00FD).
       {"code page 932 kana that are valid UTF-8", Sjis("ﾃｽ ﾃｽ\r\n")},
       {"UTF-8 with two-byte characters only", "caf\xc3\xa9 \xd0\xb4\r\n"},
+      // ﾃｽ燿｡abc in code page 932 is valid UTF-8 (U+07BD U+0821 abc), of which
+      // no practice character beyond ASCII comes.
+      {"code page 932 kana that read as a three-byte character",
+       "\xde\xbd\xe0\xa0\xa1"
+       "abc"},
+      {"UTF-8 kanji without a byte order mark", "漢字 abc\r\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PracticeBytesOfUtf8(c.bytes, false), std::nullopt) << c.name;
