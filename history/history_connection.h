@@ -5,6 +5,7 @@
 // What a history store holds: its open database.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "history/history_store.h"
@@ -15,6 +16,7 @@ namespace tamoro {
 struct HistoryStore::Connection {
   explicit Connection(std::unique_ptr<Database> opened) : db(std::move(opened)) {}
   std::unique_ptr<Database> db;
+  std::int64_t skippedRows = 0;  // rows read outside the stored bounds
 };
 
 }  // namespace tamoro

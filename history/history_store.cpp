@@ -8,6 +8,7 @@
 
 #include "history/history_connection.h"
 #include "history/schema.h"
+#include "history/stored_bounds.h"
 
 namespace tamoro {
 namespace {
@@ -47,12 +48,12 @@ constexpr char kKeyTotals[] =
     "FROM challenges c JOIN users u ON u.id = c.user_id "
     "JOIN challenge_keys k ON k.challenge_id = c.id "
     "WHERE u.name = ?1 AND c.finished_utc >= ?2 AND c.finished_utc < ?3 "
-    "GROUP BY k.code";
+    "AND" TAMORO_FINISH_BOUNDS_SQL "AND" TAMORO_KEY_ROW_BOUNDS_SQL "GROUP BY k.code";
 constexpr char kPeriodTotals[] =
-    "SELECT t.code, sum(t.hits), sum(t.misses), sum(t.hit_ticks) "
-    "FROM key_totals t JOIN users u ON u.id = t.user_id "
-    "WHERE u.name = ?1 AND t.period >= ?2 AND t.period < ?3 "
-    "GROUP BY t.code";
+    "SELECT k.code, sum(k.hits), sum(k.misses), sum(k.hit_ticks) "
+    "FROM key_totals k JOIN users u ON u.id = k.user_id "
+    "WHERE u.name = ?1 AND k.period >= ?2 AND k.period < ?3 "
+    "AND" TAMORO_PERIOD_TOTAL_BOUNDS_SQL "GROUP BY k.code";
 constexpr char kRecentKeys[] =
     "WITH recent AS (SELECT c.id, c.finished_utc FROM challenges c "
     "JOIN users u ON u.id = c.user_id WHERE u.name = ?1 "
@@ -85,6 +86,13 @@ std::int64_t UserId(Database& db, const std::string& user) {
   return db.SingleInteger(kUserId, 0, [&user](Statement& id) { id.BindBytes(1, user); });
 }
 
+// True when the code in column `code` and the figures from column `first`
+// lie within the stored bounds.
+bool KeyAt(const Statement& row, int code, int first) {
+  return KeyWithinBounds(row.Integer(code), row.Integer(first), row.Integer(first + 1),
+                         row.Integer(first + 2));
+}
+
 // Reads columns first..first+2 of a row as hits, misses and hit ticks;
 // sums of many challenges wrap as the statistics table's cells do.
 KeyFigures FiguresAt(const Statement& row, int first) {
@@ -93,7 +101,12 @@ KeyFigures FiguresAt(const Statement& row, int first) {
           static_cast<std::uint32_t>(row.Integer(first + 2))};
 }
 
-StoredChallenge ChallengeAt(const Statement& row) {
+// The challenge of a row; nullopt for one outside the stored bounds.
+std::optional<StoredChallenge> ChallengeAt(const Statement& row) {
+  if (!WithinBounds({row.Integer(1), row.Integer(2), row.Integer(5), row.Integer(7), row.Integer(8),
+                     row.Integer(9)})) {
+    return std::nullopt;
+  }
   StoredChallenge challenge;
   challenge.id = row.Integer(0);
   challenge.finishedUtc = row.Integer(1);
@@ -201,18 +214,32 @@ void HistoryStore::KeepLessonChoice(const std::string& user, const StoredLessonC
   transaction.Commit();
 }
 
+std::int64_t HistoryStore::SkippedRows() const { return connection_->skippedRows; }
+
 std::vector<StoredChallenge> HistoryStore::Challenges(const std::string& user,
                                                       TimeRange range) const {
   Statement& rows = InRange(connection_->db->Prepared(kChallengesOfUser), user, range);
   std::vector<StoredChallenge> challenges;
-  while (rows.Step()) challenges.push_back(ChallengeAt(rows));
+  while (rows.Step()) {
+    if (std::optional<StoredChallenge> challenge = ChallengeAt(rows)) {
+      challenges.push_back(std::move(*challenge));
+    } else {
+      ++connection_->skippedRows;
+    }
+  }
   return challenges;
 }
 
 KeyFiguresByCode HistoryStore::KeysOf(std::int64_t challengeId) const {
   Statement& rows = connection_->db->Prepared(kKeysOfChallenge).Bind(1, challengeId);
   KeyFiguresByCode keys;
-  while (rows.Step()) keys[static_cast<std::uint8_t>(rows.Integer(0))] = FiguresAt(rows, 1);
+  while (rows.Step()) {
+    if (!KeyAt(rows, 0, 1)) {
+      ++connection_->skippedRows;
+      continue;
+    }
+    keys[static_cast<std::uint8_t>(rows.Integer(0))] = FiguresAt(rows, 1);
+  }
   return keys;
 }
 
@@ -242,8 +269,13 @@ std::map<std::uint8_t, std::vector<ChallengeKeyFigures>> HistoryStore::RecentKey
   Statement& rows = connection_->db->Prepared(kRecentKeys).BindBytes(1, user).Bind(2, challenges);
   std::map<std::uint8_t, std::vector<ChallengeKeyFigures>> recent;
   while (rows.Step()) {
+    const std::int64_t finished = rows.Integer(2);
+    if (!KeyAt(rows, 0, 3) || finished < kEarliestFinishUtc || finished > kLatestFinishUtc) {
+      ++connection_->skippedRows;
+      continue;
+    }
     recent[static_cast<std::uint8_t>(rows.Integer(0))].push_back(
-        {rows.Integer(1), rows.Integer(2), FiguresAt(rows, 3)});
+        {rows.Integer(1), finished, FiguresAt(rows, 3)});
   }
   return recent;
 }

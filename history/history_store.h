@@ -112,6 +112,12 @@ class HistoryStore {
   // Keeps the user's lesson choice in place of the one before.
   void KeepLessonChoice(const std::string& user, const StoredLessonChoice& choice);
 
+  // How many rows the reading methods below have skipped since the store
+  // was opened, for holding a value outside the stored bounds
+  // (history/stored_bounds.h): a time before 1970 or after 9999, a count
+  // that does not fit its field.
+  std::int64_t SkippedRows() const;
+
   // The user's challenges in the range, oldest first.
   std::vector<StoredChallenge> Challenges(const std::string& user, TimeRange range) const;
 

@@ -65,6 +65,64 @@ TEST_F(HistoryStoreTest, EveryFigureComesBackAsItWasStored) {
   EXPECT_EQ(store->KeysOf(2), kana.keys);
 }
 
+// Rows another program or a damaged disk wrote: each is skipped by every
+// reading as a whole and counted, the good challenge beside it is read.
+TEST_F(HistoryStoreTest, RowsOutsideTheStoredBoundsAreSkippedAndCounted) {
+  struct Case {
+    const char* name;
+    const char* sql;  // run after one good challenge (id 1) of taro at 1000
+  } cases[] = {
+      {"a finish long before 1970",
+       "UPDATE challenges SET finished_utc = -9223372036854775807 WHERE id = 2"},
+      {"a finish after 9999", "UPDATE challenges SET finished_utc = 253402300800 WHERE id = 2"},
+      {"an offset of more than a day", "UPDATE challenges SET utc_offset = 86401 WHERE id = 2"},
+      {"ticks beyond 16 bits", "UPDATE challenges SET ticks = 65536 WHERE id = 2"},
+      {"negative ticks", "UPDATE challenges SET ticks = -1 WHERE id = 2"},
+      {"a target count beyond 16 bits", "UPDATE challenges SET target_count = 32768 WHERE id = 2"},
+      {"wrong keys beyond 16 bits", "UPDATE challenges SET wrong_keys = -32769 WHERE id = 2"},
+      {"hits beyond 32 bits", "UPDATE challenges SET hits = 4294967296 WHERE id = 2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(DatabasePath());
+    {
+      auto store = OpenStore();
+      FinishedChallenge good = NumberedChallenge(1, "taro");
+      good.finishedUtc = 1000;
+      store->Add(good);
+      store->Add(NumberedChallenge(2000, "taro"));
+    }
+    ChangeDatabase(c.sql);
+    auto store = OpenStore();
+    const std::vector<StoredChallenge> read = store->Challenges("taro", TimeRange::Everything());
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read.front().id, 1);
+    EXPECT_EQ(store->SkippedRows(), 1);
+  }
+}
+
+TEST_F(HistoryStoreTest, KeyRowsOutsideTheStoredBoundsAreLeftOutOfEveryFigure) {
+  {
+    auto store = OpenStore();
+    FinishedChallenge challenge = NumberedChallenge(1, "taro");
+    challenge.keys = {{'a', {1, 2, 3}}, {'b', {4, 5, 6}}};
+    store->Add(challenge);
+  }
+  ChangeDatabase(
+      "UPDATE challenge_keys SET hits = 4294967296 WHERE code = 98;"
+      "UPDATE key_totals SET hits = 1099511627776 WHERE code = 98;"
+      "INSERT INTO challenge_keys VALUES (1, 256, 1, 1, 1);"
+      "INSERT INTO challenge_keys VALUES (1, 99, -1, 0, 0);");
+  auto store = OpenStore();
+  const KeyFiguresByCode good{{'a', {1, 2, 3}}};
+  EXPECT_EQ(store->KeysOf(1), good);
+  EXPECT_EQ(store->SkippedRows(), 3);
+  EXPECT_EQ(store->KeyTotals("taro", TimeRange::Everything()), good);
+  EXPECT_EQ(store->KeyTotals("taro", {0, 100}), good);
+  EXPECT_EQ(store->RecentKeys("taro", 10).size(), 1u);
+  EXPECT_EQ(store->SkippedRows(), 6);
+}
+
 TEST_F(HistoryStoreTest, EveryCourseKeepsItsName) {
   auto store = OpenStore();
   for (Course course :

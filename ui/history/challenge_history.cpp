@@ -10,6 +10,7 @@
 
 #include "base/cp932.h"
 #include "base/file_replacement.h"
+#include "engine/store_failure_text.h"
 
 namespace tamoro {
 namespace {
@@ -19,6 +20,24 @@ namespace {
 std::string SetAsideText(const std::string& path, const std::string& aside) {
   return FileNamePart(path) + Sjis(" が読めないので、") + FileNamePart(aside) +
          Sjis(" に名前を変えて残し、新しい履歴を始めました。");
+}
+
+// The message of a history that cannot be used: what it means for the
+// practice, then the file and the reason (SQLite's or the program's own).
+std::string FailureText(const std::string& path, const HistoryError& error) {
+  const std::string what = error.what();
+  const std::string prefix = path + ": ";
+  const std::string reason = what.rfind(prefix, 0) == 0 ? what.substr(prefix.size()) : what;
+  return StoreFailureText(
+      Sjis("成績の履歴を使えません。練習はこのまま続けられますが、使えるようになるまでの成績は、"
+           "終了までに書き込めなければ履歴に残りません。"),
+      NotStored(path, 0, reason.c_str()));
+}
+
+// The message of rows skipped for values no challenge can have.
+std::string SkippedRowsText(const std::string& path) {
+  return FileNamePart(path) +
+         Sjis(" に、ありえない値の記録がありました。その記録は使わずに続けます。");
 }
 
 void Report(const char* what, const HistoryError& error) {
@@ -42,13 +61,13 @@ StartDirectoryHistory::~StartDirectoryHistory() = default;
 
 HistoryStore* StartDirectoryHistory::Opened() {
   if (store_) return store_.get();
-  const std::string path = databasePath_();
+  path_ = databasePath_();
   try {
-    HistoryStore::Opened opened = HistoryStore::Open(path);
+    HistoryStore::Opened opened = HistoryStore::Open(path_);
     store_ = std::move(opened.store);
-    if (!opened.setAsidePath.empty()) messages_.Show(SetAsideText(path, opened.setAsidePath));
+    if (!opened.setAsidePath.empty()) messages_.Show(SetAsideText(path_, opened.setAsidePath));
   } catch (const HistoryError& error) {
-    Report("history not opened", error);
+    Fail("history not opened", error);
   }
   return store_.get();
 }
@@ -57,13 +76,29 @@ bool StartDirectoryHistory::Use(const char* failure,
                                 const std::function<void(HistoryStore&)>& use) {
   HistoryStore* store = Opened();
   if (store == nullptr) return false;
+  bool used = true;
   try {
     use(*store);
   } catch (const HistoryError& error) {
-    Report(failure, error);
-    return false;
+    Fail(failure, error);
+    used = false;
   }
-  return true;
+  if (store->SkippedRows() > 0 && !skippedTold_) {
+    skippedTold_ = true;
+    std::fprintf(stderr, "tamoro: %s: rows outside the stored bounds skipped\n", path_.c_str());
+    messages_.Show(SkippedRowsText(path_));
+  }
+  return used;
+}
+
+// Every failure goes to standard error; the first of the session is also
+// shown, so that a user who never sees standard error learns that the
+// challenges are not being kept.
+void StartDirectoryHistory::Fail(const char* what, const HistoryError& error) {
+  Report(what, error);
+  if (failureTold_) return;
+  failureTold_ = true;
+  messages_.Show(FailureText(path_, error));
 }
 
 void StartDirectoryHistory::Store(const FinishedChallenge& challenge) {

@@ -7,9 +7,11 @@
 // finish, the first deletion of a user, or a window that shows it), never
 // during the start. A damaged database is set aside with one message; a
 // store that fails (a full disk, a read-only directory, a lock held by
-// another program) says so on standard error and practice goes on exactly
-// as without a history, while the challenge is kept in memory and stored,
-// in its order, before the next one and at close.
+// another program, a newer schema, no libsqlite3) says so on standard error,
+// the first failure of the session in a message too, and practice goes on
+// exactly as without a history, while the challenge is kept in memory and
+// stored, in its order, before the next one and at close. Rows of values no
+// challenge can have are skipped, told once.
 #pragma once
 
 #include <QObject>
@@ -29,7 +31,8 @@ class StartDirectoryHistory : public QObject, public ChallengeHistory {
 
  public:
   // `databasePath` names the database file when it is first needed;
-  // `messages` tells the user that a damaged one was set aside.
+  // `messages` tells the user that a damaged one was set aside, or that the
+  // history cannot be used.
   StartDirectoryHistory(std::function<std::string()> databasePath, MessageBoxes& messages);
   ~StartDirectoryHistory() override;
 
@@ -48,7 +51,8 @@ class StartDirectoryHistory : public QObject, public ChallengeHistory {
   // the next use.
   HistoryStore* Opened();
   // Runs `use` on the open database; false, with the failure told on
-  // standard error as `failure`, when it cannot be opened or `use` fails.
+  // standard error as `failure` (and the first one in a message), when it
+  // cannot be opened or `use` fails.
   bool Use(const char* failure, const std::function<void(HistoryStore&)>& use);
 
  signals:
@@ -57,10 +61,14 @@ class StartDirectoryHistory : public QObject, public ChallengeHistory {
 
  private:
   bool StoreKept();
+  void Fail(const char* what, const HistoryError& error);
 
   std::function<std::string()> databasePath_;
   MessageBoxes& messages_;
+  std::string path_;  // the database's, once asked for
   std::unique_ptr<HistoryStore> store_;
+  bool failureTold_ = false;
+  bool skippedTold_ = false;
   std::deque<FinishedChallenge> pending_;  // not stored yet, oldest first
 };
 

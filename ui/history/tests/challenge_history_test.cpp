@@ -4,8 +4,8 @@
 
 // The history in the start directory: opened at its first use, a damaged
 // database set aside with one message, a failing store reported on standard
-// error without a message and without stopping anything, and what it could
-// not store kept and stored later in its order.
+// error and its first failure in a message, without stopping anything, and
+// what it could not store kept and stored later in its order.
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -131,7 +131,7 @@ class ChallengeHistoryTest : public QObject {
     QCOMPARE(messages.shown[0].buttons, MessageButtons::Ok);
   }
 
-  void aStoreThatCannotBeOpenedSaysSoOnStandardErrorOnly() {
+  void aStoreThatCannotBeOpenedSaysSoOnStandardErrorAndOnceInABox() {
     testing::FakeMessages messages;
     const std::string path = dir_->filePath("gone/history.sqlite").toStdString();
     StartDirectoryHistory history([&path] { return path; }, messages);
@@ -141,13 +141,90 @@ class ChallengeHistoryTest : public QObject {
       history.DeleteUser("taro");
     });
     QCOMPARE(said.count("tamoro: history not opened: " + QByteArray(path.c_str())), 2);
-    QVERIFY(messages.shown.empty());
+    QCOMPARE(messages.shown.size(), std::size_t{1});
     QCOMPARE(changed.count(), 0);
     QCOMPARE(history.Opened(), nullptr);
     // Once the directory is there, the next use opens it.
     QVERIFY(QDir(dir_->path()).mkdir("gone"));
     history.Store(Challenge("taro", 200));
     QCOMPARE(StoredCount(history, "taro"), std::size_t{1});
+  }
+
+  // Whatever keeps the history from being used, the first failure of the
+  // session is shown in the program's style with the file and the reason;
+  // the later ones go to standard error only, and practice is never held.
+  void theFirstFailureIsToldInABoxNamingTheFileAndTheReason_data() {
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("directory missing") << "directory"
+                                       << "unable to open database file";
+    QTest::newRow("lock held by another connection") << "lock"
+                                                     << "database is locked";
+    QTest::newRow("newer schema") << "newer"
+                                  << "made by a newer version of the program";
+  }
+  void theFirstFailureIsToldInABoxNamingTheFileAndTheReason() {
+    QFETCH(QString, cause);
+    QFETCH(QString, reason);
+    testing::FakeMessages messages;
+    const QString dbDir = dir_->filePath("start");
+    const std::string path = (dbDir + "/history.sqlite").toStdString();
+    StartDirectoryHistory history([&path] { return path; }, messages);
+    std::unique_ptr<StoreBlock> lock;
+    if (cause != "directory") QDir().mkpath(dbDir);
+    if (cause == "lock") {
+      history.Store(Challenge("taro", 50));
+      lock = std::make_unique<HeldLock>(path);
+      lock->Begin();
+    }
+    if (cause == "newer") {
+      sqlite3* db = nullptr;
+      QCOMPARE(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+      sqlite3_exec(db, "PRAGMA user_version = 99; PRAGMA application_id = 1415671151;", nullptr,
+                   nullptr, nullptr);
+      sqlite3_close(db);
+    }
+    StandardErrorOf(dir_->filePath("stderr.txt"), [&history] {
+      history.Store(Challenge("taro", 100));
+      history.Store(Challenge("taro", 200));
+      history.DeleteUser("hana");
+      history.StorePending();
+    });
+    QCOMPARE(messages.shown.size(), std::size_t{1});
+    const std::string& text = messages.shown[0].text;
+    QVERIFY(text.starts_with(Sjis("成績の履歴を使えません。")));
+    QVERIFY2(text.find("\n" + path + "\n") != std::string::npos, text.c_str());
+    QVERIFY2(text.find(reason.toStdString()) != std::string::npos, text.c_str());
+    QCOMPARE(messages.shown[0].icon, MessageIcon::Exclamation);
+    QCOMPARE(messages.shown[0].buttons, MessageButtons::Ok);
+  }
+
+  // A row of values no challenge can have is skipped, told once however
+  // often the history is read.
+  void rowsOfImpossibleValuesAreSkippedAndToldOnce() {
+    testing::FakeMessages messages;
+    {
+      StartDirectoryHistory history([this] { return DatabasePath(); }, messages);
+      history.Store(Challenge("taro", 100));
+      history.Store(Challenge("taro", 200));
+    }
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open(DatabasePath().c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "UPDATE challenges SET finished_utc = -9223372036854775807 WHERE id = 2",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    StartDirectoryHistory history([this] { return DatabasePath(); }, messages);
+    std::size_t read = 0;
+    for (int n = 0; n < 3; ++n) {
+      history.Use("read", [&read](HistoryStore& store) {
+        read = store.Challenges("taro", TimeRange::Everything()).size();
+      });
+    }
+    QCOMPARE(read, std::size_t{1});
+    QCOMPARE(messages.shown.size(), std::size_t{1});
+    QCOMPARE(messages.shown[0].text,
+             "history.sqlite" +
+                 Sjis(" に、ありえない値の記録がありました。その記録は使わずに続けます。"));
   }
 
   void deletingAUserForgetsOnlyThem() {
@@ -164,7 +241,7 @@ class ChallengeHistoryTest : public QObject {
 
   // A store that fails keeps the challenge; the next finish stores it, and
   // every one kept since, in order, before its own; the one at close stores
-  // what is still kept. Each failure is on standard error, never in a box.
+  // what is still kept. Each failure is on standard error.
   void aChallengeNotStoredIsKeptAndStoredLater_data() {
     QTest::addColumn<QString>("block");
     QTest::newRow("directory missing") << "directory";
@@ -207,7 +284,7 @@ class ChallengeHistoryTest : public QObject {
     blocked->End();
     history.StorePending();
     QCOMPARE(StoredInOrder(history, "taro").back(), 500);
-    QVERIFY(messages.shown.empty());
+    QCOMPARE(messages.shown.size(), std::size_t{1});  // the first failure only
   }
 
   // At close a store that still fails is told on standard error; the

@@ -159,7 +159,8 @@ class WindowLessonsTest : public QObject {
   }
 
   // A history that cannot be made (its directory is gone) keeps no choice:
-  // the choice still holds until the program ends.
+  // the choice still holds until the program ends, and the session says once
+  // that the history cannot be used.
   void AChoiceTheHistoryCannotKeepHoldsForTheSession() {
     QTemporaryDir dir;
     const LessonChoice romaji{LessonPath::Romaji, 7};
@@ -174,7 +175,11 @@ class WindowLessonsTest : public QObject {
     }
     Run later(dir.path() + QStringLiteral("/gone"), messages_);
     QVERIFY(Preselected(later.lessons, "taro") == LessonChoice{});
-    QVERIFY(messages_.shown.empty());
+    // Each session tells once that its history cannot be used, nothing more.
+    QCOMPARE(messages_.shown.size(), std::size_t{2});
+    for (const testing::FakeMessages::Shown& shown : messages_.shown) {
+      QVERIFY(shown.text.starts_with(Sjis("成績の履歴を使えません。")));
+    }
   }
 
  private:
