@@ -92,8 +92,9 @@ class ChallengeHistory {
  public:
   virtual ~ChallengeHistory() = default;
   virtual void Store(const FinishedChallenge& challenge) = 0;
-  // Forgets every challenge of the user (full name, code page 932).
-  virtual void DeleteUser(const std::string& user) = 0;
+  // Forgets every challenge of the user (full name, code page 932); false
+  // when some may be left (the history is there but cannot be used now).
+  [[nodiscard]] virtual bool DeleteUser(const std::string& user) = 0;
 };
 
 // Told each time CurrentUser becomes another user or none: through the

@@ -9,7 +9,11 @@
 #      changes and deletes users, practises and closes, over and over, is
 #      killed at random moments; after every kill the files must be whole,
 #      every registered user must have a record file and no record file may
-#      hold another user's figures (the test command runs it with 100 kills);
+#      hold another user's figures; the history (seeded with 3000
+#      challenges) must pass SQLite's integrity check, keep every challenge
+#      reported stored, and hold none of a name not registered or from before
+#      the name's history was last cleared (the test command runs it with
+#      100 kills);
 #   2. the program itself, on the offscreen platform: once its window is up it
 #      gets SIGTERM, and SIGKILL a random moment later, often inside the close
 #      the SIGTERM runs; the profile and the record file must each be wholly

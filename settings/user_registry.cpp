@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "base/cp932.h"
@@ -71,20 +72,35 @@ std::string NotStoredText(const StoreOutcome& outcome) {
 
 UserCommandResult Refused(const std::string& warning) { return {{warning}, false}; }
 
+// The warning of a deletion not made: the history holds the user's
+// challenges and cannot be changed now (why was told when it failed).
+std::string HistoryNotDeletedText() {
+  return Sjis("成績の履歴から削除できないので、使用者の登録を削除しませんでした。");
+}
+
 // Everything kept for the user `name`, at list position `position`, goes:
-// the name from the profile's list (one save), the record file, the user's
-// history, and the current user when it is that user. Not stored when the
-// list cannot be stored: then nothing is deleted.
-StoreOutcome DeleteUserData(PracticeEngine& engine, int position, const std::string& name) {
-  std::vector<std::string> names = ReadUserKeys(engine.Paths().ProfilePath);
+// the user's history first, then the name from the profile's list (one
+// save), the record file, and the current user when it is that user. A cut
+// anywhere leaves either a registered user without history or a name gone
+// with its history, never a history under a name that is free to register.
+// The warning when the user is not deleted; nullopt when deleted.
+std::optional<std::string> DeleteUserData(PracticeEngine& engine, int position,
+                                          const std::string& name) {
+  if (!engine.Ports().history.DeleteUser(name)) return HistoryNotDeletedText();
+  const std::string& profile = engine.Paths().ProfilePath;
+  std::vector<std::string> names = ReadUserKeys(profile);
   names[static_cast<std::size_t>(position)].clear();
-  StoreOutcome stored =
-      PutProfileValues(CompactionEdits(names), engine.Paths().ProfilePath).outcome;
-  if (!stored) return stored;
+  ProfileEdits edits = CompactionEdits(names);
+  // The close would store no current user anyway; stored now, a start after
+  // a cut does not make the deleted name current again.
+  if (std::string last; GetProfileValue(last, "lastuser", profile) && last == name) {
+    edits.push_back({"lastuser", "", false});
+  }
+  const StoreOutcome stored = PutProfileValues(edits, profile).outcome;
+  if (!stored) return NotStoredText(stored);
   RemoveRecordFile(engine, name);
-  engine.Ports().history.DeleteUser(name);
   if (name == engine.Statistics().CurrentUser) engine.SetCurrentUser("");
-  return stored;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -98,7 +114,9 @@ StoreOutcome DeleteUserData(PracticeEngine& engine, int position, const std::str
 // with the figures in memory, to be stored once there is room. The record
 // file is made before the profile names the user: a registration cut short
 // in between leaves at most an unused record file, which the next
-// registration of that name takes over, never a user without one.
+// registration of that name takes over, never a user without one. Before
+// either, the history is cleared of the name, and when it cannot be, nothing
+// is registered: a user never starts with another's challenges.
 UserCommandResult CMNewUser(PracticeEngine& engine, LineInputDialog& input, FileCalls& calls) {
   static const std::string kFull = Sjis("登録者が１０人を越えています。誰かを削除してください。");
   static const std::string kUnreadable = Sjis("ZANPEL.INIファイルから使用者情報が読み込めません。");
@@ -121,6 +139,12 @@ UserCommandResult CMNewUser(PracticeEngine& engine, LineInputDialog& input, File
   if (const StoreOutcome previous = engine.WriteRecordFile(); !previous) {
     return Refused(RecordNotStoredText(previous));
   }
+  // No earlier history may come with the name: one of the same name removed
+  // from the profile by hand may have left one.
+  if (!engine.Ports().history.DeleteUser(name)) {
+    return Refused(
+        Sjis("成績の履歴に同じ名前の以前の成績があって削除できないので、登録しませんでした。"));
+  }
   const StoreOutcome created = CreateRecordFile(engine.Paths().StartDir, name);
   const StoreOutcome stored = PutProfileValues(*edits, engine.Paths().ProfilePath, calls).outcome;
   if (!stored) {
@@ -131,9 +155,6 @@ UserCommandResult CMNewUser(PracticeEngine& engine, LineInputDialog& input, File
   // be made.
   engine.SetCurrentUser(name);
   engine.ClearStatsTable();
-  // Nor any earlier history: a user of the same name removed from the
-  // profile by hand may have left one.
-  engine.Ports().history.DeleteUser(name);
   UserCommandResult registered{{}, true};
   if (!created) {
     registered.warnings.push_back(
@@ -181,8 +202,8 @@ std::vector<std::string> UserSelection::DeleteUser(UserListBox& list,
   if (position < 0) return {kChoose};
   const std::string name = list.Text(position);
   if (!confirm(name + kDeleting)) return {};
-  if (const StoreOutcome stored = DeleteUserData(engine_, position, name); !stored) {
-    return {NotStoredText(stored)};
+  if (std::optional<std::string> warning = DeleteUserData(engine_, position, name)) {
+    return {*warning};
   }
   list.Remove(position);
   return {};

@@ -33,7 +33,7 @@ class SilentSound : public EndSound {
 class NullHistory : public ChallengeHistory {
  public:
   void Store(const FinishedChallenge& challenge) override { benchmark::DoNotOptimize(challenge); }
-  void DeleteUser(const std::string&) override {}
+  bool DeleteUser(const std::string&) override { return true; }
 };
 
 struct BenchPorts {

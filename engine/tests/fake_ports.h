@@ -97,8 +97,13 @@ class FakeHistory : public ChallengeHistory {
  public:
   std::vector<FinishedChallenge> stored;
   std::vector<std::string> deletedUsers;
+  bool deletionFails = false;  // a history that is there but cannot be used
   void Store(const FinishedChallenge& challenge) override { stored.push_back(challenge); }
-  void DeleteUser(const std::string& user) override { deletedUsers.push_back(user); }
+  bool DeleteUser(const std::string& user) override {
+    if (deletionFails) return false;
+    deletedUsers.push_back(user);
+    return true;
+  }
 };
 
 class FakeUserWatch : public UserWatch {

@@ -9,7 +9,12 @@
 // checked: a whole profile, every registered user with a record file of
 // 2040 bytes, and no record file holding another user's figures. Each user
 // counts hits only on a character of its own, so figures that moved from
-// one user to another show in a row they do not belong to.
+// one user to another show in a row they do not belong to. The history of
+// finished challenges is a real one, seeded with thousands of challenges of
+// a user the race never touches: after each kill it must pass SQLite's
+// integrity check, hold every challenge reported stored (unless its user's
+// deletion began since), hold no challenge of a name not registered, and no
+// challenge under a name from before that name's history was last cleared.
 //
 // TAMORO_KILL_RACE_ROUNDS sets the number of kills (100 unless set);
 // scripts/kill_race.sh runs it with 1,000 or more.
@@ -30,6 +35,8 @@
 
 #include "engine/record_file.h"
 #include "engine/tests/fake_ports.h"
+#include "history/history_store.h"
+#include "history/sqlite_statement.h"
 #include "settings/profile_file.h"
 #include "settings/program_settings.h"
 #include "settings/tests/fake_user_list.h"
@@ -53,10 +60,81 @@ std::uint8_t CodeOf(const std::string& name) {
 enum Phase { kStart, kRegistration, kChange, kDeletion, kPractice, kClose, kPhases };
 constexpr const char* kPhaseNames[kPhases] = {"start",    "registration", "change of user",
                                               "deletion", "practice",     "close"};
-volatile int* SharedPhase() {
+
+// The seeded history's user, never registered, never deleted.
+constexpr char kSeedUser[] = "seed";
+constexpr int kSeedChallenges = 3000;
+
+// What the child tells the parent, per name of kNames: the finishing
+// second of the last challenge reported stored, the counter when a
+// deletion of the name's history began and when the last one ended.
+struct Shared {
+  int phase;
+  std::int64_t clock;  // finishing seconds, growing across the children
+  std::int64_t lastStored[6];
+  std::int64_t clearing[6];
+  std::int64_t cleared[6];
+};
+volatile Shared* Told() {
   static void* page =
-      ::mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-  return static_cast<volatile int*>(page);
+      ::mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  return static_cast<volatile Shared*>(page);
+}
+volatile int* SharedPhase() { return &Told()->phase; }
+
+// The next finishing second.
+std::int64_t Tick() {
+  const std::int64_t next = Told()->clock + 1;
+  Told()->clock = next;
+  return next;
+}
+
+std::size_t IndexOf(const std::string& name) {
+  return static_cast<std::size_t>(std::find(kNames.begin(), kNames.end(), name) - kNames.begin());
+}
+
+std::string HistoryPath(const std::string& dir) { return dir + "/" + kHistoryFileName; }
+
+// The history as the program keeps it, without its memory of failed
+// stores: each store and deletion is told to the parent once it is done.
+class RaceHistory : public ChallengeHistory {
+ public:
+  explicit RaceHistory(std::string path) : path_(std::move(path)) {}
+  void Store(const FinishedChallenge& challenge) override {
+    try {
+      Opened().Add(challenge);
+      Told()->lastStored[IndexOf(challenge.user)] = challenge.finishedUtc;
+    } catch (const HistoryError&) {
+    }
+  }
+  bool DeleteUser(const std::string& user) override {
+    const std::int64_t began = Tick();
+    Told()->clearing[IndexOf(user)] = began;
+    try {
+      Opened().DeleteUser(user);
+    } catch (const HistoryError&) {
+      return false;
+    }
+    Told()->cleared[IndexOf(user)] = began;
+    return true;
+  }
+
+ private:
+  HistoryStore& Opened() {
+    if (!store_) store_ = HistoryStore::Open(path_).store;
+    return *store_;
+  }
+  std::string path_;
+  std::unique_ptr<HistoryStore> store_;
+};
+
+// A finished challenge of the current user on its own character.
+void Finish(PracticeEngine& engine) {
+  FinishedChallenge challenge;
+  challenge.user = engine.Statistics().CurrentUser;
+  challenge.finishedUtc = Tick();
+  challenge.keys = {{CodeOf(challenge.user), {5, 0, 10}}};
+  engine.Ports().history.Store(challenge);
 }
 
 class NameInput : public LineInputDialog {
@@ -98,6 +176,7 @@ void RandomCommand(PracticeEngine& engine, std::mt19937& random) {
       const std::string& user = engine.Statistics().CurrentUser;
       if (!user.empty()) {
         for (int hit = 0; hit < 5; ++hit) engine.CountKey(CodeOf(user), 1);
+        Finish(engine);
       }
   }
 }
@@ -109,7 +188,9 @@ void RandomCommand(PracticeEngine& engine, std::mt19937& random) {
   for (;;) {
     *SharedPhase() = kStart;
     FakePorts fakes;
-    PracticeEngine engine(fakes.Ports());
+    RaceHistory history(HistoryPath(dir));
+    PracticeEngine engine({fakes.display, fakes.menu, fakes.messages, fakes.fileChooser,
+                           fakes.sound, fakes.clock, fakes.users, history, fakes.lessons});
     engine.SetStartDir(dir);
     if (LoadSettings(engine, dir, "").outcome != SettingsLoad::Loaded) std::_Exit(3);
     engine.ReadRecordFile();
@@ -168,6 +249,57 @@ std::string Problems(const TempDir& dir, const std::string& installedProfile) {
   return problems;
 }
 
+// What the history a start after the kill finds says against what the
+// child told; empty when all is well.
+std::string HistoryProblems(const TempDir& dir) {
+  const std::string path = HistoryPath(dir.path().string());
+  if (!std::filesystem::exists(path)) return "no history\n";
+  std::string problems;
+  {
+    Database db(path, Database::Access::ReadWrite);
+    Statement& check = db.Prepared("PRAGMA integrity_check");
+    while (check.Step()) {
+      if (check.Bytes(0) != "ok") problems += "integrity: " + check.Bytes(0) + "\n";
+    }
+  }
+  HistoryStore::Opened opened = HistoryStore::Open(path);
+  if (!opened.setAsidePath.empty()) return problems + "set aside\n";
+  HistoryStore& store = *opened.store;
+  if (store.Challenges(kSeedUser, TimeRange::Everything()).size() != kSeedChallenges) {
+    problems += "seeded challenges missing\n";
+  }
+  const std::vector<std::string> names = ReadUserKeys(dir.File("ZANPEL.INI"));
+  for (const std::string& name : kNames) {
+    const std::size_t index = IndexOf(name);
+    const std::vector<StoredChallenge> challenges = store.Challenges(name, TimeRange::Everything());
+    const bool registered = std::find(names.begin(), names.end(), name) != names.end();
+    if (!registered && !challenges.empty()) problems += "challenges of unregistered " + name + "\n";
+    bool lastThere = false;
+    for (const StoredChallenge& challenge : challenges) {
+      if (challenge.finishedUtc < Told()->cleared[index]) {
+        problems += name + " holds a challenge from before its history was cleared\n";
+      }
+      lastThere = lastThere || challenge.finishedUtc == Told()->lastStored[index];
+    }
+    if (Told()->lastStored[index] > Told()->clearing[index] && !lastThere) {
+      problems += "a challenge reported stored missing: " + name + "\n";
+    }
+  }
+  return problems;
+}
+
+// A history of thousands of challenges before the race begins.
+void SeedHistory(const TempDir& dir) {
+  auto store = HistoryStore::Open(HistoryPath(dir.path().string())).store;
+  for (int n = 0; n < kSeedChallenges; ++n) {
+    FinishedChallenge challenge;
+    challenge.user = kSeedUser;
+    challenge.finishedUtc = Tick();
+    challenge.keys = {{'~', {20, 1, 60}}, {'}', {20, 0, 50}}};
+    store->Add(challenge);
+  }
+}
+
 int Rounds() {
   const char* rounds = std::getenv("TAMORO_KILL_RACE_ROUNDS");
   return rounds != nullptr ? std::atoi(rounds) : 100;
@@ -182,6 +314,7 @@ TEST(KillRace, EveryKillLeavesWholeFilesAndEachUserItsOwnFigures) {
                  "user3=",        "user4=",           "user5=",          "user6=",
                  "user7=",        "user8=",           "user9=",          "user10="});
   dir.Write("ZANPEL.INI", installed);
+  SeedHistory(dir);
   std::mt19937 random(std::random_device{}());
   std::uniform_int_distribution<int> delayUs(0, 30000);
   const int rounds = Rounds();
@@ -197,7 +330,7 @@ TEST(KillRace, EveryKillLeavesWholeFilesAndEachUserItsOwnFigures) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
-    const std::string problems = Problems(dir, installed);
+    const std::string problems = Problems(dir, installed) + HistoryProblems(dir);
     ASSERT_EQ(problems, "") << "after kill " << round + 1;
     std::vector<std::string> names = ReadUserKeys(dir.File("ZANPEL.INI"));
     registered += static_cast<int>(names.size() - std::count(names.begin(), names.end(), ""));

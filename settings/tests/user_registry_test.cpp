@@ -341,7 +341,22 @@ TEST_F(UserRegistryTest, NeverErasesAUserWhenTheNameCannotBeStored) {
                             kNotStored, kNotStored,
                             WithFileAndReason("ZANPEL.INIファイルに使用者情報が書き込めません。",
                                               engine.Paths().ProfilePath, "Is a directory")}));
-  EXPECT_TRUE(fakes.history.deletedUsers.empty());
+  // Only the new name's history, which no registered user owns, is cleared.
+  for (const std::string& user : fakes.history.deletedUsers) EXPECT_EQ(user, "carol");
+}
+
+// A history that holds challenges it cannot let go of now (locked, read-only)
+// stops a registration of any name: the name might come with another's.
+TEST_F(UserRegistryTest, NoNameIsRegisteredWhileItsEarlierHistoryCannotBeCleared) {
+  WriteProfile(Users({"bob"}));
+  fakes.history.deletionFails = true;
+  Register("carol");
+  EXPECT_EQ(Profile(), Users({"bob"}));
+  EXPECT_FALSE(HasRecordFile("carol"));
+  EXPECT_EQ(engine.Statistics().CurrentUser, "");
+  EXPECT_EQ(Warnings(), std::vector<std::string>{Sjis(
+                            "成績の履歴に同じ名前の以前の成績があって削除できないので、"
+                            "登録しませんでした。")});
 }
 
 TEST_F(UserRegistryTest, FillsTheListInKeyOrder) {
@@ -576,7 +591,34 @@ TEST_F(DeleteUserTest, AFailedSaveKeepsTheUser) {
   Delete(0);
   EXPECT_EQ(Profile(), noUser2);
   EXPECT_TRUE(HasRecordFile("a"));
-  EXPECT_TRUE(fakes.history.deletedUsers.empty());
+  // The history goes first: a save that fails leaves the user registered
+  // without history, never a history under a name free to register.
+  EXPECT_EQ(fakes.history.deletedUsers, (std::vector<std::string>{"b", "a"}));
+}
+
+// The deletion's one save also takes the name out of lastuser, so that a
+// start after a cut before the close does not make it current again; a
+// lastuser naming another user stays.
+TEST_F(DeleteUserTest, TheLastUserGoesInTheSameSaveWhenItIsTheDeletedName) {
+  for (const char* last : {"b", "a"}) {
+    WriteProfile("lastuser=" + std::string(last) + "\r\n" + Users({"a", "b", "c"}));
+    list.items = {"a", "b", "c"};
+    Delete(1);
+    const std::string kept = std::string(last) == "b" ? "" : last;
+    EXPECT_EQ(Profile(), "lastuser=" + kept + "\r\n" + Users({"a", "c"})) << last;
+  }
+}
+
+TEST_F(DeleteUserTest, AHistoryThatCannotBeClearedKeepsTheUserWhole) {
+  const std::string before = Profile();
+  fakes.history.deletionFails = true;
+  Delete(1);
+  ASSERT_EQ(dialogMessages.shown.size(), 2u);
+  EXPECT_EQ(dialogMessages.shown[1].text,
+            Sjis("成績の履歴から削除できないので、使用者の登録を削除しませんでした。"));
+  EXPECT_EQ(list.items, (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(Profile(), before);
+  EXPECT_TRUE(HasRecordFile("b"));
 }
 
 TEST_F(DeleteUserTest, KeepsARecordFileAnotherUserStillUses) {

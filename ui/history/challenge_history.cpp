@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 
 #include "base/cp932.h"
@@ -128,13 +129,16 @@ bool StartDirectoryHistory::StoreKept() {
   return pending_.empty();
 }
 
-void StartDirectoryHistory::DeleteUser(const std::string& user) {
+bool StartDirectoryHistory::DeleteUser(const std::string& user) {
   std::erase_if(pending_,
                 [&user](const FinishedChallenge& challenge) { return challenge.user == user; });
-  if (Use("history of the deleted user not removed",
-          [&user](HistoryStore& store) { store.DeleteUser(user); })) {
-    emit Changed();
+  if (!store_ && !std::filesystem::exists(databasePath_())) return true;
+  if (!Use("history of the user not removed",
+           [&user](HistoryStore& store) { store.DeleteUser(user); })) {
+    return false;
   }
+  emit Changed();
+  return true;
 }
 
 }  // namespace tamoro

@@ -39,8 +39,9 @@ class StartDirectoryHistory : public QObject, public ChallengeHistory {
   // Stores the challenges kept from failed stores, then this one; what
   // cannot be stored now is kept, in order.
   void Store(const FinishedChallenge& challenge) override;
-  // Forgets the user's challenges, those kept in memory too.
-  void DeleteUser(const std::string& user) override;
+  // Forgets the user's challenges, those kept in memory too; true at once
+  // when there is no database yet.
+  bool DeleteUser(const std::string& user) override;
   // Stores the challenges kept from failed stores, as the window closes;
   // what still fails is told on standard error (and is lost once the
   // window is gone).

@@ -138,9 +138,10 @@ class ChallengeHistoryTest : public QObject {
     QSignalSpy changed(&history, &StartDirectoryHistory::Changed);
     const QByteArray said = StandardErrorOf(dir_->filePath("stderr.txt"), [&history] {
       history.Store(Challenge("taro", 100));
-      history.DeleteUser("taro");
+      QVERIFY(history.DeleteUser("taro"));
     });
-    QCOMPARE(said.count("tamoro: history not opened: " + QByteArray(path.c_str())), 2);
+    // The deletion opens nothing where no database is: there is nothing to delete.
+    QCOMPARE(said.count("tamoro: history not opened: " + QByteArray(path.c_str())), 1);
     QCOMPARE(messages.shown.size(), std::size_t{1});
     QCOMPARE(changed.count(), 0);
     QCOMPARE(history.Opened(), nullptr);
@@ -299,7 +300,8 @@ class ChallengeHistoryTest : public QObject {
       history.Store(Challenge("taro", 100));
       history.Store(Challenge("hana", 200));
       history.Store(Challenge("taro", 300));
-      history.DeleteUser("taro");
+      // The kept ones go, the stored ones cannot now: the deletion says so.
+      QVERIFY(!history.DeleteUser("taro"));
       history.StorePending();
     });
     QVERIFY2(said.contains("tamoro: 1 finished challenge not stored in the history\n"), said);
