@@ -354,9 +354,9 @@ TEST_F(UserRegistryTest, NoNameIsRegisteredWhileItsEarlierHistoryCannotBeCleared
   EXPECT_EQ(Profile(), Users({"bob"}));
   EXPECT_FALSE(HasRecordFile("carol"));
   EXPECT_EQ(engine.Statistics().CurrentUser, "");
-  EXPECT_EQ(Warnings(), std::vector<std::string>{Sjis(
-                            "成績の履歴に同じ名前の以前の成績があって削除できないので、"
-                            "登録しませんでした。")});
+  EXPECT_EQ(Warnings(), std::vector<std::string>{
+                            Sjis("成績の履歴に同じ名前の以前の成績があって削除できないので、"
+                                 "登録しませんでした。")});
 }
 
 TEST_F(UserRegistryTest, FillsTheListInKeyOrder) {
