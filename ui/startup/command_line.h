@@ -5,6 +5,8 @@
 // The command line of the `tamoro` program: --help and --version print
 // their text and end the program before it chooses its start directory,
 // opens a window or touches a file, and any other argument is refused.
+// The help is in Japanese where the locale of messages is a Japanese UTF-8
+// one, as the manual page is, and in English otherwise.
 // With no argument the program starts as usual.
 #pragma once
 

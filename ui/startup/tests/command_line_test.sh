@@ -52,6 +52,43 @@ check 2 err "tamoro: too many arguments" --help extra
 check 2 err "tamoro: too many arguments" --version --version
 check 2 err "tamoro: unexpected argument ''" ''
 
+# The help's language follows the locale of messages as setlocale picks it
+# (LC_ALL, LC_MESSAGES, LANG; the first that is set and not empty): Japanese
+# only for a Japanese locale in UTF-8.
+# help_under FIRST_LINE VAR=VALUE...
+help_under() {
+  first=$1
+  shift
+  line=$(cd "$tmp/cwd" && env -i HOME="$tmp/home" PATH=/usr/bin:/bin "$@" "$program" --help | head -n 1)
+  [ "$line" = "$first" ] || fail "tamoro --help under $*: begins: $line"
+}
+japanese='使い方: tamoro [--help | --version]'
+help_under "$japanese" LANG=ja_JP.UTF-8
+help_under "$japanese" LANG=ja_JP.utf8
+help_under "$japanese" LANG=ja.UTF-8
+help_under "$japanese" LANG=ja_JP.UTF-8@cjk
+help_under "$japanese" LANG=C LC_MESSAGES=ja_JP.UTF-8
+help_under "$japanese" LC_ALL=ja_JP.UTF-8 LC_MESSAGES=C
+help_under "$japanese" LC_ALL= LANG=ja_JP.UTF-8
+help_under "$usage" LC_ALL=C LANG=ja_JP.UTF-8
+help_under "$usage" LC_MESSAGES=C.UTF-8 LANG=ja_JP.UTF-8
+help_under "$usage" LANG=ja_JP.eucJP
+help_under "$usage" LANG=ja_JP
+help_under "$usage" LANG=jam_JM.UTF-8
+help_under "$usage" LANG=de_DE.UTF-8
+help_under "$usage"
+
+# Both helps name the files the program keeps, in lines that fit a terminal
+# of 80 columns.
+for lang in C ja_JP.UTF-8; do
+  env -i LANG=$lang "$program" --help >"$tmp/help"
+  for file in ZANPEL.INI .ZNP history.sqlite kana.txt chara.wav; do
+    grep -qF "$file" "$tmp/help" || fail "tamoro --help under LANG=$lang names no $file"
+  done
+  width=$(LC_ALL=C.UTF-8 wc -L <"$tmp/help")
+  [ "$width" -le 80 ] || fail "tamoro --help under LANG=$lang: a line of $width columns"
+done
+
 # Help that cannot be written is an error, not a silent success.
 rc=0
 "$program" --help >/dev/full 2>/dev/null || rc=$?
