@@ -71,6 +71,9 @@ int TTypingApp::Run(SingleCopyLock& lock) {
   QTimer::singleShot(0, this, &TTypingApp::Started);
   QTimer::singleShot(0, this, &TTypingApp::ListenForSecondStarts);
   const int exitCode = exec();
+  // Both files are written: a display loss from now on ends the program at
+  // once, with nothing left behind.
+  ReleaseRuntimeFiles();
   SettleDisplayLoss(exitCode);
   return exitCode;
 }
@@ -105,16 +108,20 @@ void TTypingApp::RaiseMainWindow(const LaunchToken& token) {
 // does, once. A close signal that has arrived is honoured as such (exit code
 // 0); without one the program ends with 1, as Qt would have ended it. Before
 // the window is set up the settings are only partly read, and nothing is
-// written. The end skips the destructors, so the socket for second starts
-// and the lock file are removed here, as a normal end removes them.
+// written. The end skips the destructors, so the runtime files go here.
 int TTypingApp::CloseForLostDisplay() {
   if (setUp_ && !windowClosed_) {
     mainWindow_->CanClose(TPracticeWindow::StoreFailures::OnStandardError);
   }
+  ReleaseRuntimeFiles();
+  return CloseSignals::Arrived() || windowClosed_ || closeRequested_ ? 0 : 1;
+}
+
+// The socket for second starts and the lock file go, as at a normal end.
+void TTypingApp::ReleaseRuntimeFiles() {
   delete raiseRequests_;
   raiseRequests_ = nullptr;
   lock_->Release();
-  return CloseSignals::Arrived() || windowClosed_ || closeRequested_ ? 0 : 1;
 }
 
 // Before the window is set up a request can only come while a start-up

@@ -43,6 +43,7 @@ class TTypingApp : public QApplication {
   void InitMainWindow();
   void RequestClose();
   int CloseForLostDisplay();
+  void ReleaseRuntimeFiles();
   void ListenForSecondStarts();
   void RaiseMainWindow(const LaunchToken& token);
 
