@@ -79,6 +79,10 @@ void PracticeEngine::Finish() {
   Ports().display.SetMissText(DecimalText(challenge_.MissCount) + "/" +
                               DecimalText(options_.TargetCount));
   Ports().history.Store(FinishedNow());
+  // The record file is stored at every close whatever endsave says; stored
+  // here as well, a crash or a kill later in the session loses none of its
+  // figures. A failure is told by the close, which stores it again.
+  static_cast<void>(WriteRecordFile());
   if (CurrentCourse() == Course::Lesson) NextLesson(verdict);
 }
 

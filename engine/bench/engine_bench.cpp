@@ -3,9 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Cost of the typing challenge on a display that draws nothing: one correct
-// keystroke, and one whole 40-character challenge with its verdict, ranking
-// and average.
+// keystroke, one whole 40-character challenge with its verdict, ranking,
+// average and the record file stored in a start directory of its own, and
+// that store alone.
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include "engine/practice_engine.h"
 #include "engine/tests/fake_ports.h"
@@ -51,9 +55,26 @@ struct BenchPorts {
   }
 };
 
+// A start directory for one benchmark, removed after it.
+class StartDir {
+ public:
+  StartDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "engine-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    path_ = pattern;
+  }
+  ~StartDir() { std::filesystem::remove_all(path_); }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 // An engine ready to start a Vexla challenge of `target` characters on a
-// random line, with enough history that the verdict runs the course test.
-void MakeReady(PracticeEngine& engine, std::int16_t target) {
+// random line, with enough history that the verdict runs the course test;
+// its user's record file goes to `startDir`.
+void MakeReady(PracticeEngine& engine, std::int16_t target, const StartDir& startDir) {
+  engine.SetStartDir(startDir.Path());
   const std::string text = "asdfghjkl;qwertyuiopzxcvbnm,./";
   PracticeState ready = engine.State();
   std::copy(text.begin(), text.end(), ready.text.PracticeText.begin());
@@ -74,7 +95,8 @@ std::uint8_t Expected(const PracticeEngine& engine) {
 void BM_HitKeystroke(benchmark::State& state) {
   BenchPorts ports;
   PracticeEngine engine(ports.Ports());
-  MakeReady(engine, 32767);
+  const StartDir dir;
+  MakeReady(engine, 32767, dir);
   engine.WMChar(' ');
   for (auto _ : state) {
     engine.WMChar(Expected(engine));
@@ -90,7 +112,8 @@ BENCHMARK(BM_HitKeystroke);
 void BM_WholeChallenge(benchmark::State& state) {
   BenchPorts ports;
   PracticeEngine engine(ports.Ports());
-  MakeReady(engine, 40);
+  const StartDir dir;
+  MakeReady(engine, 40, dir);
   for (auto _ : state) {
     engine.WMChar(' ');
     for (int i = 0; i < 40; ++i) {
@@ -102,6 +125,19 @@ void BM_WholeChallenge(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WholeChallenge);
+
+// What a finish adds by storing the record file: a whole-file replacement
+// (write, fsync, rename) of 2040 bytes.
+void BM_RecordFileAtFinish(benchmark::State& state) {
+  BenchPorts ports;
+  PracticeEngine engine(ports.Ports());
+  const StartDir dir;
+  MakeReady(engine, 40, dir);
+  for (auto _ : state) {
+    if (!engine.WriteRecordFile()) state.SkipWithError("record file not stored");
+  }
+}
+BENCHMARK(BM_RecordFileAtFinish)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tamoro

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/record_file.h"
 #include "engine/tests/arrange_state.h"
 #include "engine/tests/engine_fixture.h"
 
@@ -54,6 +57,21 @@ TEST_F(FinishedChallengeTest, AFinishStoresOneEntryWithTheChallengesOwnFigures) 
   // The table holds the same figures on top of what it held.
   EXPECT_EQ(engine.Statistics().StatsTable[CharRow('A')], (std::array<std::uint32_t, 3>{8, 8, 12}));
   EXPECT_EQ(engine.Statistics().StatsTable[CharRow('B')], (std::array<std::uint32_t, 3>{1, 2, 2}));
+}
+
+// The record file is stored at the finish as well as at the close, so that
+// a crash later in the session loses none of its figures.
+TEST_F(FinishedChallengeTest, AFinishStoresTheRecordFileWithItsFigures) {
+  LoadLetters(20);
+  engine.SetCurrentUser("abcdef");
+  engine.WMChar(' ');
+  TypeCorrectly(19);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("abcd.ZNP"))) << "stored before the finish";
+  TypeCorrectly(1);
+  StatsTableCells stored{};
+  EXPECT_EQ(DecodeRecordRows(TempDir::Read(dir.File("abcd.ZNP")), stored), kStatsRows);
+  EXPECT_EQ(stored, engine.Statistics().StatsTable);
+  EXPECT_EQ(stored[CharRow('T')], (std::array<std::uint32_t, 3>{1, 0, 0}));
 }
 
 TEST_F(FinishedChallengeTest, EachEntryHoldsOnlyItsOwnChallenge) {
