@@ -35,11 +35,43 @@ TEST(UnlockRule, KnownOverTheLastFiftyExpectedKeystrokes) {
       {"old slow challenge beyond the last 50",
        {Typed(30, 0, 5), Typed(20, 0, 5), Typed(80, 0, 30)},
        true},
-      {"recent misses", {Typed(20, 5, 5), Typed(30, 0, 5), Typed(100, 0, 5)}, false},
+      {"10 % misses never make a key known", {Typed(45, 5, 5)}, false},
+      // Once known, a key stays known until it clearly falls behind.
+      {"a known key keeps through 10 % misses",
+       {Typed(20, 5, 5), Typed(30, 0, 5), Typed(100, 0, 5)},
+       true},
+      {"a known key is lost over 15 % misses", {Typed(42, 8, 5), Typed(100, 0, 5)}, false},
+      {"a known key keeps at 1.5 times the target", {Typed(50, 0, 15), Typed(100, 0, 5)}, true},
+      {"a known key is lost at 1.6 times the target", {Typed(50, 0, 16), Typed(100, 0, 5)}, false},
+      {"lost, then known again", {Typed(50, 0, 5), Typed(50, 0, 16), Typed(100, 0, 5)}, true},
       {"the challenge that reaches 50 counts whole", {Typed(40, 0, 5), Typed(20, 0, 30)}, false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsKnown(c.newestFirst, rule), c.known) << c.what;
   EXPECT_TRUE(IsKnown({Typed(50, 0, 15)}, KnownRule{.targetTenths = 15}));
+}
+
+TEST(UnlockRule, JudgementSaysWhatAKeyLacks) {
+  const KnownRule rule;
+  struct Case {
+    const char* what;
+    std::vector<KeyFigures> newestFirst;
+    Lack lack;
+    std::uint64_t toJudge;
+    bool learnt;
+  } cases[] = {
+      {"never typed", {}, Lack::Keystrokes, 50, false},
+      {"12 keystrokes", {Typed(10, 2, 5)}, Lack::Keystrokes, 38, false},
+      {"misses before time", {Typed(40, 10, 30)}, Lack::Misses, 0, false},
+      {"slow", {Typed(50, 0, 12)}, Lack::Time, 0, false},
+      {"known", {Typed(50, 0, 5)}, Lack::Nothing, 0, true},
+      {"lost, and learnt before", {Typed(40, 10, 5), Typed(50, 0, 5)}, Lack::Misses, 0, true},
+  };
+  for (const Case& c : cases) {
+    const KeyJudgement j = JudgeKey(c.newestFirst, rule);
+    EXPECT_EQ(j.lack, c.lack) << c.what;
+    EXPECT_EQ(j.keystrokesToJudge, c.toJudge) << c.what;
+    EXPECT_EQ(j.learnt, c.learnt) << c.what;
+  }
 }
 
 TEST(UnlockRule, StepGrowsWhenEveryUnlockedKeyIsKnown) {
@@ -67,6 +99,11 @@ TEST(UnlockRule, StepGrowsWhenEveryUnlockedKeyIsKnown) {
        1,
        "j",
        'f'},
+      {"f slower but not clearly behind: step 3 stays",
+       {{'f', {slow, good}}, {'j', {good}}, {'d', {good}}, {'k', {good}}},
+       3,
+       "fjdk",
+       's'},
       {"the weaker of two unknown keys", {{'f', {slow}}, {'j', {Typed(60, 20, 6)}}}, 1, "", 'j'},
       {"the slower of two", {{'f', {Typed(60, 0, 30)}}, {'j', {slow}}}, 1, "", 'f'},
   };
@@ -77,6 +114,17 @@ TEST(UnlockRule, StepGrowsWhenEveryUnlockedKeyIsKnown) {
     EXPECT_EQ(p.knownKeys, c.known) << c.what;
     EXPECT_EQ(p.weakest, c.weakest) << c.what;
   }
+}
+
+TEST(UnlockRule, AFallBackNamesTheKeyLostAndKeepsWhatWasLearnt) {
+  const KeyFigures good = Typed(60, 1, 6), missing = Typed(10, 40, 5);
+  const LessonProgress p = ProgressOf(
+      LessonPath::Romaji,
+      {{'f', {good}}, {'j', {missing, good}}, {'d', {good}}, {'k', {Typed(5, 0, 5)}}}, KnownRule{});
+  EXPECT_EQ(p.step, 1);
+  EXPECT_EQ(p.fallenKey, 'j');
+  EXPECT_EQ(p.learntKeys, "fjd");
+  EXPECT_EQ(ProgressOf(LessonPath::Romaji, {{'f', {good}}}, KnownRule{}).fallenKey, 0);
 }
 
 TEST(UnlockRule, LastStepStaysWhenEverythingIsKnown) {

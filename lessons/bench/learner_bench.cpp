@@ -1,0 +1,206 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The rule that unlocks keys, measured against simulated learners whose
+// true skill is known: thousands of lessons of one line (the custom
+// course's count of 20) typed on the kana path as the engine counts them.
+//
+// A learner's skill grows with practice, per key: the miss rate falls from
+// 23 % to 1 % and the time per key from 1.65 s to 0.4 s, each by
+// exp(-keystrokes / pace); a quarter of the keys are hard (twice the pace).
+// A miss is a slip to a neighbouring key and adds half a second to the next
+// hit (the engine times a hit from the hit before it); each challenge
+// starts with a pause of 1 to 3 s before its first key. The engine's tenths
+// of a second are kept: a hit's time is the whole ticks since the last hit.
+//
+// Printed: wrong fall-backs of a learner better than the target (3 % misses
+// and 0.7 s from the start) per 1,000 lessons; the keystrokes of a key from
+// the moment the growing learner's true skill passes the target until the
+// rule knows it (median); and the keystrokes until the home row (the first
+// 7 steps) and the whole path are known (median over the learners).
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "lessons/lesson_planner.h"
+#include "lessons/text_generator.h"
+#include "lessons/unlock_rule.h"
+
+namespace tamoro::lessons {
+namespace {
+
+constexpr LessonPath kPath = LessonPath::Kana;
+constexpr int kLineCells = 20;
+constexpr std::size_t kKeptChallenges = 100;  // as the window reads the history
+constexpr int kHomeRowSteps = 7;
+
+struct Skill {
+  double firstMiss, lastMiss, firstSeconds, lastSeconds, pace;
+};
+
+class Learner {
+ public:
+  Learner(Skill skill, std::mt19937& random) : skill_(skill), random_(&random) {}
+
+  double Miss(unsigned char key) const { return Now(key, skill_.firstMiss, skill_.lastMiss); }
+  double Seconds(unsigned char key) const {
+    return Now(key, skill_.firstSeconds, skill_.lastSeconds);
+  }
+  bool MeetsTarget(unsigned char key, const KnownRule& rule) const {
+    return Miss(key) <= rule.maxMissRate && Seconds(key) * 10 <= rule.targetTenths;
+  }
+  long Practised(unsigned char key) const {
+    const auto it = practised_.find(key);
+    return it == practised_.end() ? 0 : it->second;
+  }
+
+  // One challenge of `line`: each key's figures as the engine counts them.
+  std::map<unsigned char, KeyFigures> Type(const std::string& line) {
+    std::map<unsigned char, KeyFigures> figures;
+    std::uniform_real_distribution<double> unit(0, 1);
+    std::uniform_real_distribution<double> pause(1.0, 3.0);
+    std::lognormal_distribution<double> spread(-0.03, 0.25);
+    double seconds = pause(*random_);
+    long lastHitTick = 0;
+    for (char c : line) {
+      const auto key = static_cast<unsigned char>(c);
+      KeyFigures& f = figures[key];
+      while (key != ' ' && unit(*random_) < Miss(key)) {
+        ++f.misses;
+        ++practised_[key];
+        seconds += 0.5;
+      }
+      seconds += key == ' ' ? 0.25 : Seconds(key) * spread(*random_);
+      const long tick = static_cast<long>(seconds * 10);
+      ++f.hits;
+      f.hitTicks += static_cast<std::uint32_t>(tick - lastHitTick);
+      lastHitTick = tick;
+      if (key != ' ') ++practised_[key];
+    }
+    return figures;
+  }
+
+ private:
+  double Now(unsigned char key, double first, double last) const {
+    const double pace = skill_.pace * (IsHard(key) ? 2 : 1);
+    return last + (first - last) * std::exp(-static_cast<double>(Practised(key)) / pace);
+  }
+  static bool IsHard(unsigned char key) { return key % 4 == 0; }
+
+  Skill skill_;
+  std::mt19937* random_;
+  std::map<unsigned char, long> practised_;
+};
+
+// The first line of the lesson's text as the engine shows it.
+using LineMaker = std::function<std::string(const LessonProgress&, std::mt19937&)>;
+
+struct Session {
+  long lessons = 0;
+  long keystrokes = 0;
+  long fallBacks = 0;
+  long homeRowAt = -1;  // keystrokes when the home row was known
+  long pathAt = -1;     // keystrokes when every key was known
+  std::vector<long> lateness;  // per key: keystrokes from true skill to known
+};
+
+Session Run(Skill skill, const KnownRule& rule, const LineMaker& line, long lessons,
+            std::mt19937& random) {
+  Learner learner(skill, random);
+  KeyHistories histories;
+  Session session;
+  std::map<unsigned char, long> passedAt;  // the key's practice when it met the target
+  std::map<unsigned char, bool> known;
+  int step = ProgressOf(kPath, histories, rule).step;
+  for (long n = 0; n < lessons && session.pathAt < 0; ++n) {
+    const LessonProgress progress = ProgressOf(kPath, histories, rule);
+    if (progress.step < step) ++session.fallBacks;
+    step = progress.step;
+    for (char k : progress.unlockedKeys) {
+      const auto key = static_cast<unsigned char>(k);
+      if (learner.MeetsTarget(key, rule)) passedAt.try_emplace(key, learner.Practised(key));
+      const bool isKnown = progress.knownKeys.find(k) != std::string::npos;
+      if (isKnown && !known[key] && passedAt.count(key)) {
+        session.lateness.push_back(learner.Practised(key) - passedAt[key]);
+      }
+      known[key] = isKnown;
+    }
+    if (session.homeRowAt < 0 && step > kHomeRowSteps) session.homeRowAt = session.keystrokes;
+    if (step == StepCount(kPath) && progress.knownKeys.size() == progress.unlockedKeys.size()) {
+      session.pathAt = session.keystrokes;
+    }
+    const std::string typed = line(progress, random);
+    for (const auto& [key, figures] : learner.Type(typed)) {
+      std::vector<KeyFigures>& history = histories[key];
+      history.insert(history.begin(), figures);
+      if (history.size() > kKeptChallenges) history.pop_back();
+      if (key != ' ') session.keystrokes += figures.hits + figures.misses;
+    }
+    ++session.lessons;
+  }
+  return session;
+}
+
+long Median(std::vector<long> values) {
+  if (values.empty()) return -1;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+}  // namespace tamoro::lessons
+
+int main() {
+  using namespace tamoro::lessons;
+  const std::optional<WordList> list = ReadWordList(TAMORO_WORD_LIST);
+  if (!list) {
+    std::fprintf(stderr, "learner_bench: cannot read %s\n", TAMORO_WORD_LIST);
+    return 1;
+  }
+  const KnownRule rule;
+  TextGenerator generator(kPath, list->Of(kPath));
+  const LineMaker line = [&generator](const LessonProgress& p, std::mt19937& random) {
+    std::string text;
+    for (const LessonWord& w : generator.Generate(p.unlockedKeys, p.weakest, random)) text += w.text;
+    std::uniform_int_distribution<std::size_t> pick(0, text.size() - 1);
+    std::string cells;
+    for (int i = 0; i < kLineCells; ++i) cells += text[pick(random)];
+    return cells;
+  };
+  std::mt19937 random(26);
+
+  const Skill better{0.03, 0.03, 0.7, 0.7, 1};
+  long lessons = 0, fallBacks = 0;
+  for (int learner = 0; learner < 20; ++learner) {
+    const Session s = Run(better, rule, line, 1000, random);
+    lessons += s.lessons;
+    fallBacks += s.fallBacks;
+  }
+  std::printf("better than the target: %ld fall-backs in %ld lessons (%.2f per 1,000)\n",
+              fallBacks, lessons, 1000.0 * static_cast<double>(fallBacks) / lessons);
+
+  const Skill growing{0.23, 0.01, 1.65, 0.4, 45};
+  std::vector<long> lateness, homeRow, path;
+  long growingFallBacks = 0, growingLessons = 0;
+  for (int learner = 0; learner < 20; ++learner) {
+    const Session s = Run(growing, rule, line, 5000, random);
+    lateness.insert(lateness.end(), s.lateness.begin(), s.lateness.end());
+    homeRow.push_back(s.homeRowAt < 0 ? 999999 : s.homeRowAt);
+    path.push_back(s.pathAt < 0 ? 999999 : s.pathAt);
+    growingFallBacks += s.fallBacks;
+    growingLessons += s.lessons;
+  }
+  std::printf("growing learner: known %ld keystrokes (median) after true skill passes the target\n",
+              Median(lateness));
+  std::printf("growing learner: home row known at %ld keystrokes, the whole path at %ld (median)\n",
+              Median(homeRow), Median(path));
+  std::printf("growing learner: %ld fall-backs in %ld lessons\n", growingFallBacks,
+              growingLessons);
+  return 0;
+}
