@@ -71,14 +71,19 @@ std::int16_t PracticeEngine::LoadPracticeText() {
   return text_.TextLength;
 }
 
+// A lesson's text is laid out in lines of words, so its spaces are cells
+// to type as well; it holds at most the text's 100 characters.
 void PracticeEngine::TakeLessonText(std::string_view text) {
   text_.TextLength = 0;
-  TakePracticeCharacters(text_, text);
+  for (char c : text.substr(0, kPracticeTextSize)) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if (byte == ' ' || IsPracticeCharacter(byte)) text_.PracticeText[text_.TextLength++] = byte;
+  }
   text_.TextLoaded = text_.TextLength > 0;
   text_.HoldsLesson = true;
   MarkCourse(Course::Lesson);
   options_.TargetCount = DecimalValue(options_.CustomCount);
-  options_.RandomOrder = 1;
+  options_.RandomOrder = 0;
 }
 
 void PracticeEngine::FillLine() {

@@ -8,6 +8,15 @@
 
 namespace tamoro::lessons {
 
+LineDemand DemandOf(LessonPath path, const LessonProgress& progress) {
+  LineDemand demand{
+      progress.unlockedKeys, PathSteps(path)[progress.step - 1], {}, progress.weakest};
+  for (char k : progress.unlockedKeys) {
+    if (progress.knownKeys.find(k) == std::string::npos) demand.learningKeys += k;
+  }
+  return demand;
+}
+
 LessonPlanner::LessonPlanner(std::string wordListPath)
     : wordListPath_(std::move(wordListPath)), random_(std::random_device{}()) {}
 
@@ -24,8 +33,7 @@ std::optional<LessonPlan> LessonPlanner::Plan(LessonPath path, const KnownRule& 
   if (!list_) return std::nullopt;
   LessonPlan plan{ProgressOf(path, histories, rule), {}};
   TextGenerator& generator = path == LessonPath::Kana ? *kana_ : *romaji_;
-  plan.text =
-      JoinWords(generator.Generate(plan.progress.unlockedKeys, plan.progress.weakest, random_));
+  plan.text = LessonText(generator.Generate(DemandOf(path, plan.progress), random_));
   return plan;
 }
 

@@ -19,8 +19,12 @@ namespace tamoro::lessons {
 
 struct LessonPlan {
   LessonProgress progress;
-  std::string text;  // words separated by spaces, practice bytes
+  std::string text;  // LessonText's lines, practice bytes
 };
+
+// What the lines of a lesson at `progress` must hold: the current step's
+// keys, the unlocked keys not known yet, the weakest key.
+LineDemand DemandOf(LessonPath path, const LessonProgress& progress);
 
 class LessonPlanner {
  public:

@@ -4,98 +4,223 @@
 
 #include "lessons/text_generator.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tamoro::lessons {
 namespace {
 
-// Words of the list tried for each place before a made-up word fills it.
-constexpr int kTriesPerWord = 64;
+constexpr int kTriesPerLine = 12;  // lines put together, the best kept
+constexpr int kTriesPerWord = 24;  // words looked at for each place
+constexpr int kShortestWord = 2;
 
-using KeyCounts = std::array<int, 256>;
-
-// Whether the text keeps the weakest key at least twice as frequent as
-// every other key once `word` is added.
-bool KeepsWeakestAhead(const KeyCounts& counts, std::string_view word, unsigned char weakest) {
-  KeyCounts added{};
-  for (char c : word) ++added[static_cast<unsigned char>(c)];
-  const int weakestCount = counts[weakest] + added[weakest];
-  for (char c : word) {
-    const auto key = static_cast<unsigned char>(c);
-    if (key != weakest && 2 * (counts[key] + added[key]) > weakestCount) return false;
-  }
-  return true;
-}
-
-void Count(KeyCounts& counts, std::string_view word) {
-  for (char c : word) ++counts[static_cast<unsigned char>(c)];
+// Keys a made-up word never holds: they belong after a kana of their own
+// (voicing marks, small kana, the long vowel mark).
+bool FollowsAKana(char key) {
+  static const std::string kFollowers = "\xde\xdf\xa7\xa8\xa9\xaa\xab\xac\xad\xae\xaf\xb0";
+  return kFollowers.find(key) != std::string::npos;
 }
 
 }  // namespace
 
-std::string JoinWords(const std::vector<LessonWord>& words) {
+// How many more of each key a line still needs.
+struct TextGenerator::Need {
+  std::array<int, 256> count{};
+
+  static Need Of(const LineDemand& demand, int room) {
+    Need need;
+    const std::size_t learning = demand.learningKeys.size();
+    const int share = learning > 3 ? room / static_cast<int>(learning + 1) : (room + 3) / 4;
+    auto want = [&need](char key, int n) {
+      int& c = need.count[static_cast<unsigned char>(key)];
+      c = std::max(c, n);
+    };
+    for (char k : demand.stepKeys) want(k, 1);
+    for (char k : demand.learningKeys) want(k, share);
+    want(static_cast<char>(demand.weakest), 2);
+    if (demand.weakestKnown != 0) want(static_cast<char>(demand.weakestKnown), 1);
+    return need;
+  }
+  int Total() const {
+    int total = 0;
+    for (int c : count) total += c;
+    return total;
+  }
+  // How many keystrokes of `word` meet a need.
+  int Met(std::string_view word) const {
+    std::array<int, 256> left = count;
+    int met = 0;
+    for (char c : word) {
+      int& n = left[static_cast<unsigned char>(c)];
+      if (n > 0) {
+        --n;
+        ++met;
+      }
+    }
+    return met;
+  }
+  void Take(std::string_view word) {
+    for (char c : word) {
+      int& n = count[static_cast<unsigned char>(c)];
+      if (n > 0) --n;
+    }
+  }
+  // A key still needed, picked at random by how much it is needed.
+  std::optional<char> Pick(std::mt19937& random) const {
+    const int total = Total();
+    if (total == 0) return std::nullopt;
+    int at = std::uniform_int_distribution<int>(0, total - 1)(random);
+    for (int key = 0; key < 256; ++key) {
+      at -= count[key];
+      if (at < 0) return static_cast<char>(key);
+    }
+    return std::nullopt;
+  }
+};
+
+std::string LessonText(const std::vector<LessonLine>& lines) {
   std::string text;
-  for (const LessonWord& w : words) {
-    if (!text.empty()) text += ' ';
-    text += w.text;
+  for (const LessonLine& line : lines) {
+    std::string cells = text.empty() ? " " : "";
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (i > 0) cells += ' ';
+      cells += line[i].text;
+    }
+    cells.resize(kLessonLineCells, ' ');
+    text += cells;
   }
   return text;
 }
 
-void TextGenerator::Prepare(std::size_t unlockedCount, unsigned char weakest) {
-  if (preparedCount_ == unlockedCount && preparedWeakest_ == weakest) return;
+void TextGenerator::Prepare(std::size_t unlockedCount) {
+  if (preparedCount_ == unlockedCount && !holding_.empty()) return;
   preparedCount_ = unlockedCount;
-  preparedWeakest_ = weakest;
-  candidates_.clear();
-  const int at = KeyPosition(path_, weakest);
-  if (at < 0) return;
-  const std::uint64_t bit = std::uint64_t{1} << at;
+  holding_.assign(unlockedCount, {});
   const std::size_t within = words_->WordsWithin(unlockedCount);
   for (std::size_t i = 0; i < within; ++i) {
-    if (words_->KeyMask(i) & bit) candidates_.push_back(static_cast<std::uint32_t>(i));
+    const std::uint64_t mask = words_->KeyMask(i);
+    for (std::size_t at = 0; at < unlockedCount; ++at) {
+      if (mask & (std::uint64_t{1} << at)) holding_[at].push_back(static_cast<std::uint32_t>(i));
+    }
   }
 }
 
-// The weakest key, another unlocked key, the weakest key again (shorter when
-// the room is smaller): twice as many of the weakest key as of any other.
-LessonWord TextGenerator::MadeUpWord(const std::string& unlockedKeys, unsigned char weakest,
-                                     int room, std::mt19937& random) const {
-  const char focus = static_cast<char>(weakest);
-  std::string others;
-  for (char k : unlockedKeys) {
-    if (k != focus) others += k;
+std::vector<LessonLine> TextGenerator::Generate(const LineDemand& demand, std::mt19937& random) {
+  Prepare(demand.unlockedKeys.size());
+  std::vector<LessonLine> lines;
+  for (int i = 0; i < kLessonLines; ++i) {
+    lines.push_back(MakeLine(demand, i == 0 ? kLessonLineCells - 1 : kLessonLineCells, random));
   }
-  std::string word(1, focus);
-  if (room >= 3 && !others.empty()) {
-    std::uniform_int_distribution<std::size_t> pick(0, others.size() - 1);
-    word += others[pick(random)];
-  }
-  if (room >= 2) word += focus;
-  return LessonWord{word, true};
+  return lines;
 }
 
-std::vector<LessonWord> TextGenerator::Generate(const std::string& unlockedKeys,
-                                                unsigned char weakest, std::mt19937& random) {
-  Prepare(unlockedKeys.size(), weakest);
-  std::vector<LessonWord> words;
-  KeyCounts counts{};
-  int room = kLessonTextCharacters;
-  while (room >= 2) {
+// The best of a few tries: the fewest needs unmet, then the fewest made-up
+// cells, then the fewest blank cells at its end.
+LessonLine TextGenerator::MakeLine(const LineDemand& demand, int room, std::mt19937& random) const {
+  LessonLine best;
+  long bestScore = -1;
+  for (int t = 0; t < kTriesPerLine && bestScore != 0; ++t) {
+    LessonLine line = TryLine(demand, room, random);
+    Need need = Need::Of(demand, room);
+    long madeUp = 0, cells = -1;
+    for (const LessonWord& w : line) {
+      need.Take(w.text);
+      madeUp += w.madeUp ? static_cast<long>(w.text.size()) : 0;
+      cells += static_cast<long>(w.text.size()) + 1;
+    }
+    const long score = need.Total() * 10000L + madeUp * 100 + (room - std::max(cells, 0L));
+    if (bestScore < 0 || score < bestScore) {
+      bestScore = score;
+      best = std::move(line);
+    }
+  }
+  return best;
+}
+
+// Word after word, each the one of a few looked at that meets the most of
+// what the line still needs for its length; a made-up word where none fits.
+LessonLine TextGenerator::TryLine(const LineDemand& demand, int room, std::mt19937& random) const {
+  LessonLine line;
+  Need need = Need::Of(demand, room);
+  const std::size_t within = words_->WordsWithin(demand.unlockedKeys.size());
+  int left = room;
+  while (true) {
+    const int fits = line.empty() ? left : left - 1;  // a space before every word but the first
+    if (fits < kShortestWord) break;
+    // Once the needs are met, the room left goes to words of the keys
+    // still to learn.
+    std::optional<char> key = need.Pick(random);
+    if (!key && !demand.learningKeys.empty()) {
+      key = demand.learningKeys[std::uniform_int_distribution<std::size_t>(
+          0, demand.learningKeys.size() - 1)(random)];
+    }
+    const int at = key ? KeyPosition(path_, static_cast<unsigned char>(*key)) : -1;
+    const std::vector<std::uint32_t>* pool =
+        at >= 0 && static_cast<std::size_t>(at) < holding_.size() ? &holding_[at] : nullptr;
     std::optional<std::string_view> chosen;
-    if (!candidates_.empty()) {
-      std::uniform_int_distribution<std::size_t> pick(0, candidates_.size() - 1);
-      for (int t = 0; t < kTriesPerWord && !chosen; ++t) {
-        const std::string_view w = words_->Word(candidates_[pick(random)]);
-        if (static_cast<int>(w.size()) <= room && KeepsWeakestAhead(counts, w, weakest)) chosen = w;
+    double chosenValue = -1;
+    for (int t = 0; t < kTriesPerWord; ++t) {
+      std::size_t index = 0;
+      if (pool && !pool->empty()) {
+        index = (*pool)[std::uniform_int_distribution<std::size_t>(0, pool->size() - 1)(random)];
+      } else if (within > 0) {
+        index = std::uniform_int_distribution<std::size_t>(0, within - 1)(random);
+      } else {
+        break;
+      }
+      const std::string_view w = words_->Word(index);
+      const int length = static_cast<int>(w.size());
+      // A word that leaves too little room for another leaves blanks at the
+      // end of the line: taken only when the first half of the tries fail.
+      const int rest = fits - length;
+      if (rest < 0 || (rest > 0 && rest <= kShortestWord && t < kTriesPerWord / 2)) continue;
+      // The needs left must still fit the room left, at the one cell of
+      // two that made-up words give them at least.
+      const int after = need.Total() - need.Met(w);
+      if (after > 0 && (rest <= kShortestWord || 2 * after > rest - 1)) continue;
+      const double value = (need.Met(w) + 0.5) / length + (length == fits ? 0.25 : 0);
+      if (value > chosenValue) {
+        chosenValue = value;
+        chosen = w;
       }
     }
-    LessonWord word = chosen ? LessonWord{std::string(*chosen), false}
-                             : MadeUpWord(unlockedKeys, weakest, room, random);
-    Count(counts, word.text);
-    room -= static_cast<int>(word.text.size());
-    words.push_back(std::move(word));
+    LessonWord word;
+    if (chosen) {
+      word = LessonWord{std::string(*chosen), false};
+    } else {
+      word = MadeUpWord(demand, need, fits, random);
+      if (word.text.empty()) break;
+    }
+    need.Take(word.text);
+    left -= static_cast<int>(word.text.size()) + (line.empty() ? 0 : 1);
+    line.push_back(std::move(word));
   }
-  return words;
+  return line;
+}
+
+// The needed key and another key by turns, three cells (ﾏﾊﾏ) or, when no
+// other word would fit after it, the whole room; a key that follows a kana
+// comes second (ﾊｩﾊｩ).
+LessonWord TextGenerator::MadeUpWord(const LineDemand& demand, const Need& need, int fits,
+                                     std::mt19937& random) const {
+  auto any = [&demand, &random] {
+    return demand.unlockedKeys[std::uniform_int_distribution<std::size_t>(
+        0, demand.unlockedKeys.size() - 1)(random)];
+  };
+  const char key = need.Pick(random).value_or(any());
+  // Another needed key where there is one, any other key otherwise.
+  auto fitsBeside = [key](char c) { return c != 0 && c != key && !FollowsAKana(c); };
+  char other = 0;
+  for (int t = 0; t < 8 && !fitsBeside(other); ++t) other = need.Pick(random).value_or(0);
+  for (int t = 0; t < 8 && !fitsBeside(other); ++t) other = any();
+  if (!fitsBeside(other)) other = demand.unlockedKeys[0];
+  const bool follows = FollowsAKana(key);
+  const int shortest = follows ? 4 : 3;
+  // The whole room when what the word leaves could hold no other word.
+  const int length = fits - shortest <= kShortestWord ? fits : shortest;
+  std::string text;
+  for (int i = 0; i < length; ++i) text += (i % 2 == 0) != follows ? key : other;
+  return LessonWord{text, true};
 }
 
 }  // namespace tamoro::lessons

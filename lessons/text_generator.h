@@ -2,13 +2,24 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The practice text of a lesson: real words made only of the unlocked keys,
-// chosen so that the weakest key occurs at least twice as often as any other
-// key of the text; short made-up words of unlocked keys fill in where no
-// word of the list fits.
+// The practice text of a lesson, laid out as the engine shows it in text
+// order: five lines of 20 cells, real words of the unlocked keys separated
+// by single spaces, a line ending between words (the rest of it spaces).
+// The first line opens with a space, which the learner types after the
+// space that starts the challenge: the pause before the first keystroke
+// then falls on it and on no key of the path.
+//
+// Every line holds each key of the current step; each key still to learn
+// fills at least a quarter of the line (their shares split the line when
+// there are more than three), the weakest key comes back at least twice and
+// the weakest of the known keys at least once, so that both are judged
+// again soon.
+// A line is put together from real words that hold the keys it still needs;
+// short made-up words of those keys fill in only where no real word does.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,39 +29,49 @@
 
 namespace tamoro::lessons {
 
-// At most this many practice characters (spaces not counted), as many as a
-// practice text holds.
-inline constexpr int kLessonTextCharacters = 100;
+inline constexpr int kLessonLineCells = 20;
+inline constexpr int kLessonLines = 5;  // 100 cells, as many as a practice text holds
 
 struct LessonWord {
   std::string text;
   bool madeUp = false;  // a fill-in, not a word of the list
 };
 
-// The words of a text joined with spaces.
-std::string JoinWords(const std::vector<LessonWord>& words);
+using LessonLine = std::vector<LessonWord>;
+
+// What the lines must hold, as practice bytes.
+struct LineDemand {
+  std::string unlockedKeys;  // the keys words may use
+  std::string stepKeys;      // each on every line
+  std::string learningKeys;  // each at least a quarter of a line
+  unsigned char weakest = 0;
+  unsigned char weakestKnown = 0;  // on every line as well, when not 0
+};
+
+// The lines as the engine's text: each line's words joined by spaces and
+// padded with spaces to 20 cells, the first after a leading space.
+std::string LessonText(const std::vector<LessonLine>& lines);
 
 class TextGenerator {
  public:
   TextGenerator(LessonPath path, const PathWords& words) : path_(path), words_(&words) {}
 
-  // The words of one text for these unlocked keys (a prefix of the path's
-  // order) and the key to dwell on, which must be one of them.
-  std::vector<LessonWord> Generate(const std::string& unlockedKeys, unsigned char weakest,
-                                   std::mt19937& random);
+  std::vector<LessonLine> Generate(const LineDemand& demand, std::mt19937& random);
 
  private:
-  void Prepare(std::size_t unlockedCount, unsigned char weakest);
-  LessonWord MadeUpWord(const std::string& unlockedKeys, unsigned char weakest, int room,
+  struct Need;
+  void Prepare(std::size_t unlockedCount);
+  LessonLine MakeLine(const LineDemand& demand, int room, std::mt19937& random) const;
+  LessonLine TryLine(const LineDemand& demand, int room, std::mt19937& random) const;
+  LessonWord MadeUpWord(const LineDemand& demand, const Need& need, int fits,
                         std::mt19937& random) const;
 
   LessonPath path_;
   const PathWords* words_;
-  // The words that hold the weakest key and need only the unlocked keys,
-  // found once for the pair below and kept for the next texts.
-  std::vector<std::uint32_t> candidates_;
+  // For each key position, the words that hold it and need only the
+  // unlocked keys; found once for the unlocked count below.
+  std::vector<std::vector<std::uint32_t>> holding_;
   std::size_t preparedCount_ = 0;
-  unsigned char preparedWeakest_ = 0;
 };
 
 }  // namespace tamoro::lessons

@@ -97,7 +97,7 @@ LessonProgress ProgressOf(LessonPath path, const KeyHistories& histories, const 
     ++progress.step;
   }
   progress.unlockedKeys = UnlockedKeys(path, progress.step);
-  double weakestDistance = -1;
+  double weakestDistance = -1, weakestKnownDistance = -1;
   for (char k : progress.unlockedKeys) {
     const auto key = static_cast<unsigned char>(k);
     if (known(k)) progress.knownKeys += k;
@@ -107,6 +107,10 @@ LessonProgress ProgressOf(LessonPath path, const KeyHistories& histories, const 
     if (distance >= weakestDistance) {
       weakestDistance = distance;
       progress.weakest = key;
+    }
+    if (known(k) && distance >= weakestKnownDistance) {
+      weakestKnownDistance = distance;
+      progress.weakestKnown = key;
     }
   }
   return progress;

@@ -29,9 +29,11 @@ TEST_F(LessonCourseTest, TakesALessonTextAsAPracticeText) {
     std::string text;
     std::string practice;
   } cases[] = {
-      {"spaces between the words are passed over", Sjis("ﾊﾏ ﾏﾏ ﾊﾊ"), Sjis("ﾊﾏﾏﾏﾊﾊ")},
-      {"romaji", "kasa haha", "kasahaha"},
+      {"spaces are cells to type", Sjis(" ﾊﾏ ﾏﾏ ﾊﾊ"), Sjis(" ﾊﾏ ﾏﾏ ﾊﾊ")},
+      {"romaji", "kasa haha", "kasa haha"},
+      {"line feeds and control bytes are passed over", "ka\nsa\t", "kasa"},
       {"at most 100 characters", std::string(150, 'f'), std::string(100, 'f')},
+      {"at most 100 bytes looked at", std::string(100, ' ') + "f", std::string(100, ' ')},
   };
   for (const Case& c : cases) {
     Arrange(engine, [](PracticeState& s) {
@@ -47,8 +49,8 @@ TEST_F(LessonCourseTest, TakesALessonTextAsAPracticeText) {
     EXPECT_TRUE(fakes.menu.IsChecked(kLessonCommand)) << c.what;
     EXPECT_FALSE(fakes.menu.IsChecked(kCustomCommand)) << c.what;
     EXPECT_EQ(engine.Options().TargetCount, 30) << c.what;
-    EXPECT_EQ(engine.Options().RandomOrder, 1)
-        << c.what;  // always random, whatever the custom order
+    EXPECT_EQ(engine.Options().RandomOrder, 0)
+        << c.what;  // always in text order, whatever the custom order
   }
 }
 

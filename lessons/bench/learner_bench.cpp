@@ -8,7 +8,8 @@
 //
 // A learner's skill grows with practice, per key: the miss rate falls from
 // 23 % to 1 % and the time per key from 1.65 s to 0.4 s, each by
-// exp(-keystrokes / pace); a quarter of the keys are hard (twice the pace).
+// exp(-keystrokes / pace), the pace 30 or 45 keystrokes; a quarter of the
+// keys are hard (twice the pace).
 // A miss is a slip to a neighbouring key and adds half a second to the next
 // hit (the engine times a hit from the hit before it); each challenge
 // starts with a pause of 1 to 3 s before its first key. The engine's tenths
@@ -105,8 +106,8 @@ struct Session {
   long lessons = 0;
   long keystrokes = 0;
   long fallBacks = 0;
-  long homeRowAt = -1;  // keystrokes when the home row was known
-  long pathAt = -1;     // keystrokes when every key was known
+  long homeRowAt = -1;         // keystrokes when the home row was known
+  long pathAt = -1;            // keystrokes when every key was known
   std::vector<long> lateness;  // per key: keystrokes from true skill to known
 };
 
@@ -147,6 +148,29 @@ Session Run(Skill skill, const KnownRule& rule, const LineMaker& line, long less
   return session;
 }
 
+// The share of real words among the words of a lesson's text at each step
+// of `path`, for a learner who knows every earlier key.
+void PrintRealWordShares(LessonPath path, const PathWords& words, std::mt19937& random) {
+  TextGenerator generator(path, words);
+  std::printf("%s path, real words on screen per step (%%):", std::string(PathName(path)).c_str());
+  for (int step = 1; step <= StepCount(path); ++step) {
+    const std::string unlocked = UnlockedKeys(path, step);
+    const std::string& keys = PathSteps(path)[static_cast<std::size_t>(step - 1)];
+    const LineDemand demand{unlocked, keys, keys, static_cast<unsigned char>(unlocked.back())};
+    long real = 0, all = 0;
+    for (int t = 0; t < 200; ++t) {
+      for (const LessonLine& line : generator.Generate(demand, random)) {
+        for (const LessonWord& w : line) {
+          real += w.madeUp ? 0 : 1;
+          ++all;
+        }
+      }
+    }
+    std::printf("%s %d:%ld", step % 10 == 1 ? "\n " : "", step, 100 * real / std::max(all, 1L));
+  }
+  std::printf("\n");
+}
+
 long Median(std::vector<long> values) {
   if (values.empty()) return -1;
   std::sort(values.begin(), values.end());
@@ -166,14 +190,12 @@ int main() {
   const KnownRule rule;
   TextGenerator generator(kPath, list->Of(kPath));
   const LineMaker line = [&generator](const LessonProgress& p, std::mt19937& random) {
-    std::string text;
-    for (const LessonWord& w : generator.Generate(p.unlockedKeys, p.weakest, random)) text += w.text;
-    std::uniform_int_distribution<std::size_t> pick(0, text.size() - 1);
-    std::string cells;
-    for (int i = 0; i < kLineCells; ++i) cells += text[pick(random)];
-    return cells;
+    return LessonText(generator.Generate(DemandOf(kPath, p), random)).substr(0, kLineCells);
   };
   std::mt19937 random(26);
+  for (LessonPath path : {LessonPath::Kana, LessonPath::Romaji}) {
+    PrintRealWordShares(path, list->Of(path), random);
+  }
 
   const Skill better{0.03, 0.03, 0.7, 0.7, 1};
   long lessons = 0, fallBacks = 0;
@@ -182,25 +204,26 @@ int main() {
     lessons += s.lessons;
     fallBacks += s.fallBacks;
   }
-  std::printf("better than the target: %ld fall-backs in %ld lessons (%.2f per 1,000)\n",
-              fallBacks, lessons, 1000.0 * static_cast<double>(fallBacks) / lessons);
+  std::printf("better than the target: %ld fall-backs in %ld lessons (%.2f per 1,000)\n", fallBacks,
+              lessons, 1000.0 * static_cast<double>(fallBacks) / lessons);
 
-  const Skill growing{0.23, 0.01, 1.65, 0.4, 45};
-  std::vector<long> lateness, homeRow, path;
-  long growingFallBacks = 0, growingLessons = 0;
-  for (int learner = 0; learner < 20; ++learner) {
-    const Session s = Run(growing, rule, line, 5000, random);
-    lateness.insert(lateness.end(), s.lateness.begin(), s.lateness.end());
-    homeRow.push_back(s.homeRowAt < 0 ? 999999 : s.homeRowAt);
-    path.push_back(s.pathAt < 0 ? 999999 : s.pathAt);
-    growingFallBacks += s.fallBacks;
-    growingLessons += s.lessons;
+  for (double pace : {30.0, 45.0}) {
+    const Skill growing{0.23, 0.01, 1.65, 0.4, pace};
+    std::vector<long> lateness, homeRow, path;
+    long growingFallBacks = 0, growingLessons = 0;
+    for (int learner = 0; learner < 20; ++learner) {
+      const Session s = Run(growing, rule, line, 5000, random);
+      lateness.insert(lateness.end(), s.lateness.begin(), s.lateness.end());
+      homeRow.push_back(s.homeRowAt < 0 ? 999999 : s.homeRowAt);
+      path.push_back(s.pathAt < 0 ? 999999 : s.pathAt);
+      growingFallBacks += s.fallBacks;
+      growingLessons += s.lessons;
+    }
+    std::printf(
+        "growing learner, pace %.0f: known %ld keystrokes (median) after true skill passes "
+        "the target; home row known at %ld keystrokes, the whole path at %ld (median); "
+        "%ld fall-backs in %ld lessons\n",
+        pace, Median(lateness), Median(homeRow), Median(path), growingFallBacks, growingLessons);
   }
-  std::printf("growing learner: known %ld keystrokes (median) after true skill passes the target\n",
-              Median(lateness));
-  std::printf("growing learner: home row known at %ld keystrokes, the whole path at %ld (median)\n",
-              Median(homeRow), Median(path));
-  std::printf("growing learner: %ld fall-backs in %ld lessons\n", growingFallBacks,
-              growingLessons);
   return 0;
 }

@@ -57,6 +57,7 @@ void BM_GenerateText(benchmark::State& state) {
   const auto path = static_cast<LessonPath>(state.range(0));
   const int step = static_cast<int>(state.range(1));
   const std::string unlocked = UnlockedKeys(path, step);
+  const std::string& stepKeys = PathSteps(path)[static_cast<std::size_t>(step - 1)];
   TextGenerator generator(path, List().Of(path));
   std::mt19937 random(1);
   std::vector<double> micros;
@@ -64,7 +65,8 @@ void BM_GenerateText(benchmark::State& state) {
   for (auto _ : state) {
     const auto weakest = static_cast<unsigned char>(unlocked[next++ % unlocked.size()]);
     const auto start = std::chrono::steady_clock::now();
-    std::vector<LessonWord> words = generator.Generate(unlocked, weakest, random);
+    std::vector<LessonLine> words =
+        generator.Generate(LineDemand{unlocked, stepKeys, stepKeys, weakest}, random);
     const auto end = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(words);
     micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());

@@ -20,14 +20,10 @@ TEST(LessonPlanner, PlansTheNextTextFromTheHistory) {
   ASSERT_TRUE(plan.has_value());
   EXPECT_EQ(plan->progress.step, 2);
   EXPECT_EQ(plan->progress.unlockedKeys, HalfWidthBytes("ﾊﾏｼﾉ").value());
-  int characters = 0;
+  EXPECT_EQ(plan->text.size(), std::size_t{kLessonLineCells * kLessonLines});
   for (char c : plan->text) {
-    if (c == ' ') continue;
-    ++characters;
-    EXPECT_NE(plan->progress.unlockedKeys.find(c), std::string::npos) << plan->text;
+    EXPECT_TRUE(c == ' ' || plan->progress.unlockedKeys.find(c) != std::string::npos) << plan->text;
   }
-  EXPECT_GT(characters, 90);
-  EXPECT_LE(characters, kLessonTextCharacters);
 }
 
 TEST(LessonPlanner, NoTextWithoutTheWordList) {

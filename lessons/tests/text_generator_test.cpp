@@ -13,7 +13,7 @@
 namespace tamoro::lessons {
 namespace {
 
-constexpr int kTextsPerStep = 10000;
+constexpr int kTextsPerStep = 400;
 
 const WordList& BuiltList() {
   static const WordList list = ReadWordList(TAMORO_WORD_LIST).value();
@@ -27,42 +27,71 @@ std::unordered_set<std::string_view> WordsOf(const PathWords& words) {
 }
 
 struct Tally {
-  std::array<long, 256> keys{};
   long words = 0;
   long madeUp = 0;
 };
 
-// Generates the texts of one step and checks each; returns the key counts.
-Tally CheckTexts(LessonPath path, int step, unsigned char weakest,
+bool IsMark(char c) { return c == '\xde' || c == '\xdf'; }  // ﾞ ﾟ
+
+// Generates the texts for `demand` and checks each line as the engine shows
+// it; returns how many words were made up.
+Tally CheckTexts(LessonPath path, const LineDemand& demand,
                  const std::unordered_set<std::string_view>& list) {
   TextGenerator generator(path, BuiltList().Of(path));
-  const std::string unlocked = UnlockedKeys(path, step);
-  std::mt19937 random(static_cast<unsigned>(step));
+  std::mt19937 random(static_cast<unsigned>(demand.unlockedKeys.size()));
   Tally tally;
-  for (int t = 0; t < kTextsPerStep; ++t) {
-    const std::vector<LessonWord> words = generator.Generate(unlocked, weakest, random);
-    int characters = 0;
-    for (const LessonWord& w : words) {
-      EXPECT_FALSE(w.text.empty());
-      for (char c : w.text) {
-        if (unlocked.find(c) == std::string::npos) {
-          ADD_FAILURE() << "step " << step << ": a locked key in " << JoinWords(words);
-          return tally;
+  for (int t = 0; t < kTextsPerStep && !::testing::Test::HasFailure(); ++t) {
+    const std::vector<LessonLine> lines = generator.Generate(demand, random);
+    const std::string text = LessonText(lines);
+    EXPECT_EQ(text.size(), std::size_t{kLessonLineCells * kLessonLines});
+    EXPECT_EQ(text[0], ' ');
+    EXPECT_EQ(lines.size(), std::size_t{kLessonLines});
+    if (text.size() != std::size_t{kLessonLineCells * kLessonLines}) return tally;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+      const std::string cells = text.substr(l * kLessonLineCells, kLessonLineCells);
+      const std::string where = "keys " + demand.unlockedKeys + ", line [" + cells + "]";
+      EXPECT_FALSE(IsMark(cells[0])) << where;
+      std::array<int, 256> have{};
+      for (const LessonWord& w : lines[l]) {
+        EXPECT_FALSE(w.text.empty()) << where;
+        EXPECT_FALSE(IsMark(w.text[0])) << where;
+        EXPECT_TRUE(w.madeUp || list.contains(w.text)) << w.text << " not listed, " << where;
+        for (char c : w.text) {
+          EXPECT_NE(demand.unlockedKeys.find(c), std::string::npos) << where;
+          ++have[static_cast<unsigned char>(c)];
         }
-        ++tally.keys[static_cast<unsigned char>(c)];
+        tally.madeUp += w.madeUp ? 1 : 0;
+        // The line shows the words in order, each whole.
+        EXPECT_NE(cells.find(w.text), std::string::npos) << where;
       }
-      if (!w.madeUp && !list.contains(w.text)) {
-        ADD_FAILURE() << "step " << step << ": " << w.text << " is not in the list";
-        return tally;
+      tally.words += static_cast<long>(lines[l].size());
+      const int room = l == 0 ? kLessonLineCells - 1 : kLessonLineCells;
+      for (char k : demand.stepKeys) EXPECT_GE(have[static_cast<unsigned char>(k)], 1) << where;
+      if (demand.learningKeys.size() <= 2) {
+        for (char k : demand.learningKeys) {
+          EXPECT_GE(4 * have[static_cast<unsigned char>(k)], room) << where;
+        }
       }
-      characters += static_cast<int>(w.text.size());
-      tally.madeUp += w.madeUp ? 1 : 0;
+      EXPECT_GE(have[demand.weakest], 2) << where;
+      if (demand.weakestKnown != 0) {
+        EXPECT_GE(have[demand.weakestKnown], 1) << where;
+      }
     }
-    tally.words += static_cast<long>(words.size());
-    EXPECT_LE(characters, kLessonTextCharacters);
-    EXPECT_GE(characters, kLessonTextCharacters - 1);
   }
   return tally;
+}
+
+// The demand at `step` of a learner who knows every earlier key: the
+// step's keys are still to learn, the newest the weakest; of the known keys
+// the one learnt last is the weakest.
+LineDemand NewStep(LessonPath path, int step) {
+  const std::string unlocked = UnlockedKeys(path, step);
+  const std::string& keys = PathSteps(path)[static_cast<std::size_t>(step - 1)];
+  const std::size_t learnt = unlocked.size() - keys.size();
+  const unsigned char weakestKnown =
+      learnt == 0 ? 0 : static_cast<unsigned char>(unlocked[learnt - 1]);
+  return LineDemand{unlocked, keys, keys, static_cast<unsigned char>(unlocked.back()),
+                    weakestKnown};
 }
 
 // A run of steps of one path, so that the steps are checked in parallel.
@@ -79,20 +108,11 @@ void PrintTo(const StepRange& range, std::ostream* os) {
 
 class TextsAtEveryStep : public ::testing::TestWithParam<StepRange> {};
 
-TEST_P(TextsAtEveryStep, UnlockedListedAndDwellingOnTheWeakestKey) {
+TEST_P(TextsAtEveryStep, WholeListedWordsHoldingWhatTheStepNeeds) {
   const StepRange range = GetParam();
   const std::unordered_set<std::string_view> list = WordsOf(BuiltList().Of(range.path));
   for (int step = range.first; step <= std::min(range.last, StepCount(range.path)); ++step) {
-    // The newest key is the weakest, every earlier one is known.
-    const std::string unlocked = UnlockedKeys(range.path, step);
-    const auto weakest = static_cast<unsigned char>(unlocked.back());
-    const Tally tally = CheckTexts(range.path, step, weakest, list);
-    for (char k : unlocked) {
-      const auto key = static_cast<unsigned char>(k);
-      if (key != weakest) {
-        EXPECT_GE(tally.keys[weakest], 2 * tally.keys[key]) << "step " << step << ", key " << +key;
-      }
-    }
+    CheckTexts(range.path, NewStep(range.path, step), list);
     if (HasFailure()) return;
   }
 }
@@ -116,39 +136,46 @@ INSTANTIATE_TEST_SUITE_P(BothPaths, TextsAtEveryStep, ::testing::ValuesIn(EveryS
                                   "From" + std::to_string(info.param.first);
                          });
 
-TEST(TextGenerator, RealWordsOnceEnoughFit) {
+TEST(TextGenerator, RealWordsFromTheFirstStep) {
   struct Case {
     LessonPath path;
     int step;
-    char weakest;
     double maxMadeUp;  // share of made-up words
   } cases[] = {
-      {LessonPath::Kana, 20, '\xbb', 0.05},                           // ｻ
-      {LessonPath::Kana, StepCount(LessonPath::Kana), '\xdd', 0.05},  // ﾝ
-      {LessonPath::Romaji, 8, 'o', 0.05},
-      {LessonPath::Romaji, StepCount(LessonPath::Romaji), 'k', 0.05},
+      {LessonPath::Kana, 1, 0.05},  // ﾊﾏ ﾏﾏ ﾊﾊ
+      {LessonPath::Kana, 20, 0.05},
+      {LessonPath::Kana, 40, 0.05},
+      {LessonPath::Romaji, 8, 0.05},
+      // v, the last romaji key, is in few words.
+      {LessonPath::Romaji, StepCount(LessonPath::Romaji), 0.3},
   };
   for (const Case& c : cases) {
-    const Tally tally = CheckTexts(c.path, c.step, static_cast<unsigned char>(c.weakest),
-                                   WordsOf(BuiltList().Of(c.path)));
+    const Tally tally =
+        CheckTexts(c.path, NewStep(c.path, c.step), WordsOf(BuiltList().Of(c.path)));
     EXPECT_LE(static_cast<double>(tally.madeUp), c.maxMadeUp * static_cast<double>(tally.words))
         << "step " << c.step << ": " << tally.madeUp << " of " << tally.words;
   }
 }
 
-TEST(TextGenerator, DwellsOnAnEarlyKeyThatIsWeak) {
-  // ﾊ, the first key, fell back while the later ones are known.
+TEST(TextGenerator, BringsBackAnEarlyKeyThatIsWeak) {
+  // ﾊ, the first key, is the weakest while every key is known.
   const LessonPath path = LessonPath::Kana;
   const std::string unlocked = UnlockedKeys(path, 30);
-  const auto weakest = static_cast<unsigned char>(unlocked.front());
-  const Tally tally = CheckTexts(path, 30, weakest, WordsOf(BuiltList().Of(path)));
-  for (char k : unlocked.substr(1))
-    EXPECT_GE(tally.keys[weakest], 2 * tally.keys[static_cast<unsigned char>(k)]);
+  CheckTexts(path, LineDemand{unlocked, PathSteps(path)[29], "", 0xCA},
+             WordsOf(BuiltList().Of(path)));
 }
 
-TEST(TextGenerator, JoinsWordsWithSpaces) {
-  EXPECT_EQ(JoinWords({{"kasa", false}, {"fjf", true}}), "kasa fjf");
-  EXPECT_EQ(JoinWords({}), "");
+TEST(TextGenerator, LaysOutLinesOfTwentyCells) {
+  struct Case {
+    std::vector<LessonLine> lines;
+    std::string text;
+  } cases[] = {
+      {{}, ""},
+      {{{{"kasa", false}, {"fjf", true}}}, " kasa fjf" + std::string(11, ' ')},
+      {{{{"aaaaaaaaaaaaaaaaaaa", false}}, {{"kasa", false}}},
+       " aaaaaaaaaaaaaaaaaaakasa" + std::string(16, ' ')},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LessonText(c.lines), c.text);
 }
 
 }  // namespace

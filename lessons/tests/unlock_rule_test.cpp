@@ -116,6 +116,15 @@ TEST(UnlockRule, StepGrowsWhenEveryUnlockedKeyIsKnown) {
   }
 }
 
+TEST(UnlockRule, TheWeakestKnownKeyIsTheOneNearestToTheBar) {
+  const KeyHistories histories{
+      {'f', {Typed(60, 0, 3)}}, {'j', {Typed(60, 2, 9)}}, {'d', {Typed(60, 0, 5)}}};
+  const LessonProgress p = ProgressOf(LessonPath::Romaji, histories, KnownRule{});
+  EXPECT_EQ(p.weakestKnown, 'j');
+  EXPECT_EQ(p.weakest, 'k');  // not typed yet
+  EXPECT_EQ(ProgressOf(LessonPath::Romaji, {}, KnownRule{}).weakestKnown, 0);
+}
+
 TEST(UnlockRule, AFallBackNamesTheKeyLostAndKeepsWhatWasLearnt) {
   const KeyFigures good = Typed(60, 1, 6), missing = Typed(10, 40, 5);
   const LessonProgress p = ProgressOf(

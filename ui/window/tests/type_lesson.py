@@ -7,15 +7,17 @@
 """Types a kana lesson into Tamoro without a miss, reading each next
 character over AT-SPI, and checks what the lesson does at its finish.
 
-Usage: type_lesson.py CAPTION COUNT ADDED UNLOCKED
+Usage: type_lesson.py CAPTION COUNT ADDED UNLOCKED WORDS
 Start it once the program runs on DISPLAY with accessibility on; it reads
 what it needs as it goes, listening for no event. Once the main window is
 active and named CAPTION, space starts the lesson's challenge; the
 character at the practice row's caret is typed COUNT times, each as the
-kana layout's keysym, waiting for the caret to move on. Checks: the
-balloon then names each key of ADDED (「ｼ」 for ｼ), the teacher's words
-after the verdict; the next space shows a line of the keys of UNLOCKED
-only, which holds a key of ADDED."""
+kana layout's keysym (a space as the space bar), waiting for the caret to
+move on. Checks: each line shown is words of the word list WORDS in whole,
+separated by spaces (a made-up one at most), none starting with a voicing
+mark; the balloon then names each key of ADDED (「ｼ」 for ｼ), the
+teacher's words after the verdict; the next space shows a line of the keys
+of UNLOCKED only, which holds a key of ADDED."""
 
 import sys
 
@@ -23,11 +25,36 @@ from tamoro_atspi import (caret_of, character_at_caret, fail, is_active, key, la
                           practice_row, pump_until, text_of)
 
 ADDED_WORDS = "新しいキー"
+MARKS = "ﾞﾟ"
+
+
+def kana_words(path):
+    """The typed forms of the word list's kana section."""
+    with open(path, "rb") as f:
+        lines = f.read().decode("cp932").split("\n")
+    count = int(lines[1].split()[1])
+    return {line.split("\t")[0] for line in lines[2:2 + count]}
+
+
+def check_line(line, words):
+    """A line of whole words, separated by spaces, at most one not listed."""
+    tokens = line.split()
+    if not tokens:
+        fail("a line without words: %r" % line)
+    if any(t[0] in MARKS for t in tokens):
+        fail("a word starts with a voicing mark: %r" % line)
+    if "  " in line.strip(" "):
+        fail("words separated by more than one space: %r" % line)
+    unlisted = [t for t in tokens if t not in words]
+    if len(unlisted) > 1:
+        fail("words not in the list %r on the line %r" % (unlisted, line))
 
 
 def keysym(character):
     """The X keysym of a half-width katakana character: the kana keysyms
     are 0x400 plus its byte in code page 932 (ｱ U+FF71, byte 0xB1)."""
+    if character == " ":
+        return "space"
     code = ord(character)
     if not 0xFF61 <= code <= 0xFF9F:
         fail("not a half-width kana on the practice row: %r" % character)
@@ -35,7 +62,8 @@ def keysym(character):
 
 
 def main():
-    caption, count, added, unlocked = sys.argv[1:]
+    caption, count, added, unlocked, word_list = sys.argv[1:]
+    words = kana_words(word_list)
     row = pump_until(practice_row, "the practice row in the accessibility tree")
     pump_until(lambda: is_active(row), "the main window to be active")
     frame = row.get_parent()
@@ -43,7 +71,11 @@ def main():
         fail("the caption is %r, expected %r" % (frame.get_name(), caption))
 
     key("space")
-    pump_until(lambda: text_of(row), "the lesson's first line")
+    first = pump_until(lambda: text_of(row), "the lesson's first line")
+    print("first line: " + first)
+    if not first.startswith(" "):
+        fail("the lesson's first line does not open with a space: %r" % first)
+    check_line(first, words)
     for typed in range(int(count)):
         before = (text_of(row), caret_of(row))
         character = character_at_caret(row)
@@ -60,7 +92,8 @@ def main():
     key("space")
     line = pump_until(lambda: text_of(row) != finished and text_of(row), "the next lesson's line")
     print("next line: " + line)
-    if not set(line) <= set(unlocked):
+    check_line(line, words)
+    if not set(line) <= set(unlocked + " "):
         fail("the next line holds keys not unlocked: %r" % line)
     if not set(line) & set(added):
         fail("the next line holds none of the added keys %r: %r" % (added, line))

@@ -455,10 +455,11 @@ first_lesson() {
   wait_for not_active "$window" || fail "レッスン opened no dialog"
   xdotool key Return
   wait_for is_active "$window" || fail "the lesson dialog did not take Enter"
-  # Every cell of the first step is ﾊ or ﾏ: pressing them in turn types each
-  # one, with at most one miss before it, until the 20 of the challenge.
+  # Every cell of the first step is ﾊ, ﾏ or a space: pressing them in turn
+  # types each one, with at most two misses before it, until the 20 of the
+  # challenge (the keys left over may start and type a second one).
   local keys=(space) i
-  for ((i = 0; i < 40; i++)); do keys+=(kana_HA kana_MA); done
+  for ((i = 0; i < 20; i++)); do keys+=(kana_HA kana_MA space); done
   xdotool key --delay 30 "${keys[@]}"
   sleep 0.5
   close_program
@@ -467,7 +468,7 @@ first_lesson() {
   local lessons
   lessons=$(stored_challenges "$history" lesson)
   echo "first lesson: $lessons lesson challenge(s) in the history"
-  [ "$lessons" -eq 1 ] || fail "expected the lesson's challenge in the history"
+  [ "$lessons" -ge 1 ] || fail "expected the lesson's challenge in the history"
   grep -q '^course=lesson' "$dir/start/ZANPEL.INI" || fail "course=lesson not stored at close"
 }
 
@@ -487,7 +488,8 @@ lesson_step_up() {
   setxkbmap -layout jp -variant kana
   local window
   start_active
-  "$python" "$here/type_lesson.py" 'Tamoro-レッスン [taro]' 20 'ｼﾉ' 'ﾊﾏｼﾉ' ||
+  "$python" "$here/type_lesson.py" 'Tamoro-レッスン [taro]' 20 'ｼﾉ' 'ﾊﾏｼﾉ' \
+    "$(dirname "$program")/../share/tamoro/lesson-words" ||
     fail "the lesson's step up: $(cat "$dir/tamoro.log")"
   close_program
   unset DBUS_SESSION_BUS_ADDRESS
