@@ -6,6 +6,7 @@
 
 #include "base/cp932.h"
 #include "lessons/standing.h"
+#include "lessons/teacher_remark.h"
 
 namespace tamoro::lessons {
 
@@ -53,18 +54,20 @@ std::optional<std::string> LessonCoach::Choose(const std::string& user) {
   if (choice != before) KeepChoice(user, choice);
   std::optional<LessonPlan> plan = Plan(choice, figures);
   if (!plan) return std::nullopt;
-  steps_[{user, choice.path}] = plan->progress.step;
+  last_[{user, choice.path}] = plan->progress;
   return plan->text;
 }
 
 std::optional<LessonTexts::Lesson> LessonCoach::Next(const std::string& user) {
   const LessonChoice choice = ChoiceOf(user);
-  std::optional<LessonPlan> plan = Plan(choice, records_.RecentFigures(user));
+  const KeyHistories figures = records_.RecentFigures(user);
+  std::optional<LessonPlan> plan = Plan(choice, figures);
   if (!plan) return std::nullopt;
-  const auto [step, first] = steps_.try_emplace({user, choice.path}, plan->progress.step);
-  const std::string added = KeysAdded(choice.path, step->second, plan->progress.step);
-  step->second = plan->progress.step;
-  return Lesson{plan->text, first || added.empty() ? "" : KeysAddedMessage(added)};
+  std::optional<LessonProgress>& last = last_[{user, choice.path}];
+  const std::string remark = TeacherRemark(choice.path, last, plan->progress, figures,
+                                           KnownRule{.targetTenths = choice.targetTenths});
+  last = plan->progress;
+  return Lesson{plan->text, remark};
 }
 
 }  // namespace tamoro::lessons

@@ -68,8 +68,9 @@ class LessonCoach : public LessonTexts {
   std::optional<LessonPlanner> planner_;
   // The choices the history could not keep, by user: they hold for the session.
   std::map<std::string, LessonChoice> unstored_;
-  // The step of the text each user's lesson was last given, by user and path.
-  std::map<std::pair<std::string, LessonPath>, int> steps_;
+  // Where each user stood when their lesson's text was last made, by user
+  // and path: what the teacher's remark after the next finish goes from.
+  std::map<std::pair<std::string, LessonPath>, std::optional<LessonProgress>> last_;
   bool toldNoList_ = false;
 };
 

@@ -4,13 +4,14 @@
 
 #include "lessons/lesson_planner.h"
 
-#include "base/cp932.h"
-
 namespace tamoro::lessons {
 
 LineDemand DemandOf(LessonPath path, const LessonProgress& progress) {
-  LineDemand demand{
-      progress.unlockedKeys, PathSteps(path)[progress.step - 1], {}, progress.weakest};
+  LineDemand demand{progress.unlockedKeys,
+                    PathSteps(path)[progress.step - 1],
+                    {},
+                    progress.weakest,
+                    progress.weakestKnown};
   for (char k : progress.unlockedKeys) {
     if (progress.knownKeys.find(k) == std::string::npos) demand.learningKeys += k;
   }
@@ -35,15 +36,6 @@ std::optional<LessonPlan> LessonPlanner::Plan(LessonPath path, const KnownRule& 
   TextGenerator& generator = path == LessonPath::Kana ? *kana_ : *romaji_;
   plan.text = LessonText(generator.Generate(DemandOf(path, plan.progress), random_));
   return plan;
-}
-
-std::string KeysAddedMessage(const std::string& keys) {
-  std::string named;
-  for (char key : keys) {
-    if (!named.empty()) named += Sjis("と");
-    named += Sjis("「") + std::string(1, key) + Sjis("」");
-  }
-  return Sjis("よし！ 新しいキー") + named + Sjis("を加えます。");
 }
 
 }  // namespace tamoro::lessons

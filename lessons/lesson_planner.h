@@ -45,8 +45,4 @@ class LessonPlanner {
   std::mt19937 random_;
 };
 
-// What the teacher says when a step adds `keys` (practice bytes, code page
-// 932): "よし！ 新しいキー「ｻ」を加えます。" and for two keys 「ｼ」と「ﾉ」.
-std::string KeysAddedMessage(const std::string& keys);
-
 }  // namespace tamoro::lessons

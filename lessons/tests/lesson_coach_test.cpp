@@ -80,20 +80,22 @@ TEST(LessonCoach, ASessionChoosesStepsUpFallsBackAndResumes) {
   ASSERT_TRUE(up.has_value());
   EXPECT_EQ(up->remark, Sjis("よし！ 新しいキー「ｼ」と「ﾉ」を加えます。"));
   EXPECT_NE(up->text.find(static_cast<char>(kShi)), std::string::npos);
-  EXPECT_EQ(coach.Next("taro")->remark, std::string());
+  // The next lesson names the weakest key instead.
+  EXPECT_EQ(coach.Next("taro")->remark, Sjis("「ﾉ」はあと 50 打で判定します。"));
 
-  // ﾊ falls far behind: the lessons go back to its step.
+  // ﾊ falls far behind: the lessons go back to its step, and say why.
   records.Finish(kHa, {40, 40, 800});
   const std::optional<LessonTexts::Lesson> back = coach.Next("taro");
   ASSERT_TRUE(back.has_value());
   EXPECT_EQ(back->text.find(static_cast<char>(kShi)), std::string::npos);
+  EXPECT_EQ(back->remark, Sjis("「ﾊ」のミスが増えたので、ステップ 1 に戻ります。"));
 
-  // A restart resumes from the records, announcing nothing.
+  // A restart resumes from the records, announcing no key as new.
   records.Finish(kHa, {200, 0, 1000});
   LessonCoach restarted(records, asker, BuiltList);
   const std::optional<LessonTexts::Lesson> resumed = restarted.Next("taro");
   ASSERT_TRUE(resumed.has_value());
-  EXPECT_EQ(resumed->remark, std::string());
+  EXPECT_EQ(resumed->remark, Sjis("「ﾉ」はあと 50 打で判定します。"));
   EXPECT_NE(resumed->text.find(static_cast<char>(kShi)), std::string::npos);
   // Another user starts on the first step.
   records.figures.clear();

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "base/cp932.h"
 #include "base/half_width_kana.h"
 
 namespace tamoro::lessons {
@@ -30,14 +29,6 @@ TEST(LessonPlanner, NoTextWithoutTheWordList) {
   LessonPlanner planner("/nonexistent/lesson-words");
   EXPECT_FALSE(planner.Plan(LessonPath::Romaji, KnownRule{}, {}).has_value());
   EXPECT_FALSE(planner.Plan(LessonPath::Kana, KnownRule{}, {}).has_value());
-}
-
-TEST(LessonPlanner, TheTeacherNamesTheKeysAdded) {
-  EXPECT_EQ(KeysAddedMessage(HalfWidthBytes("ｻ").value()),
-            Sjis("よし！ 新しいキー「ｻ」を加えます。"));
-  EXPECT_EQ(KeysAddedMessage(HalfWidthBytes("ｼﾉ").value()),
-            Sjis("よし！ 新しいキー「ｼ」と「ﾉ」を加えます。"));
-  EXPECT_EQ(KeysAddedMessage("t"), Sjis("よし！ 新しいキー「t」を加えます。"));
 }
 
 }  // namespace
