@@ -4,6 +4,8 @@
 
 #include "progress/csv_export.h"
 
+#include <string_view>
+
 #include "progress/course_series.h"
 #include "progress/decimal_text.h"
 #include "progress/local_time.h"
@@ -12,9 +14,15 @@ namespace tamoro {
 
 const char* const kCsvHeader = "日時,コース,文字数,順序,時間(秒),正打,ミス,速さ(文字/分),正確さ(%)";
 
+// A field a spreadsheet would take for a formula.
+bool RunsAsFormula(const std::string& text) {
+  return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+}
+
 std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
+  const bool formula = RunsAsFormula(text);
+  if (!formula && text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = formula ? "\"'" : "\"";
   for (char c : text) {
     if (c == '"') quoted += '"';
     quoted += c;

@@ -4,7 +4,9 @@
 
 // The progress window's export: one CSV line per challenge, UTF-8, after
 // a header line; fields holding a comma, a quote or a line end are quoted
-// with the quotes doubled (RFC 4180). Numbers use a decimal point whatever
+// with the quotes doubled (RFC 4180), and a field a spreadsheet would run as
+// a formula (one beginning with = + - @, a tab or a carriage return) is
+// quoted after a leading apostrophe. Numbers use a decimal point whatever
 // the locale.
 #pragma once
 

@@ -23,6 +23,32 @@ TEST(CsvExport, FieldsQuotedOnlyWhereNeeded) {
     EXPECT_EQ(CsvField(c.text), c.field) << c.text;
 }
 
+// A spreadsheet runs a field that begins with = + - @ (or a tab or carriage
+// return before one) as a formula: such a field gets a leading apostrophe,
+// inside quotes, as the common CSV-injection guidance says; the same signs
+// later in a field are text.
+TEST(CsvExport, FieldsThatASpreadsheetWouldRunAreDefused) {
+  struct Case {
+    const char* text;
+    const char* field;
+  };
+  for (const Case& c :
+       {Case{"=1+1", "\"'=1+1\""}, Case{"+81", "\"'+81\""}, Case{"-2", "\"'-2\""},
+        Case{"@SUM(A1)", "\"'@SUM(A1)\""}, Case{"\t=1", "\"'\t=1\""}, Case{"\r=1", "\"'\r=1\""},
+        Case{"=HYPERLINK(\"x\",\"y\")", "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\""}, Case{"a=b", "a=b"},
+        Case{"カスタム: =cmd.txt", "カスタム: =cmd.txt"}})
+    EXPECT_EQ(CsvField(c.text), c.field) << c.text;
+}
+
+// The course field names the practice file, which may be named anything.
+TEST(CsvExport, APracticeFileNameOfAnyBytesStaysOneField) {
+  ProgressChallenge challenge{1797816313, 9 * 3600, "=x,\"y\"\nz", 40, true, 453, 3, 40};
+  EXPECT_EQ(
+      CsvText({challenge}),
+      std::string(kCsvHeader) +
+          "\n2026-12-21T10:25:13+09:00,\"'=x,\"\"y\"\"\nz\",40,ランダム,45.3,40,3,53.0,93.0\n");
+}
+
 TEST(CsvExport, HeaderThenOneLinePerChallenge) {
   ProgressChallenge first{1797816313, 9 * 3600, "Vexla", 40, true, 453, 3, 40};
   ProgressChallenge second{1797816400, 9 * 3600, "カスタム: a,b", 20, false, 7, 0, 20};

@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -19,12 +18,16 @@
 
 #include <algorithm>
 
+#include "base/cp932.h"
+#include "base/file_replacement.h"
+#include "engine/store_failure_text.h"
 #include "progress/course_series.h"
 #include "progress/csv_export.h"
 #include "progress/time_range.h"
 #include "ui/progress/key_table.h"
 #include "ui/progress/miss_rate_keyboard.h"
 #include "ui/progress/series_chart.h"
+#include "ui/widgets/qt_text.h"
 
 namespace tamoro {
 
@@ -188,11 +191,15 @@ void TProgressWindow::ExportCsv() {
   dialog.setNameFilter(QStringLiteral("CSV (*.csv)"));
   dialog.setDefaultSuffix(QStringLiteral("csv"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  QSaveFile file(dialog.selectedFiles().front());
-  const std::string text = CsvText(data_.challenges);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit())
-    feed_.Warn(QStringLiteral("CSVファイルに書き込めませんでした。"));
+  // Written beside the chosen name, synced and renamed over it once whole:
+  // a full disk or a kill leaves no half file under that name, and an
+  // existing file is replaced whole or kept as it was.
+  const std::string path = QFile::encodeName(dialog.selectedFiles().front()).toStdString();
+  const StoreOutcome stored = ReplaceFileContent(
+      path, [](const std::string& target) { return target + ".new"; }, CsvText(data_.challenges));
+  if (!stored) {
+    feed_.Warn(FromCp932(StoreFailureText(Sjis("CSVファイルに書き込めませんでした。"), stored)));
+  }
 }
 
 }  // namespace tamoro

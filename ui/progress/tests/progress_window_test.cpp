@@ -15,11 +15,16 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <memory>
 
 #include "progress/csv_export.h"
@@ -41,6 +46,24 @@ using testing::kFixedNow;
 using testing::MakeHistory;
 
 constexpr std::int64_t kDay = 86400;
+
+// Files of this process may grow to `bytes` while it stands: a write beyond
+// fails with EFBIG, as a full disk fails one with ENOSPC.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, before_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &before_); }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit before_{};
+};
 
 QPoint CentreOfKeyTyping(std::uint8_t code) {
   std::optional<ChartKey> key = ChartKeyOf(code);
@@ -391,7 +414,50 @@ class ProgressWindowTest : public QObject {
       QMetaObject::invokeMethod(dialog, "accept");
     });
     window.ExportCsv();
-    QCOMPARE(feed.warnings, QStringList{QStringLiteral("CSVファイルに書き込めませんでした。")});
+    QCOMPARE(feed.warnings.size(), 1);
+    QVERIFY2(feed.warnings[0].startsWith(QStringLiteral(
+                 "CSVファイルに書き込めませんでした。\n/proc/no/such/dir/out.csv\n")),
+             qPrintable(feed.warnings[0]));
+  }
+
+  // A location that fills up during the write (a file size limit stands for a
+  // full disk) keeps what stood under the chosen name, and leaves nothing
+  // half-written beside it; a write that works replaces an older, longer
+  // file whole.
+  void ExportReplacesAFileWholeOrNotAtAll() {
+    FakeProgressFeed feed(MakeHistory(40, 60));
+    TProgressWindow window(main_.get(), feed);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.csv"));
+    const QByteArray older(100000, 'x');
+    QFile existing(path);
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write(older);
+    existing.close();
+    auto exportTo = [&] {
+      testing::AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+        // The dialog asks before it lets a file be replaced.
+        testing::AnswerNextModal<QMessageBox>(
+            [](QMessageBox* question) { question->button(QMessageBox::Yes)->click(); });
+        QMetaObject::invokeMethod(dialog, "accept");
+      });
+      window.ExportCsv();
+    };
+    auto contents = [&path] {
+      QFile file(path);
+      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    {
+      const FileSizeLimit full(16);
+      exportTo();
+    }
+    QCOMPARE(feed.warnings.size(), 1);
+    QCOMPARE(contents(), older);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.csv"});
+    exportTo();
+    QCOMPARE(feed.warnings.size(), 1);
+    QCOMPARE(contents().toStdString(), CsvText(window.Shown().challenges));
   }
 
   // At a scale of 2 the offscreen screen has 400 x 300 logical pixels, less
