@@ -89,8 +89,7 @@ class HistoryStore {
   // date, and checks it. A file that is not a database, is damaged, or is
   // not a regular file is renamed aside and a new database started; nothing
   // is deleted. Throws HistoryError when no usable database can be had
-  // (unreadable or read-only directory, full disk, a newer schema, no
-  // libsqlite3 to load).
+  // (unreadable or read-only directory, full disk, a newer schema).
   static Opened Open(const std::string& path);
 
   ~HistoryStore();

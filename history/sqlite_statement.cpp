@@ -5,42 +5,40 @@
 #include "history/sqlite_statement.h"
 
 #include "history/history_store.h"
-#include "history/sqlite_library.h"
 
 namespace tamoro {
 
 void ThrowSqliteError(sqlite3* db, int code) {
-  const char* file = db != nullptr ? Sqlite().db_filename(db, "main") : nullptr;
+  const char* file = db != nullptr ? sqlite3_db_filename(db, "main") : nullptr;
   std::string text = file != nullptr && *file != '\0' ? std::string(file) + ": " : std::string();
-  text += db != nullptr ? Sqlite().errmsg(db) : Sqlite().errstr(code);
+  text += db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
   throw HistoryError(text);
 }
 
-int LastErrorCode(sqlite3* db) { return Sqlite().errcode(db) & 0xff; }
+int LastErrorCode(sqlite3* db) { return sqlite3_errcode(db) & 0xff; }
 
 Statement::Statement(sqlite3* db, const char* sql) : db_(db) {
-  const int code =
-      Sqlite().prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement_, nullptr);
+  const int code = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement_, nullptr);
   if (code != SQLITE_OK) ThrowSqliteError(db, code);
 }
 
-Statement::~Statement() { Sqlite().finalize(statement_); }
+Statement::~Statement() { sqlite3_finalize(statement_); }
 
 Statement& Statement::Bind(int index, std::int64_t value) {
-  const int code = Sqlite().bind_int64(statement_, index, value);
+  const int code = sqlite3_bind_int64(statement_, index, value);
   if (code != SQLITE_OK) ThrowSqliteError(db_, code);
   return *this;
 }
 
 Statement& Statement::BindText(int index, const char* text) {
-  const int code = Sqlite().bind_text(statement_, index, text, -1, SQLITE_STATIC);
+  const int code = sqlite3_bind_text(statement_, index, text, -1, SQLITE_STATIC);
   if (code != SQLITE_OK) ThrowSqliteError(db_, code);
   return *this;
 }
 
 Statement& Statement::BindBytes(int index, std::string_view bytes) {
   const int code =
-      Sqlite().bind_blob64(statement_, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
+      sqlite3_bind_blob64(statement_, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
   if (code != SQLITE_OK) ThrowSqliteError(db_, code);
   return *this;
 }
@@ -49,13 +47,13 @@ Statement& Statement::BindBytes(int index, std::string_view bytes) {
 // statement keeps every later transaction of the connection from being
 // committed: it is reset at once, once the error is taken.
 bool Statement::Step() {
-  const int code = Sqlite().step(statement_);
+  const int code = sqlite3_step(statement_);
   if (code == SQLITE_ROW) return true;
   if (code == SQLITE_DONE) return false;
   try {
     ThrowSqliteError(db_, code);
   } catch (const HistoryError&) {
-    Sqlite().reset(statement_);
+    sqlite3_reset(statement_);
     throw;
   }
 }
@@ -66,27 +64,27 @@ void Statement::Run() {
 }
 
 std::int64_t Statement::Integer(int column) const {
-  return Sqlite().column_int64(statement_, column);
+  return sqlite3_column_int64(statement_, column);
 }
 
 std::string Statement::Bytes(int column) const {
-  const void* data = Sqlite().column_blob(statement_, column);
-  const int size = Sqlite().column_bytes(statement_, column);
+  const void* data = sqlite3_column_blob(statement_, column);
+  const int size = sqlite3_column_bytes(statement_, column);
   return data != nullptr ? std::string(static_cast<const char*>(data), size) : std::string();
 }
 
 void Statement::Reset() {
-  Sqlite().reset(statement_);
-  Sqlite().clear_bindings(statement_);
+  sqlite3_reset(statement_);
+  sqlite3_clear_bindings(statement_);
 }
 
 Database::Database(const std::string& path, Access access) : path_(path) {
   const int mode = access == Access::ReadOnly ? SQLITE_OPEN_READONLY
                                               : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-  const int code = Sqlite().open_v2(path.c_str(), &db_, mode | SQLITE_OPEN_EXRESCODE, nullptr);
+  const int code = sqlite3_open_v2(path.c_str(), &db_, mode | SQLITE_OPEN_EXRESCODE, nullptr);
   if (code != SQLITE_OK) {
-    const std::string reason = path + ": " + Sqlite().errstr(code);
-    Sqlite().close(db_);
+    const std::string reason = path + ": " + sqlite3_errstr(code);
+    sqlite3_close(db_);
     db_ = nullptr;
     throw HistoryError(reason);
   }
@@ -94,15 +92,15 @@ Database::Database(const std::string& path, Access access) : path_(path) {
 
 Database::~Database() {
   statements_.clear();
-  Sqlite().close(db_);
+  sqlite3_close(db_);
 }
 
-void Database::SetBusyTimeout(int milliseconds) { Sqlite().busy_timeout(db_, milliseconds); }
+void Database::SetBusyTimeout(int milliseconds) { sqlite3_busy_timeout(db_, milliseconds); }
 
-std::int64_t Database::LastInsertId() const { return Sqlite().last_insert_rowid(db_); }
+std::int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 
 void Database::Execute(const char* sql) {
-  const int code = Sqlite().exec(db_, sql, nullptr, nullptr, nullptr);
+  const int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
   if (code != SQLITE_OK) ThrowSqliteError(db_, code);
 }
 
@@ -118,7 +116,7 @@ Statement& Database::Prepared(const char* sql) {
 Transaction::Transaction(Database& db) : db_(db) { db_.Execute("BEGIN IMMEDIATE"); }
 
 Transaction::~Transaction() {
-  if (open_) Sqlite().exec(db_.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+  if (open_) sqlite3_exec(db_.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void Transaction::Commit() {

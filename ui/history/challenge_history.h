@@ -7,7 +7,7 @@
 // finish, the first deletion of a user, or a window that shows it), never
 // during the start. A damaged database is set aside with one message; a
 // store that fails (a full disk, a read-only directory, a lock held by
-// another program, a newer schema, no libsqlite3) says so on standard error,
+// another program, a newer schema) says so on standard error,
 // the first failure of the session in a message too, and practice goes on
 // exactly as without a history, while the challenge is kept in memory and
 // stored, in its order, before the next one and at close. Rows of values no

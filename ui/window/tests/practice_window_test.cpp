@@ -52,12 +52,6 @@ QList<QByteArray> Profile(const QByteArray& practicePath, const QByteArray& user
           "user9=",           "user10="};
 }
 
-// Whether libsqlite3, which the history loads at its first use, is mapped.
-bool SqliteMapped() {
-  QFile maps(QStringLiteral("/proc/self/maps"));
-  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libsqlite3.so");
-}
-
 // A record file of 170 rows of three little-endian 32-bit cells.
 class Record {
  public:
@@ -336,10 +330,9 @@ void PracticeWindowTest::wholeTextOrderChallengeThenClose() {
 
   QTest::keyClick(&client, Qt::Key_Space);
   QVERIFY(window.engine.Challenge().Running);
-  // The history is not opened at start, nor its library loaded (no earlier
-  // test of this program finishes a challenge).
+  // The history is not opened at start (no earlier test of this program
+  // finishes a challenge).
   QVERIFY(!dir_->Entries().contains("history.sqlite"));
-  QVERIFY(!SqliteMapped());
   QCOMPARE(client.CursorCell(), std::optional<int>(0));
   for (int cell = 0; cell < 20; ++cell) {
     QCOMPARE(client.Cell(cell).RawText(), FromCp932(kTypedText.mid(cell, 1).toStdString()));
@@ -382,7 +375,6 @@ void PracticeWindowTest::wholeTextOrderChallengeThenClose() {
   QCOMPARE(client.MessageText().RawText(), QString("急いてはことをし損じる"));  // tip 120 mod 11
 
   // The finish is in the history beside the record file, with the same figures.
-  QVERIFY(SqliteMapped());
   HistoryStore* history = window.History().Opened();
   QVERIFY(history != nullptr);
   const std::vector<StoredChallenge> stored = history->Challenges("taro", TimeRange::Everything());
