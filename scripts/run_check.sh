@@ -39,13 +39,13 @@ program_window_mapped() {
     xdotool search --onlyvisible --pid "$run_pid" >/dev/null 2>&1
 }
 exec_seen=
-for _ in $(seq 18000); do
+for _ in $(seq 90000); do
   if [ -z "$exec_seen" ] && [ "$(readlink "/proc/$run_pid/exe" 2>/dev/null)" = "$program" ]; then
     exec_seen=$(now_ms)
   fi
   program_window_mapped && break
   kill -0 "$run_pid" 2>/dev/null || break
-  sleep 0.1
+  sleep 0.02
 done
 if ! program_window_mapped; then
   tail -n 30 "$work/run.log" >&2
@@ -54,7 +54,7 @@ if ! program_window_mapped; then
 fi
 mapped=$(now_ms)
 echo "scripts/run.sh: set up, built and installed in $(((exec_seen - started) / 1000)) s;" \
-  "the window mapped $((mapped - exec_seen)) ms after the program started"
+  "the window mapped $((mapped - exec_seen)) ms after the program started (polled every 20 ms)"
 xwininfo -root -tree | grep '("tamoro"' | head -n 1
 
 kill -TERM "$run_pid"
