@@ -13,10 +13,20 @@
 #      and copyright of every file (reuse lint: an SPDX header or an entry
 #      in .reuse/dep5);
 #   3. the Qt-free libraries again under AddressSanitizer and
-#      UndefinedBehaviorSanitizer, failing on any report.
+#      UndefinedBehaviorSanitizer, failing on any report;
+#   4. that none of it wrote into the source tree (outside the build
+#      folders): what git sees there, ignored files too, is as before.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+
+# The files outside the build folders, ignored ones too, and the content
+# of the changed ones.
+source_tree() {
+  git status --porcelain --ignored --untracked-files=all -- . ':(exclude)build*'
+  git diff HEAD | sha256sum
+}
+before=$(source_tree)
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
@@ -42,3 +52,10 @@ cmake -S . -B build-sanitize -G Ninja -DTAMORO_WERROR=ON -DTAMORO_SANITIZE=ON \
   -DTAMORO_BUILD_UI=OFF -DTAMORO_BUILD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build-sanitize -j "$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+after=$(source_tree)
+if [ "$after" != "$before" ]; then
+  echo "FAIL: the tests changed the source tree:" >&2
+  diff <(echo "$before") <(echo "$after") >&2 || true
+  exit 1
+fi
