@@ -16,6 +16,9 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 source "$repo/scripts/x_server.sh"
 # shellcheck source=scripts/own_processes.sh
 source "$repo/scripts/own_processes.sh"
+# Xvfb and xdotool come with the project's packages, which run.sh would
+# install only after the server is needed.
+bash "$repo/scripts/setup.sh"
 work=$(mktemp -d)
 trap 'end_all; rm -rf -- "$work"' EXIT
 
