@@ -25,8 +25,12 @@ std::string KeyLine(const KeyStanding& key) {
   std::string line = Sjis("「") + std::string(1, static_cast<char>(key.key)) + Sjis("」 ") +
                      Sjis(key.known ? "○ " : "× ");
   const std::uint64_t expected = Expected(key.recent);
-  if (expected == 0) return line + Sjis("まだ打っていません");
-  line += std::to_string(expected) + Sjis("打 ミス ") +
+  const std::string toJudge =
+      key.keystrokesToJudge == 0
+          ? ""
+          : Sjis(" あと") + std::to_string(key.keystrokesToJudge) + Sjis("打");
+  if (expected == 0) return line + Sjis("まだ打っていません") + toJudge;
+  line += std::to_string(expected) + Sjis("打") + toJudge + Sjis(" ミス ") +
           Fixed(key.recent.misses * 1000 / expected, 1) + Sjis("% ");
   if (key.recent.hits == 0) return line;
   return line + Sjis("平均 ") +
@@ -45,6 +49,16 @@ std::string LearntKeysText(const std::string& keys) {
   return rows;
 }
 
+// "50打で ミス5%以下・平均1.0秒以内→○ ミス15%超か1.5秒超→×"
+std::string RuleLine(const KnownRule& rule) {
+  auto percent = [](double share) { return std::to_string(static_cast<int>(share * 100 + 0.5)); };
+  return std::to_string(rule.recentKeystrokes) + Sjis("打で ミス") + percent(rule.maxMissRate) +
+         Sjis("%以下・平均") + Fixed(static_cast<std::uint64_t>(rule.targetTenths), 1) +
+         Sjis("秒以内→○ ミス") + percent(rule.loseMissRate) + Sjis("%超か") +
+         Fixed(static_cast<std::uint64_t>(rule.targetTenths * rule.loseTimePercent / 10), 2) +
+         Sjis("秒超→×");
+}
+
 }  // namespace
 
 Standing StandingOf(LessonPath path, const KeyHistories& histories, const KnownRule& rule) {
@@ -52,19 +66,20 @@ Standing StandingOf(LessonPath path, const KeyHistories& histories, const KnownR
   const LessonProgress progress = ProgressOf(path, histories, rule);
   standing.step = progress.step;
   standing.steps = StepCount(path);
+  standing.rule = rule;
   if (progress.step > 1) standing.learntKeys = UnlockedKeys(path, progress.step - 1);
   for (char k : PathSteps(path)[static_cast<std::size_t>(progress.step - 1)]) {
     const auto key = static_cast<unsigned char>(k);
-    const std::vector<KeyFigures>& history = HistoryOf(histories, key);
-    standing.stepKeys.push_back({key, RecentFigures(history, rule), IsKnown(history, rule)});
+    const KeyJudgement j = JudgeKey(HistoryOf(histories, key), rule);
+    standing.stepKeys.push_back({key, j.recent, j.known, j.keystrokesToJudge});
   }
   return standing;
 }
 
 std::string StandingText(const Standing& standing) {
   std::string text = Sjis("ステップ ") + std::to_string(standing.step) + " / " +
-                     std::to_string(standing.steps) + Sjis("\n覚えたキー ") +
-                     LearntKeysText(standing.learntKeys);
+                     std::to_string(standing.steps) + "\n" + RuleLine(standing.rule) +
+                     Sjis("\n覚えたキー ") + LearntKeysText(standing.learntKeys);
   for (const KeyStanding& key : standing.stepKeys) text += "\n" + KeyLine(key);
   return text;
 }

@@ -7,6 +7,7 @@
 // against the rule that makes it known.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct KeyStanding {
   unsigned char key = 0;
   KeyFigures recent;  // summed over the challenges the rule looks at
   bool known = false;
+  std::uint64_t keystrokesToJudge = 0;  // still needed before the rule can judge
 
   friend bool operator==(const KeyStanding&, const KeyStanding&) = default;
 };
@@ -27,6 +29,7 @@ struct Standing {
   int steps = 0;                      // the path's steps
   std::string learntKeys;             // the keys of the steps before the current one, path order
   std::vector<KeyStanding> stepKeys;  // the current step's keys
+  KnownRule rule;
 
   friend bool operator==(const Standing&, const Standing&) = default;
 };
@@ -36,11 +39,12 @@ Standing StandingOf(LessonPath path, const KeyHistories& histories, const KnownR
 // The standing as code page 932 lines, keys as practice bytes (kana as
 // half-width katakana):
 //   ステップ 3 / 37
+//   50打で ミス5%以下・平均1.0秒以内→○ ミス15%超か1.5秒超→×
 //   覚えたキー ﾊﾏｼﾉ          (at the first step: 覚えたキー なし; a row
 //                            of keys holds at most 24, then the next row)
 //   「ﾄ」 ○ 52打 ミス 1.9% 平均 0.45秒
-//   「ﾘ」 × 12打 ミス 8.3% 平均 1.20秒
-//   「ﾘ」 × まだ打っていません
+//   「ﾘ」 × 12打 あと38打 ミス 8.3% 平均 1.20秒
+//   「ﾘ」 × まだ打っていません あと50打
 // ○ a known key, × one still to learn; a rate in tenths of a percent and a
 // time in hundredths of a second, both rounded down.
 std::string StandingText(const Standing& standing);

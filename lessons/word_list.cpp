@@ -7,8 +7,9 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
-#include <cstdio>
 #include <numeric>
+
+#include "base/regular_file.h"
 
 namespace tamoro::lessons {
 namespace {
@@ -144,16 +145,10 @@ std::optional<WordList> ParseWordList(std::string_view text) {
 }
 
 std::optional<WordList> ReadWordList(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return std::nullopt;
-  std::string text;
-  char buffer[65536];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) return std::nullopt;
-  return ParseWordList(text);
+  // One byte past the limit tells a list that is too long from one that fits.
+  const std::optional<std::string> text = ReadRegularFile(path, kLongestWordList + 1);
+  if (!text || text->size() > kLongestWordList) return std::nullopt;
+  return ParseWordList(*text);
 }
 
 }  // namespace tamoro::lessons

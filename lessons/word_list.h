@@ -87,8 +87,14 @@ std::string WordListText(const std::vector<WordEntry>& kana, const std::vector<W
 // 255 bytes).
 std::optional<WordList> ParseWordList(std::string_view text);
 
+// The longest file taken for a word list: many times the list the build
+// makes (about 860 kB), so that a damaged or foreign file of any size costs
+// at most this much time and memory to refuse.
+inline constexpr std::size_t kLongestWordList = 16u << 20;
+
 // The word list read from the file at `path`; nullopt when it cannot be
-// read or is not a word list.
+// read, is not a regular file (a FIFO is not waited on), is longer than
+// kLongestWordList or is not a word list.
 std::optional<WordList> ReadWordList(const std::string& path);
 
 }  // namespace tamoro::lessons

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <deque>
 
 #include "base/cp932.h"
@@ -121,14 +124,25 @@ TEST(LessonCoach, KeepsTheChoiceOrHoldsItForTheSession) {
   }
 }
 
+// A missing or damaged list is told once, at the first lesson chosen, and
+// gives no text: the course in force stays as it was.
 TEST(LessonCoach, SaysOnceThatTheWordListCannotBeRead) {
-  FakeRecords records;
-  FakeAsker asker;
-  LessonCoach coach(records, asker, [] { return std::string("/nonexistent/lesson-words"); });
-  EXPECT_FALSE(coach.Next("taro").has_value());
-  EXPECT_FALSE(coach.Next("taro").has_value());
-  ASSERT_EQ(asker.told.size(), 1u);
-  EXPECT_EQ(asker.told[0], Sjis("レッスンの単語ファイルを読み込めませんでした。"));
+  char empty[] = "/tmp/tamoro-empty-words-XXXXXX";
+  const int fd = mkstemp(empty);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  for (const std::string& path : {std::string("/nonexistent/lesson-words"), std::string(empty)}) {
+    FakeRecords records;
+    FakeAsker asker;
+    LessonCoach coach(records, asker, [path] { return path; });
+    asker.answers = {LessonChoice{}, LessonChoice{}};
+    EXPECT_FALSE(coach.Choose("taro").has_value()) << path;
+    EXPECT_FALSE(coach.Next("taro").has_value()) << path;
+    EXPECT_FALSE(coach.Choose("taro").has_value()) << path;
+    ASSERT_EQ(asker.told.size(), 1u) << path;
+    EXPECT_EQ(asker.told[0], Sjis("レッスンの単語ファイルを読み込めませんでした。"));
+  }
+  std::remove(empty);
 }
 
 }  // namespace

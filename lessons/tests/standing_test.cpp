@@ -14,6 +14,9 @@ namespace {
 
 std::string Kana(const char* utf8) { return HalfWidthBytes(utf8).value(); }
 
+// The rule's line at the default target.
+const std::string kRule = Sjis("\n50打で ミス5%以下・平均1.0秒以内→○ ミス15%超か1.50秒超→×");
+
 unsigned char KanaKey(const char* utf8) { return static_cast<unsigned char>(Kana(utf8)[0]); }
 
 TEST(Standing, NamesTheStepTheKeysLearntAndHowEachKeyOfTheStepGoes) {
@@ -28,8 +31,9 @@ TEST(Standing, NamesTheStepTheKeysLearntAndHowEachKeyOfTheStepGoes) {
       {"a new user on the kana path",
        LessonPath::Kana,
        {},
-       Sjis("ステップ 1 / ") + std::to_string(StepCount(LessonPath::Kana)) +
-           Sjis("\n覚えたキー なし\n「ﾊ」 × まだ打っていません\n「ﾏ」 × まだ打っていません")},
+       Sjis("ステップ 1 / ") + std::to_string(StepCount(LessonPath::Kana)) + kRule +
+           Sjis("\n覚えたキー なし\n「ﾊ」 × まだ打っていません あと50打\n"
+                "「ﾏ」 × まだ打っていません あと50打")},
       {"the third kana step, one key slow and one short of keystrokes",
        LessonPath::Kana,
        {{KanaKey("ﾊ"), {good}},
@@ -38,15 +42,15 @@ TEST(Standing, NamesTheStepTheKeysLearntAndHowEachKeyOfTheStepGoes) {
         {KanaKey("ﾉ"), {good}},
         {KanaKey("ﾄ"), {slow}},
         {KanaKey("ﾘ"), {{11, 1, 55}}}},
-       Sjis("ステップ 3 / ") + std::to_string(StepCount(LessonPath::Kana)) +
+       Sjis("ステップ 3 / ") + std::to_string(StepCount(LessonPath::Kana)) + kRule +
            Sjis("\n覚えたキー ﾊﾏｼﾉ\n「ﾄ」 × 53打 ミス 1.8% 平均 1.20秒\n"
-                "「ﾘ」 × 12打 ミス 8.3% 平均 0.50秒")},
+                "「ﾘ」 × 12打 あと38打 ミス 8.3% 平均 0.50秒")},
       {"romaji, one key known and one all misses",
        LessonPath::Romaji,
        {{'f', {good}}, {'j', {{0, 60, 0}}}},
-       Sjis("ステップ 1 / ") + std::to_string(StepCount(LessonPath::Romaji)) +
-           Sjis(
-               "\n覚えたキー なし\n「f」 ○ 61打 ミス 1.6% 平均 0.50秒\n「j」 × 60打 ミス 100.0% ")},
+       Sjis("ステップ 1 / ") + std::to_string(StepCount(LessonPath::Romaji)) + kRule +
+           Sjis("\n覚えたキー なし\n「f」 ○ 61打 ミス 1.6% 平均 0.50秒\n"
+                "「j」 × 60打 ミス 100.0% ")},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(StandingText(StandingOf(c.path, c.histories, rule)), c.text) << c.what;
@@ -55,10 +59,15 @@ TEST(Standing, NamesTheStepTheKeysLearntAndHowEachKeyOfTheStepGoes) {
 
 TEST(Standing, LearntKeysTakeRowsOfTwentyFour) {
   const std::string keys = "abcdefghijklmnopqrstuvwxyz0123";
-  EXPECT_EQ(StandingText(Standing{20, 26, keys, {}}),
-            Sjis("ステップ 20 / 26\n覚えたキー abcdefghijklmnopqrstuvwx\nyz0123"));
-  EXPECT_EQ(StandingText(Standing{20, 26, keys.substr(0, 24), {}}),
-            Sjis("ステップ 20 / 26\n覚えたキー abcdefghijklmnopqrstuvwx"));
+  EXPECT_EQ(
+      StandingText(Standing{20, 26, keys, {}, KnownRule{}}),
+      Sjis("ステップ 20 / 26") + kRule + Sjis("\n覚えたキー abcdefghijklmnopqrstuvwx\nyz0123"));
+  EXPECT_EQ(StandingText(Standing{20, 26, keys.substr(0, 24), {}, KnownRule{}}),
+            Sjis("ステップ 20 / 26") + kRule + Sjis("\n覚えたキー abcdefghijklmnopqrstuvwx"));
+  // The rule follows the target: 0.7 s, lost over 1.05 s.
+  EXPECT_NE(StandingText(Standing{1, 26, "", {}, KnownRule{.targetTenths = 7}})
+                .find(Sjis("平均0.7秒以内→○ ミス15%超か1.05秒超→×")),
+            std::string::npos);
 }
 
 // The figures are those of the last 50 keystrokes the rule looks at, and a
@@ -69,7 +78,8 @@ TEST(Standing, FollowsTheRecentChallengesAndTheTarget) {
   const Standing standing = StandingOf(LessonPath::Romaji, histories, KnownRule{});
   EXPECT_EQ(standing.step, 2);
   EXPECT_EQ(standing.learntKeys, "fj");
-  EXPECT_EQ(standing.stepKeys, (std::vector<KeyStanding>{{'d', {}, false}, {'k', {}, false}}));
+  EXPECT_EQ(standing.stepKeys,
+            (std::vector<KeyStanding>{{'d', {}, false, 50}, {'k', {}, false, 50}}));
   // 0.62 s a hit for f, 0.80 s for j.
   const Standing stricter = StandingOf(LessonPath::Romaji, histories, KnownRule{.targetTenths = 7});
   EXPECT_EQ(stricter.step, 1);

@@ -6,7 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <bit>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <random>
 
 #include "base/cp932.h"
 #include "base/half_width_kana.h"
@@ -70,6 +77,49 @@ TEST(WordList, RefusesFilesOfAnotherShape) {
 TEST(WordList, MissingFileIsNoList) {
   EXPECT_FALSE(ReadWordList("/nonexistent/lesson-words").has_value());
   EXPECT_FALSE(ReadWordList("/").has_value());
+}
+
+// A damaged list is refused, whatever its size or kind, after reading at
+// most kLongestWordList bytes of it.
+TEST(WordList, DamagedFilesAreNoList) {
+  char pattern[] = "/tmp/tamoro-word-list-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string dir = pattern;
+  std::ifstream built(TAMORO_WORD_LIST, std::ios::binary);
+  const std::string list((std::istreambuf_iterator<char>(built)), {});
+  ASSERT_GT(list.size(), 1000u);
+  std::mt19937 random(28);
+  std::string noise(65536, '\0');
+  for (char& c : noise) c = static_cast<char>(random());
+  struct Case {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"empty", ""},
+      {"cut mid-line", list.substr(0, list.find('\n', list.size() / 2) + 3)},
+      {"without its last line feed", list.substr(0, list.size() - 1)},
+      {"random bytes", noise},
+      {"random bytes after the header", "tamoro lesson words 2\n" + noise},
+  };
+  for (const Case& c : cases) {
+    const std::string path = dir + "/" + c.name;
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    EXPECT_FALSE(ReadWordList(path).has_value()) << c.name;
+    std::remove(path.c_str());
+  }
+  // 1 GiB (sparse, so that it takes no disk): refused after the limit.
+  const std::string huge = dir + "/huge";
+  std::ofstream(huge, std::ios::binary) << list;
+  ASSERT_EQ(truncate(huge.c_str(), off_t{1} << 30), 0);
+  EXPECT_FALSE(ReadWordList(huge).has_value());
+  std::remove(huge.c_str());
+  // A FIFO is not waited on.
+  const std::string fifo = dir + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_FALSE(ReadWordList(fifo).has_value());
+  std::remove(fifo.c_str());
+  rmdir(dir.c_str());
+  EXPECT_TRUE(ReadWordList(TAMORO_WORD_LIST).has_value());
 }
 
 // The list the build makes from the dictionary.
