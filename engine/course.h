@@ -43,6 +43,7 @@ struct CourseRow {
   Course course;
   int command;                       // the command number of its menu item
   const char* menuText;              // UTF-8, "&" before the mnemonic
+  const char* label;                 // UTF-8, its name where no mnemonic goes (a chart's legend)
   void (PracticeEngine::*choose)();  // what its menu item does
   // The practice file in the start directory that choosing the course loads;
   // nullptr for a course that keeps the text loaded last.

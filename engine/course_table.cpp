@@ -24,6 +24,7 @@ constexpr CourseRow kCourseRows[] = {
     {Course::Vexla,
      305,
      "Vexlaコース(&V)",
+     "Vexlaコース",
      &PracticeEngine::CMCourse1,
      "Vexla",
      "vexla",
@@ -32,6 +33,7 @@ constexpr CourseRow kCourseRows[] = {
     {Course::Lidra,
      306,
      "Lidraコース(&L)",
+     "Lidraコース",
      &PracticeEngine::CMCourse2,
      "Lidra",
      "lidra",
@@ -40,16 +42,17 @@ constexpr CourseRow kCourseRows[] = {
     {Course::Qorin,
      307,
      "Qorinコース(&Q)",
+     "Qorinコース",
      &PracticeEngine::CMCourse3,
      "Qorin",
      "qorin",
      2,
      {"Qorin", kQorinBands}},
-    {Course::Custom, 308, "カスタムコース(&C)", &PracticeEngine::CMCustomCourse, nullptr, "custom",
+    {Course::Custom, 308, "カスタムコース(&C)", "カスタムコース", &PracticeEngine::CMCustomCourse, nullptr, "custom",
      kNoStatsColumn, kTipVerdicts},
     // The lessons make their own texts and take the custom course's count
     // and verdicts.
-    {Course::Lesson, 313, "レッスン(&S)", &PracticeEngine::CMLessonCourse, nullptr, "lesson",
+    {Course::Lesson, 313, "レッスン(&S)", "レッスン", &PracticeEngine::CMLessonCourse, nullptr, "lesson",
      kNoStatsColumn, kTipVerdicts},
 };
 

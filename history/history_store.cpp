@@ -6,9 +6,11 @@
 
 #include <algorithm>
 
+#include "history/challenge_days.h"
 #include "history/history_connection.h"
 #include "history/schema.h"
 #include "history/stored_bounds.h"
+#include "history/stored_course.h"
 
 namespace tamoro {
 namespace {
@@ -41,6 +43,16 @@ constexpr char kChallengesOfUser[] =
     "FROM challenges c JOIN users u ON u.id = c.user_id "
     "WHERE u.name = ?1 AND c.finished_utc >= ?2 AND c.finished_utc < ?3 "
     "ORDER BY c.finished_utc, c.id";
+constexpr char kFirstInRange[] =
+    "SELECT c.finished_utc FROM challenges c JOIN users u ON u.id = c.user_id "
+    "WHERE u.name = ?1 AND c.finished_utc >= ?2 AND c.finished_utc < ?3 "
+    "AND" TAMORO_FINISH_BOUNDS_SQL "ORDER BY c.finished_utc, c.id LIMIT 1";
+constexpr char kLastInRange[] =
+    "SELECT c.finished_utc, c.utc_offset FROM challenges c JOIN users u ON u.id = c.user_id "
+    "WHERE u.name = ?1 AND c.finished_utc >= ?2 AND c.finished_utc < ?3 "
+    "AND" TAMORO_FINISH_BOUNDS_SQL
+    "AND c.utc_offset BETWEEN -86400 AND 86400 "
+    "ORDER BY c.finished_utc DESC, c.id DESC LIMIT 1";
 constexpr char kKeysOfChallenge[] =
     "SELECT code, hits, misses, hit_ticks FROM challenge_keys WHERE challenge_id = ?1";
 constexpr char kKeyTotals[] =
@@ -61,19 +73,6 @@ constexpr char kRecentKeys[] =
     "SELECT k.code, r.id, r.finished_utc, k.hits, k.misses, k.hit_ticks "
     "FROM recent r JOIN challenge_keys k ON k.challenge_id = r.id "
     "ORDER BY r.finished_utc DESC, r.id DESC";
-
-// A course is kept under the name the profile stores it by ("" for none),
-// so that every row of the course table is a course the history knows.
-const char* CourseName(Course course) {
-  const CourseRow* row = CourseRowOf(course);
-  return row != nullptr ? row->storedName : "";
-}
-
-// The course of a stored name; Course::None for one this program does not know.
-Course CourseNamed(const std::string& name) {
-  const CourseRow* row = CourseRowNamed(name);
-  return row ? row->course : Course::None;
-}
 
 std::uint32_t TotalHits(const KeyFiguresByCode& keys) {
   std::uint32_t hits = 0;
@@ -111,7 +110,7 @@ std::optional<StoredChallenge> ChallengeAt(const Statement& row) {
   challenge.id = row.Integer(0);
   challenge.finishedUtc = row.Integer(1);
   challenge.utcOffsetSeconds = static_cast<std::int32_t>(row.Integer(2));
-  challenge.course = CourseNamed(row.Bytes(3));
+  challenge.course = CourseOfStoredName(row.Bytes(3));
   challenge.courseFile = row.Bytes(4);
   challenge.targetCount = static_cast<std::int16_t>(row.Integer(5));
   challenge.randomOrder = row.Integer(6) != 0;
@@ -161,7 +160,7 @@ std::int64_t HistoryStore::Add(const FinishedChallenge& challenge) {
       .Bind(1, userId)
       .Bind(2, challenge.finishedUtc)
       .Bind(3, challenge.utcOffsetSeconds)
-      .BindText(4, CourseName(challenge.course))
+      .BindText(4, StoredCourseName(challenge.course))
       .BindBytes(5, challenge.courseFile)
       .Bind(6, challenge.targetCount)
       .Bind(7, challenge.randomOrder ? 1 : 0)
@@ -187,6 +186,7 @@ std::int64_t HistoryStore::Add(const FinishedChallenge& challenge) {
         .Bind(6, figures.hitTicks)
         .Run();
   }
+  AddToDays(db, userId, id);
   transaction.Commit();
   return id;
 }
@@ -218,16 +218,43 @@ std::int64_t HistoryStore::SkippedRows() const { return connection_->skippedRows
 
 std::vector<StoredChallenge> HistoryStore::Challenges(const std::string& user,
                                                       TimeRange range) const {
-  Statement& rows = InRange(connection_->db->Prepared(kChallengesOfUser), user, range);
   std::vector<StoredChallenge> challenges;
+  VisitChallenges(user, range,
+                  [&challenges](const StoredChallenge& one) { challenges.push_back(one); });
+  return challenges;
+}
+
+std::optional<ChallengeSpan> HistoryStore::SpanOf(const std::string& user,
+                                                  TimeRange range) const {
+  Statement& last = InRange(connection_->db->Prepared(kLastInRange), user, range);
+  if (!last.Step()) return std::nullopt;
+  ChallengeSpan span{0, last.Integer(0), static_cast<std::int32_t>(last.Integer(1))};
+  last.Reset();
+  span.firstUtc = connection_->db->SingleInteger(
+      kFirstInRange, span.lastUtc, [&](Statement& first) { InRange(first, user, range); });
+  return span;
+}
+
+void HistoryStore::VisitChallenges(const std::string& user, TimeRange range,
+                                   const std::function<void(const StoredChallenge&)>& visit) const {
+  Statement& rows = InRange(connection_->db->Prepared(kChallengesOfUser), user, range);
   while (rows.Step()) {
     if (std::optional<StoredChallenge> challenge = ChallengeAt(rows)) {
-      challenges.push_back(std::move(*challenge));
+      visit(*challenge);
     } else {
       ++connection_->skippedRows;
     }
   }
-  return challenges;
+}
+
+std::vector<StoredDay> HistoryStore::Days(const std::string& user) const {
+  return DaysOf(*connection_->db, user);
+}
+
+std::vector<ChallengeFigures> HistoryStore::RecentFigures(const std::string& user, Course course,
+                                                          const std::string& courseFile,
+                                                          int count) const {
+  return RecentFiguresOf(*connection_->db, user, StoredCourseName(course), courseFile, count);
 }
 
 KeyFiguresByCode HistoryStore::KeysOf(std::int64_t challengeId) const {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "base/challenge_measures.h"
 #include "engine/finished_challenge.h"
 
 namespace tamoro {
@@ -54,6 +56,30 @@ struct StoredChallenge {
   std::uint32_t hits = 0;  // correct keystrokes, summed over the characters
 
   friend bool operator==(const StoredChallenge&, const StoredChallenge&) = default;
+};
+
+// The first and the last finish among some challenges, and the last one's offset.
+struct ChallengeSpan {
+  std::int64_t firstUtc = 0;
+  std::int64_t lastUtc = 0;
+  std::int32_t lastOffset = 0;
+};
+
+// A user's challenges of one course (and practice file) that finished on
+// one local day (each on the clock of its own offset), added up as the
+// store adds each: their count, first and last finish, and the spread of
+// each measure, its rolling average taken over all of the course's
+// challenges before.
+struct StoredDay {
+  std::int64_t day = 0;  // days since 1970-01-01, local
+  Course course = Course::None;
+  std::string courseFile;
+  std::uint32_t count = 0;
+  std::int64_t firstUtc = 0;
+  std::int64_t lastUtc = 0;
+  MeasureSpreads measures;
+
+  friend bool operator==(const StoredDay&, const StoredDay&) = default;
 };
 
 // One character's figures in one stored challenge.
@@ -119,6 +145,22 @@ class HistoryStore {
 
   // The user's challenges in the range, oldest first.
   std::vector<StoredChallenge> Challenges(const std::string& user, TimeRange range) const;
+
+  // The span of the user's challenges in the range; nullopt without one.
+  std::optional<ChallengeSpan> SpanOf(const std::string& user, TimeRange range) const;
+
+  // Hands each of the user's challenges in the range to `visit`, oldest
+  // first, without holding them all.
+  void VisitChallenges(const std::string& user, TimeRange range,
+                       const std::function<void(const StoredChallenge&)>& visit) const;
+
+  // The user's days, by day and then by their first finish.
+  std::vector<StoredDay> Days(const std::string& user) const;
+
+  // The figures of the user's latest `count` challenges of the course and
+  // practice file, oldest first.
+  std::vector<ChallengeFigures> RecentFigures(const std::string& user, Course course,
+                                              const std::string& courseFile, int count) const;
 
   // The figures of one stored challenge, by character code.
   KeyFiguresByCode KeysOf(std::int64_t challengeId) const;

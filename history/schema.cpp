@@ -7,16 +7,23 @@
 #include <array>
 #include <string>
 
+#include "history/challenge_days.h"
 #include "history/history_store.h"
 
 namespace tamoro {
 namespace {
 
-// Migration n (counted from 1) brings a database of version n - 1 to version n.
+// Migration n (counted from 1) brings a database of version n - 1 to version n:
+// its statements, then what it fills in from the rows already stored.
 // User and file names are stored as the bytes they are (BLOB); a course by
 // the name the profile stores it by, "" for none; ticks and counts are integers.
+struct Migration {
+  const char* sql;
+  void (*fill)(Database& db) = nullptr;
+};
+
 constexpr std::array kMigrations = {
-    R"sql(
+    Migration{R"sql(
 CREATE TABLE users (
   id INTEGER PRIMARY KEY,
   name BLOB NOT NULL UNIQUE
@@ -43,12 +50,12 @@ CREATE TABLE challenge_keys (
   hit_ticks INTEGER NOT NULL,
   PRIMARY KEY (challenge_id, code)
 ) WITHOUT ROWID;
-)sql",
+)sql"},
     // Per-character totals of each user per period of 2^21 seconds (about
     // 24 days), so that the totals of a long range add up a few rows per
     // period instead of every challenge's; the challenges at the ends of a
     // range that fill only part of a period are added from their own rows.
-    R"sql(
+    Migration{R"sql(
 CREATE TABLE key_totals (
   user_id INTEGER NOT NULL REFERENCES users (id) ON DELETE CASCADE,
   period INTEGER NOT NULL,
@@ -62,16 +69,42 @@ INSERT INTO key_totals
   SELECT c.user_id, c.finished_utc >> 21, k.code, sum(k.hits), sum(k.misses), sum(k.hit_ticks)
   FROM challenges c JOIN challenge_keys k ON k.challenge_id = c.id
   GROUP BY 1, 2, 3;
-)sql",
+)sql"},
     // Each user's lesson choice: the path by its name and the target time per
     // key in tenths of a second.
-    R"sql(
+    Migration{R"sql(
 CREATE TABLE lesson_choices (
   user_id INTEGER PRIMARY KEY REFERENCES users (id) ON DELETE CASCADE,
   path TEXT NOT NULL,
   target_tenths INTEGER NOT NULL
 );
+)sql"},
+    // Each user's challenges per local day, course and practice file, added
+    // up (history/challenge_days.h), and the index that finds a course's
+    // latest challenges for their rolling average. The measures are REAL:
+    // the spread (lowest, highest, first, last) of the time in seconds, the
+    // characters per minute and the accuracy in percent, and the rolling
+    // average at the day's last challenge.
+    Migration{R"sql(
+CREATE INDEX challenges_by_course ON challenges (user_id, course, course_file, finished_utc);
+CREATE TABLE challenge_days (
+  user_id INTEGER NOT NULL REFERENCES users (id) ON DELETE CASCADE,
+  day INTEGER NOT NULL,
+  course TEXT NOT NULL,
+  course_file BLOB NOT NULL,
+  count INTEGER NOT NULL,
+  first_utc INTEGER NOT NULL,
+  last_utc INTEGER NOT NULL,
+  seconds_low REAL NOT NULL, seconds_high REAL NOT NULL, seconds_first REAL NOT NULL,
+  seconds_last REAL NOT NULL, seconds_rolling REAL NOT NULL,
+  speed_low REAL NOT NULL, speed_high REAL NOT NULL, speed_first REAL NOT NULL,
+  speed_last REAL NOT NULL, speed_rolling REAL NOT NULL,
+  accuracy_low REAL NOT NULL, accuracy_high REAL NOT NULL, accuracy_first REAL NOT NULL,
+  accuracy_last REAL NOT NULL, accuracy_rolling REAL NOT NULL,
+  PRIMARY KEY (user_id, day, course, course_file)
+) WITHOUT ROWID;
 )sql",
+              FillDays},
 };
 
 // Every table but SQLite's own, in name order, with its columns in order:
@@ -94,7 +127,7 @@ std::string TablesAndColumns(Database& db) {
 // The tables and columns the migrations up to `version` make.
 std::string TablesAndColumnsOfVersion(int version) {
   Database made(":memory:", Database::Access::ReadWrite);
-  for (int applied = 1; applied <= version; ++applied) made.Execute(kMigrations[applied - 1]);
+  for (int applied = 1; applied <= version; ++applied) made.Execute(kMigrations[applied - 1].sql);
   return TablesAndColumns(made);
 }
 
@@ -125,11 +158,13 @@ SchemaKind KindOf(Database& db) {
 
 void MigrateSchema(Database& db) {
   for (int next = SchemaVersion(db) + 1; next <= LatestSchemaVersion(); ++next) {
-    Transaction migration(db);
-    db.Execute(kMigrations[next - 1]);
+    Transaction transaction(db);
+    const Migration& migration = kMigrations[next - 1];
+    db.Execute(migration.sql);
+    if (migration.fill) migration.fill(db);
     db.Execute(("PRAGMA user_version = " + std::to_string(next)).c_str());
     db.Execute(("PRAGMA application_id = " + std::to_string(kHistoryApplicationId)).c_str());
-    migration.Commit();
+    transaction.Commit();
   }
 }
 

@@ -30,6 +30,12 @@ Statement& Statement::Bind(int index, std::int64_t value) {
   return *this;
 }
 
+Statement& Statement::BindReal(int index, double value) {
+  const int code = sqlite3_bind_double(statement_, index, value);
+  if (code != SQLITE_OK) ThrowSqliteError(db_, code);
+  return *this;
+}
+
 Statement& Statement::BindText(int index, const char* text) {
   const int code = sqlite3_bind_text(statement_, index, text, -1, SQLITE_STATIC);
   if (code != SQLITE_OK) ThrowSqliteError(db_, code);
@@ -66,6 +72,8 @@ void Statement::Run() {
 std::int64_t Statement::Integer(int column) const {
   return sqlite3_column_int64(statement_, column);
 }
+
+double Statement::Real(int column) const { return sqlite3_column_double(statement_, column); }
 
 std::string Statement::Bytes(int column) const {
   const void* data = sqlite3_column_blob(statement_, column);

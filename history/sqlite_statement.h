@@ -26,6 +26,7 @@ class Statement {
 
   // Parameters count from 1, as SQLite's do.
   Statement& Bind(int index, std::int64_t value);
+  Statement& BindReal(int index, double value);
   Statement& BindBytes(int index, std::string_view bytes);
   Statement& BindText(int index, const char* text);  // text that outlives the statement's run
   // True while a row is there to read; false at the end.
@@ -33,6 +34,7 @@ class Statement {
   // Runs a statement that returns no row.
   void Run();
   std::int64_t Integer(int column) const;
+  double Real(int column) const;
   std::string Bytes(int column) const;
   // Ready to run again, with its parameters cleared.
   void Reset();

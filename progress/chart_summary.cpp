@@ -11,21 +11,8 @@ namespace tamoro {
 
 namespace {
 
-const char* UnitOf(Measure measure) {
-  switch (measure) {
-    case Measure::Seconds:
-      return "秒";
-    case Measure::CharactersPerMinute:
-      return "文字/分";
-    case Measure::Accuracy:
-      return "%";
-  }
-  return "";
-}
-
-// A shorter time is better; a higher speed or accuracy is.
-bool Better(Measure measure, double value, double than) {
-  return measure == Measure::Seconds ? value < than : value > than;
+bool Better(const ChartRow& chart, double value, double than) {
+  return chart.lowerIsBetter ? value < than : value > than;
 }
 
 std::string DateText(std::int64_t time, std::int32_t utcOffset) {
@@ -35,56 +22,73 @@ std::string DateText(std::int64_t time, std::int32_t utcOffset) {
 }
 
 struct Found {
-  const CourseSeries* series = nullptr;
-  const SeriesPoint* point = nullptr;
+  const CourseColumns* series = nullptr;
+  const ChartColumn* column = nullptr;
+  double value = 0;
 };
 
-// The latest point of all the series, and the best; the earlier of equal ones.
-std::pair<Found, Found> LatestAndBest(const std::vector<CourseSeries>& series, Measure measure) {
+// The latest challenge of all the series, and the best (the first of equal
+// ones from the left).
+std::pair<Found, Found> LatestAndBest(const std::vector<CourseColumns>& series,
+                                      const ChartRow& chart) {
   Found latest;
   Found best;
-  for (const CourseSeries& one : series)
-    for (const SeriesPoint& point : one.points) {
-      if (!latest.point || point.time > latest.point->time) latest = {&one, &point};
-      if (!best.point || Better(measure, point.value, best.point->value) ||
-          (point.value == best.point->value && point.time < best.point->time))
-        best = {&one, &point};
+  for (const CourseColumns& one : series)
+    for (const ChartColumn& column : one.columns) {
+      if (!latest.column || column.lastUtc > latest.column->lastUtc)
+        latest = {&one, &column, column.spread.last};
+      const double value = chart.lowerIsBetter ? column.spread.low : column.spread.high;
+      if (!best.column || Better(chart, value, best.value) ||
+          (value == best.value && column.column < best.column->column))
+        best = {&one, &column, value};
     }
   return {latest, best};
 }
 
-// "Vexlaで50.2秒から45.1秒に下がり、良くなっています"
-std::string TrendText(const CourseSeries& one, Measure measure) {
-  const std::string unit = UnitOf(measure);
-  const std::string first = OneDecimalText(one.points.front().rolling);
-  const std::string last = OneDecimalText(one.points.back().rolling);
+std::uint32_t CountOf(const CourseColumns& one) {
+  std::uint32_t count = 0;
+  for (const ChartColumn& column : one.columns) count += column.count;
+  return count;
+}
+
+// "Vexlaで50.2秒から45.1秒に下がり、良くなっています"; the first rolling
+// average of a range is its first challenge's value.
+std::string TrendText(const CourseColumns& one, const ChartRow& chart) {
+  const std::string unit = chart.unit;
+  const double firstValue = one.columns.front().spread.first;
+  const double lastValue = one.columns.back().spread.rolling;
+  const std::string first = OneDecimalText(firstValue);
+  const std::string last = OneDecimalText(lastValue);
   std::string text = one.course + "で";
-  if (one.points.size() == 1) return text + last + unit + "（1回だけ）";
+  if (CountOf(one) == 1) return text + last + unit + "（1回だけ）";
   if (first == last) return text + last + unit + "のまま変わっていません";
-  const bool rose = one.points.back().rolling > one.points.front().rolling;
-  const bool better = Better(measure, one.points.back().rolling, one.points.front().rolling);
-  return text + first + unit + "から" + last + unit + (rose ? "に上がり、" : "に下がり、") +
-         (better ? "良くなっています" : "悪くなっています");
+  return text + first + unit + "から" + last + unit +
+         (lastValue > firstValue ? "に上がり、" : "に下がり、") +
+         (Better(chart, lastValue, firstValue) ? "良くなっています" : "悪くなっています");
 }
 
 }  // namespace
 
-std::string ChartSummary(const std::vector<CourseSeries>& series, Measure measure,
+std::string ChartSummary(const std::vector<CourseColumns>& series, const ChartRow& chart,
                          std::int64_t from, std::int64_t to, std::int32_t utcOffset) {
   std::size_t count = 0;
-  for (const CourseSeries& one : series) count += one.points.size();
+  for (const CourseColumns& one : series) count += CountOf(one);
   if (count == 0) return {};
-  const std::string unit = UnitOf(measure);
-  const auto [latest, best] = LatestAndBest(series, measure);
+  const std::string unit = chart.unit;
+  const auto [latest, best] = LatestAndBest(series, chart);
   const std::string first = DateText(from, utcOffset);
   const std::string last = DateText(to, utcOffset);
   std::string text = (first == last ? first + "に" : first + "から" + last + "までに") +
                      std::to_string(count) + "回のチャレンジ、最新は" + latest.series->course +
-                     "の" + OneDecimalText(latest.point->value) + unit + "、最高は" +
-                     best.series->course + "の" + OneDecimalText(best.point->value) + unit +
+                     "の" + OneDecimalText(latest.value) + unit + "、最高は" +
+                     best.series->course + "の" + OneDecimalText(best.value) + unit +
                      "。移動平均は";
-  for (std::size_t i = 0; i < series.size(); ++i)
-    text += (i > 0 ? "、" : "") + TrendText(series[i], measure);
+  bool firstCourse = true;
+  for (const CourseColumns& one : series) {
+    if (one.columns.empty()) continue;
+    text += (firstCourse ? "" : "、") + TrendText(one, chart);
+    firstCourse = false;
+  }
   return text + "。";
 }
 

@@ -12,14 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "progress/course_series.h"
+#include "progress/chart_rows.h"
+#include "progress/column_series.h"
 
 namespace tamoro {
 
-// `series` as the chart shows it, from `from` to `to` (seconds since the
-// epoch), dates at `utcOffset`; the best time is the lowest, the best
-// speed and accuracy the highest. Empty without a point.
-std::string ChartSummary(const std::vector<CourseSeries>& series, Measure measure,
+// `series` as the chart of `chart` shows it, from `from` to `to` (seconds
+// since the epoch), dates at `utcOffset`; the best is the earliest of
+// equal ones. Empty without a challenge.
+std::string ChartSummary(const std::vector<CourseColumns>& series, const ChartRow& chart,
                          std::int64_t from, std::int64_t to, std::int32_t utcOffset);
 
 }  // namespace tamoro

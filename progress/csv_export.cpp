@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "progress/course_series.h"
+#include "base/challenge_measures.h"
 #include "progress/decimal_text.h"
 #include "progress/local_time.h"
 
@@ -41,8 +41,8 @@ std::string CsvLine(const ProgressChallenge& c) {
   return IsoLocalTime(c.finishedUtc, c.utcOffset) + "," + CsvField(c.course) + "," +
          std::to_string(c.targetCount) + "," + (c.randomOrder ? "ランダム" : "テキスト順") + "," +
          TickSeconds(c.ticks) + "," + std::to_string(c.hits) + "," + std::to_string(c.wrongKeys) +
-         "," + FixedOneDecimal(MeasureOf(c, Measure::CharactersPerMinute)) + "," +
-         FixedOneDecimal(MeasureOf(c, Measure::Accuracy)) + "\n";
+         "," + FixedOneDecimal(MeasureOf(FiguresOf(c), Measure::CharactersPerMinute)) + "," +
+         FixedOneDecimal(MeasureOf(FiguresOf(c), Measure::Accuracy)) + "\n";
 }
 
 }  // namespace

@@ -8,31 +8,26 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/challenge_measures.h"
+
 namespace tamoro {
 
 namespace {
 
 constexpr std::int64_t kDay = 86400;
 
-// Floor division, so that moments before the epoch fall on the day they belong to.
-std::int64_t FloorDiv(std::int64_t value, std::int64_t by) {
-  std::int64_t quotient = value / by;
-  return quotient * by > value ? quotient - 1 : quotient;
-}
-
 }  // namespace
 
 CivilTime LocalCivilTime(std::int64_t utcSeconds, std::int32_t utcOffset) {
-  std::int64_t local = utcSeconds + utcOffset;
-  std::int64_t days = FloorDiv(local, kDay);
-  std::int64_t secondOfDay = local - days * kDay;
+  std::int64_t days = LocalDayOf(utcSeconds, utcOffset);
+  std::int64_t secondOfDay = utcSeconds + utcOffset - days * kDay;
   std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{days}}};
   return {int(date.year()),        int(unsigned(date.month())), int(unsigned(date.day())),
           int(secondOfDay / 3600), int(secondOfDay / 60 % 60),  int(secondOfDay % 60)};
 }
 
 std::int64_t StartOfLocalDay(std::int64_t utcSeconds, std::int32_t utcOffset) {
-  return FloorDiv(utcSeconds + utcOffset, kDay) * kDay - utcOffset;
+  return LocalDayOf(utcSeconds, utcOffset) * kDay - utcOffset;
 }
 
 std::int64_t StartOfLocalMonth(int year, int month, std::int32_t utcOffset) {

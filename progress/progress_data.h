@@ -2,16 +2,18 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the progress window shows, as plain values: the finished challenges
-// of one user within a time range, oldest first, and the per-character
-// totals over the same challenges. The program fills them from the history
-// store; texts are UTF-8, times are whole seconds since the epoch (UTC) and
-// ticks are tenths of a second, as everywhere in the engine.
+// What the progress window is given, as plain values: finished challenges
+// of one user, the days the history keeps of them added up, and the
+// per-character totals. The program fills them from the history store;
+// texts are UTF-8, times are whole seconds since the epoch (UTC) and ticks
+// are tenths of a second, as everywhere in the engine.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "base/challenge_measures.h"
 
 namespace tamoro {
 
@@ -26,17 +28,24 @@ struct ProgressChallenge {
   std::uint32_t hits = 0;        // correct keystrokes
 };
 
+ChallengeFigures FiguresOf(const ProgressChallenge& challenge);
+
+// The challenges of one course that finished on one local day, added up.
+struct ProgressDay {
+  std::string course;    // as the window names it
+  std::int64_t day = 0;  // days since 1970-01-01 on the clock of each challenge
+  std::uint32_t count = 0;
+  std::int64_t firstUtc = 0;  // the first one's finish
+  std::int64_t lastUtc = 0;   // and the last one's
+  MeasureSpreads measures;   // rolling averages over all the course's challenges
+};
+
 // One practice character (a code page 932 byte, 33..126 or 161..223).
 struct KeyTotal {
   std::uint8_t code = 0;
   std::uint64_t hits = 0;
   std::uint64_t misses = 0;
   std::uint64_t hitTicks = 0;  // the ticks of its hits, added up
-};
-
-struct ProgressData {
-  std::string user;  // UTF-8; empty when no user is selected
-  std::vector<ProgressChallenge> challenges;
 };
 
 }  // namespace tamoro

@@ -30,6 +30,8 @@ TEST(CourseTable, EveryRowIsWholeAndDistinct) {
     EXPECT_TRUE(commands.insert(row.command).second) << name;
     EXPECT_TRUE(storedNames.insert(name).second) << name;
     EXPECT_TRUE(TryCp932FromUtf8(row.menuText).has_value()) << name;
+    EXPECT_TRUE(TryCp932FromUtf8(row.label).has_value()) << name;
+    EXPECT_EQ(std::string(row.label).find('&'), std::string::npos) << name;
     EXPECT_NE(row.choose, nullptr) << name;
     EXPECT_EQ(CourseRowOf(row.course), &row) << name;
     EXPECT_EQ(CourseRowNamed(name), &row) << name;

@@ -27,6 +27,21 @@ ProgressChallenge Challenge(int day, const std::string& course, std::uint32_t ti
   return c;
 }
 
+const ChartRow& RowOf(Measure measure) {
+  for (const ChartRow& row : ChartRows())
+    if (row.measure == measure) return row;
+  return ChartRows().front();
+}
+
+// The summary of the challenges on a chart of one column per hour from
+// `from` to `to`.
+std::string SummaryOf(const std::vector<ProgressChallenge>& challenges, Measure measure,
+                      std::int64_t from, std::int64_t to) {
+  ColumnSeries series({from, to, int((to - from) / 3600) + 1, kJapan});
+  for (const ProgressChallenge& challenge : challenges) series.Add(challenge);
+  return ChartSummary(series.Of(measure), RowOf(measure), from, to, kJapan);
+}
+
 struct SummaryCase {
   const char* what;
   std::vector<ProgressChallenge> challenges;
@@ -66,9 +81,9 @@ TEST(ChartSummary, SaysRangeCountLatestBestAndTrend) {
       {"no challenge", {}, Measure::Seconds, ""},
   };
   for (const SummaryCase& c : cases) {
-    EXPECT_EQ(ChartSummary(SeriesByCourse(c.challenges, c.measure), c.measure, kFirstOfDecember,
-                           kFirstOfDecember + 20 * kDay + 7200, kJapan),
-              c.summary)
+    EXPECT_EQ(
+        SummaryOf(c.challenges, c.measure, kFirstOfDecember, kFirstOfDecember + 20 * kDay + 7200),
+        c.summary)
         << c.what;
   }
 }
@@ -77,8 +92,7 @@ TEST(ChartSummary, SaysWhenTheAverageStaysTheSame) {
   const std::vector<ProgressChallenge> challenges = {Challenge(0, "Vexla", 500),
                                                      Challenge(1, "Vexla", 500)};
   const std::string summary =
-      ChartSummary(SeriesByCourse(challenges, Measure::Seconds), Measure::Seconds, kFirstOfDecember,
-                   kFirstOfDecember + kDay, kJapan);
+      SummaryOf(challenges, Measure::Seconds, kFirstOfDecember, kFirstOfDecember + kDay);
   EXPECT_NE(summary.find("移動平均はVexlaで50秒のまま変わっていません。"), std::string::npos)
       << summary;
   EXPECT_EQ(summary.find("2026年12月1日から2026年12月2日までに2回"), 0u) << summary;
@@ -86,8 +100,8 @@ TEST(ChartSummary, SaysWhenTheAverageStaysTheSame) {
 
 TEST(ChartSummary, NamesADayOnceWhenTheRangeIsOne) {
   const std::vector<ProgressChallenge> challenges = {Challenge(0, "Vexla", 8)};
-  EXPECT_EQ(ChartSummary(SeriesByCourse(challenges, Measure::Seconds), Measure::Seconds,
-                         kFirstOfDecember + 3600, kFirstOfDecember + 7200, kJapan),
+  EXPECT_EQ(SummaryOf(challenges, Measure::Seconds, kFirstOfDecember + 3600,
+                      kFirstOfDecember + 7200),
             "2026年12月1日に1回のチャレンジ、最新はVexlaの0.8秒、最高はVexlaの0.8秒。"
             "移動平均はVexlaで0.8秒（1回だけ）。");
 }

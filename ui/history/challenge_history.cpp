@@ -119,13 +119,12 @@ void StartDirectoryHistory::StorePending() {
 // false when one is still kept. Nothing is opened when none is kept.
 bool StartDirectoryHistory::StoreKept() {
   if (pending_.empty()) return true;
-  bool stored = false;
   while (!pending_.empty() && Use("challenge not stored",
                                   [this](HistoryStore& opened) { opened.Add(pending_.front()); })) {
+    const FinishedChallenge stored = std::move(pending_.front());
     pending_.pop_front();
-    stored = true;
+    emit Stored(stored);
   }
-  if (stored) emit Changed();
   return pending_.empty();
 }
 
@@ -137,7 +136,7 @@ bool StartDirectoryHistory::DeleteUser(const std::string& user) {
            [&user](HistoryStore& store) { store.DeleteUser(user); })) {
     return false;
   }
-  emit Changed();
+  emit Removed();
   return true;
 }
 

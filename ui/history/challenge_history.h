@@ -57,8 +57,10 @@ class StartDirectoryHistory : public QObject, public ChallengeHistory {
   bool Use(const char* failure, const std::function<void(HistoryStore&)>& use);
 
  signals:
-  // A challenge was stored or a user's challenges removed.
-  void Changed();
+  // A challenge was stored, in the order they finished.
+  void Stored(const tamoro::FinishedChallenge& challenge);
+  // A user's challenges were removed.
+  void Removed();
 
  private:
   bool StoreKept();

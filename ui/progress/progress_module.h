@@ -10,7 +10,11 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "progress/column_series.h"
 #include "progress/progress_data.h"
 
 namespace tamoro {
@@ -19,9 +23,22 @@ namespace tamoro {
 class ProgressFeed {
  public:
   virtual ~ProgressFeed() = default;
-  // The current user's finished challenges from `sinceUtc` on (seconds
-  // since the epoch); user empty when no user is selected.
-  virtual ProgressData Load(std::int64_t sinceUtc) = 0;
+  // The current user's name, UTF-8; empty when no user is selected.
+  virtual std::string User() = 0;
+  // The first and the last finish from `sinceUtc` on (seconds since the
+  // epoch), and the last one's offset; nullopt without a challenge.
+  struct Span {
+    std::int64_t firstUtc = 0;
+    std::int64_t lastUtc = 0;
+    std::int32_t lastOffset = 0;
+  };
+  virtual std::optional<Span> SpanFrom(std::int64_t sinceUtc) = 0;
+  // Adds the current user's challenges from `sinceUtc` on to `series`,
+  // oldest first: each of them, or with `byDay` the days the history keeps
+  // of them added up (then followed by each course's latest challenges).
+  virtual void Load(std::int64_t sinceUtc, bool byDay, ColumnSeries& series) = 0;
+  // The current user's challenges from `sinceUtc` on, oldest first.
+  virtual std::vector<ProgressChallenge> Challenges(std::int64_t sinceUtc) = 0;
   // The current user's key totals over the same challenges. Asked only
   // when a view of keys is shown, as a long history takes longer to add up.
   virtual std::vector<KeyTotal> LoadKeys(std::int64_t sinceUtc) = 0;

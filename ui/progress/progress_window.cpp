@@ -21,7 +21,7 @@
 #include "base/cp932.h"
 #include "base/file_replacement.h"
 #include "engine/store_failure_text.h"
-#include "progress/course_series.h"
+#include "progress/chart_rows.h"
 #include "progress/csv_export.h"
 #include "progress/time_range.h"
 #include "ui/progress/key_table.h"
@@ -34,6 +34,9 @@ namespace tamoro {
 namespace {
 
 constexpr QSize kOuterSize{660, 480};
+// The columns a chart's series is reduced to as it is read: more than the
+// pixels of a chart's width, which it spreads them over.
+constexpr int kSeriesColumns = 1024;
 
 // The window's frame stands right of the main window's, tops level.
 QPoint BesideMainWindow(const QWidget* mainWindow) {
@@ -108,21 +111,22 @@ QWidget* TProgressWindow::MakeTopRow() {
   return row;
 }
 
+// A tab per chart row's tab, its charts one above the other, then the keys.
 QTabWidget* TProgressWindow::MakeTabs() {
   tabs_ = new QTabWidget(this);
-  timeChart_ = new SeriesChart(QStringLiteral("時間(秒)"), Measure::Seconds, tabs_);
-  tabs_->addTab(timeChart_, QStringLiteral("時間"));
-
-  auto* rates = new QWidget(tabs_);
-  auto* ratesLayout = new QVBoxLayout(rates);
-  ratesLayout->setContentsMargins(0, 0, 0, 0);
-  speedChart_ =
-      new SeriesChart(QStringLiteral("速さ(文字/分)"), Measure::CharactersPerMinute, rates);
-  accuracyChart_ = new SeriesChart(QStringLiteral("正確さ(%)"), Measure::Accuracy, rates);
-  ratesLayout->addWidget(speedChart_);
-  ratesLayout->addWidget(accuracyChart_);
-  tabs_->addTab(rates, QStringLiteral("速さと正確さ"));
-
+  QVBoxLayout* page = nullptr;
+  const char* pageName = nullptr;
+  for (const ChartRow& row : ChartRows()) {
+    if (!pageName || std::string_view(pageName) != row.tab) {
+      auto* widget = new QWidget(tabs_);
+      page = new QVBoxLayout(widget);
+      page->setContentsMargins(0, 0, 0, 0);
+      tabs_->addTab(widget, QString::fromUtf8(row.tab));
+      pageName = row.tab;
+    }
+    charts_.push_back(new SeriesChart(row, page->parentWidget()));
+    page->addWidget(charts_.back());
+  }
   keyTable_ = new KeyTable(tabs_);
   tabs_->addTab(keyTable_, QStringLiteral("キー"));
   keyboard_ = new MissRateKeyboard(feed_.KeyboardPicture(devicePixelRatioF()), tabs_);
@@ -136,39 +140,52 @@ bool TProgressWindow::ShowsLine() const { return stack_->currentWidget() == line
 void TProgressWindow::Reload() {
   const ProgressRange range = kProgressRanges[std::size_t(std::max(range_->currentIndex(), 0))];
   const std::int64_t now = feed_.NowUtc();
-  const std::int64_t from = RangeStart(range, now);
-  data_ = feed_.Load(from);
-  from_ = from;
+  from_ = RangeStart(range, now);
   keysLoaded_ = false;
-  const QString user = QString::fromStdString(data_.user);
+  series_.reset();
+  const QString user = QString::fromStdString(feed_.User());
   setWindowTitle(user.isEmpty() ? QStringLiteral("推移") : user + QStringLiteral("さんの推移"));
-  export_->setEnabled(!data_.challenges.empty());
+  const std::optional<ProgressFeed::Span> span =
+      user.isEmpty() ? std::nullopt : feed_.SpanFrom(from_);
+  export_->setEnabled(span.has_value());
   if (user.isEmpty())
     ShowLine(QStringLiteral("使用者が選択されていません。"));
-  else if (data_.challenges.empty())
+  else if (!span)
     ShowLine(range == ProgressRange::Everything
                  ? QStringLiteral("まだ終えたチャレンジがありません。")
                  : QStringLiteral("この期間に終えたチャレンジはありません。"));
   else
-    ShowCharts(range == ProgressRange::Everything ? data_.challenges.front().finishedUtc : from,
-               now);
+    ShowCharts(range == ProgressRange::Everything ? span->firstUtc : from_, now, *span);
+}
+
+void TProgressWindow::Add(const ProgressChallenge& challenge) {
+  if (!series_ || challenge.finishedUtc < from_) {
+    Reload();
+    return;
+  }
+  series_->Add(challenge);
+  for (SeriesChart* chart : charts_) chart->SeriesChanged();
+  keysLoaded_ = false;
+  LoadKeysWhenShown();
 }
 
 void TProgressWindow::ShowLine(const QString& text) {
   line_->setText(text);
   stack_->setCurrentWidget(line_);
+  for (SeriesChart* chart : charts_) chart->SetSeries(nullptr);
 }
 
 // The charts from `from` to now, or to the last finish should the clock
 // have gone back since; dates as the clock showed them at the last finish.
-void TProgressWindow::ShowCharts(std::int64_t from, std::int64_t now) {
-  const std::vector<ProgressChallenge>& challenges = data_.challenges;
-  const std::int64_t to = std::max(now, challenges.back().finishedUtc);
-  const std::int32_t offset = challenges.back().utcOffset;
-  timeChart_->SetSeries(SeriesByCourse(challenges, Measure::Seconds), from, to, offset);
-  speedChart_->SetSeries(SeriesByCourse(challenges, Measure::CharactersPerMinute), from, to,
-                         offset);
-  accuracyChart_->SetSeries(SeriesByCourse(challenges, Measure::Accuracy), from, to, offset);
+// A range of everything whose columns span a day or more is read as the
+// days the history keeps added up.
+void TProgressWindow::ShowCharts(std::int64_t from, std::int64_t now,
+                                 const ProgressFeed::Span& span) {
+  const ColumnLayout layout{from, std::max({now, span.lastUtc, from + 1}), kSeriesColumns,
+                            span.lastOffset};
+  series_ = std::make_unique<ColumnSeries>(layout);
+  feed_.Load(from_, from_ == kBeginningOfTime && layout.ByDay(), *series_);
+  for (SeriesChart* chart : charts_) chart->SetSeries(series_.get());
   stack_->setCurrentWidget(tabs_);
   LoadKeysWhenShown();
 }
@@ -196,7 +213,8 @@ void TProgressWindow::ExportCsv() {
   // existing file is replaced whole or kept as it was.
   const std::string path = QFile::encodeName(dialog.selectedFiles().front()).toStdString();
   const StoreOutcome stored = ReplaceFileContent(
-      path, [](const std::string& target) { return target + ".new"; }, CsvText(data_.challenges));
+      path, [](const std::string& target) { return target + ".new"; },
+      CsvText(feed_.Challenges(from_)));
   if (!stored) {
     feed_.Warn(FromCp932(StoreFailureText(Sjis("CSVファイルに書き込めませんでした。"), stored)));
   }

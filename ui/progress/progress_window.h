@@ -11,7 +11,10 @@
 // it says so in one line.
 #pragma once
 
-#include "progress/progress_data.h"
+#include <memory>
+#include <vector>
+
+#include "progress/column_series.h"
 #include "ui/popups/owned_window.h"
 #include "ui/progress/progress_module.h"
 
@@ -33,8 +36,10 @@ class TProgressWindow : public TPopupWindow {
  public:
   TProgressWindow(QWidget* mainWindow, ProgressFeed& feed);
 
-  // Draws again from the feed: a challenge finished or the user changed.
+  // Draws again from the feed: the user changed or lost challenges.
   void Reload();
+  // Draws a challenge that finished after every one shown.
+  void Add(const ProgressChallenge& challenge);
 
   // Asks for a file and writes the range's challenges to it.
   void ExportCsv();
@@ -46,13 +51,15 @@ class TProgressWindow : public TPopupWindow {
   bool ShowsLine() const;
   KeyTable& Keys() const { return *keyTable_; }
   MissRateKeyboard& Keyboard() const { return *keyboard_; }
-  const ProgressData& Shown() const { return data_; }
+  // What the charts show; nullptr while the line is shown.
+  const ColumnSeries* Shown() const { return series_.get(); }
+  const std::vector<SeriesChart*>& Charts() const { return charts_; }
 
  private:
   QWidget* MakeTopRow();
   QTabWidget* MakeTabs();
   void ShowLine(const QString& text);
-  void ShowCharts(std::int64_t from, std::int64_t now);
+  void ShowCharts(std::int64_t since, std::int64_t now, const ProgressFeed::Span& span);
   // Adds up the keys of the range once one of their views is shown.
   void LoadKeysWhenShown();
 
@@ -62,12 +69,10 @@ class TProgressWindow : public TPopupWindow {
   QStackedWidget* stack_;
   QLabel* line_;
   QTabWidget* tabs_;
-  SeriesChart* timeChart_;
-  SeriesChart* speedChart_;
-  SeriesChart* accuracyChart_;
+  std::vector<SeriesChart*> charts_;  // one per chart row
   KeyTable* keyTable_;
   MissRateKeyboard* keyboard_;
-  ProgressData data_;
+  std::unique_ptr<ColumnSeries> series_;
   std::int64_t from_ = 0;  // the start of the range shown
   bool keysLoaded_ = false;
 };

@@ -12,7 +12,6 @@
 #include <limits>
 
 #include "progress/axis_ticks.h"
-#include "progress/chart_columns.h"
 #include "progress/chart_summary.h"
 
 namespace tamoro {
@@ -29,15 +28,23 @@ constexpr int kPixelsPerDateLabel = 64;
 // or end of the range, or at the top or bottom of the scale, shows whole.
 constexpr int kPointInset = 3;
 
+// A challenge with no other of its course this many pixels to either side
+// gets a mark of its own.
+constexpr int kLoneReach = 12;
+constexpr int kMarkRadius = 4;
+
+using PixelSeries = std::vector<std::vector<ChartColumn>>;
+
 // Lowest and highest of every value and rolling average drawn.
-std::pair<double, double> ValueExtent(const std::vector<CourseSeries>& series) {
+std::pair<double, double> ValueExtent(const PixelSeries& series) {
   double low = std::numeric_limits<double>::max();
   double high = std::numeric_limits<double>::lowest();
-  for (const CourseSeries& one : series)
-    for (const SeriesPoint& point : one.points) {
-      low = std::min({low, point.value, point.rolling});
-      high = std::max({high, point.value, point.rolling});
+  for (const std::vector<ChartColumn>& columns : series)
+    for (const ChartColumn& column : columns) {
+      low = std::min({low, column.spread.low, column.spread.rolling});
+      high = std::max({high, column.spread.high, column.spread.rolling});
     }
+  if (series.empty() || low > high) return {0, 0};
   return {low, high};
 }
 
@@ -55,24 +62,32 @@ QColor CourseColour(std::size_t index) {
   return colours[index % colours.size()];
 }
 
-SeriesChart::SeriesChart(const QString& title, Measure measure, QWidget* parent)
-    : QWidget(parent), title_(title), measure_(measure) {
+SeriesChart::SeriesChart(const ChartRow& row, QWidget* parent)
+    : QWidget(parent), row_(row), title_(QString::fromUtf8(row.title)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setAccessibleName(title);
+  setAccessibleName(title_);
   // Tab reaches the chart, so that a screen reader says its description;
   // nothing painted shows the focus.
   setFocusPolicy(Qt::TabFocus);
 }
 
-void SeriesChart::SetSeries(std::vector<CourseSeries> series, std::int64_t from, std::int64_t to,
-                            std::int32_t utcOffset) {
-  series_ = std::move(series);
-  from_ = from;
-  to_ = std::max(to, from + 1);
-  utcOffset_ = utcOffset;
-  setAccessibleDescription(
-      QString::fromStdString(ChartSummary(series_, measure_, from_, to_, utcOffset_)));
+void SeriesChart::SetSeries(const ColumnSeries* series) {
+  series_ = series;
+  SeriesChanged();
+}
+
+void SeriesChart::SeriesChanged() {
+  const std::string summary =
+      series_ ? ChartSummary(Courses(), row_, series_->Layout().from, series_->Layout().to,
+                             series_->Layout().utcOffset)
+              : std::string();
+  setAccessibleDescription(QString::fromStdString(summary));
   update();
+}
+
+const std::vector<CourseColumns>& SeriesChart::Courses() const {
+  static const std::vector<CourseColumns> none;
+  return series_ ? series_->Of(row_.measure) : none;
 }
 
 QRect SeriesChart::PlotArea(int top) const {
@@ -88,9 +103,58 @@ void SeriesChart::paintEvent(QPaintEvent*) {
   const QRect plot = PlotArea(std::max(kTopMargin, DrawLegend(painter) + 8));
   const QRect axes = plot.adjusted(kPointInset, kPointInset, -kPointInset, -kPointInset);
 
-  auto [lowest, highest] = ValueExtent(series_);
-  if (series_.empty()) lowest = highest = 0;
+  PixelSeries pixels;
+  for (const CourseColumns& course : Courses())
+    pixels.push_back(Rescaled(course.columns, series_->Layout(), axes.width()));
+  auto [lowest, highest] = ValueExtent(pixels);
   const ValueScale scale = NiceScale(lowest, highest, kMaxValueSteps);
+  DrawAxes(painter, plot, axes, scale);
+
+  painter.setClipRect(plot);
+  auto xOf = [&](const ChartColumn& column) { return axes.left() + column.column; };
+  auto yOf = [&](double value) { return YOf(axes, value, scale.low, scale.high); };
+  for (std::size_t k = 0; k < pixels.size(); ++k) {
+    QColor light = CourseColour(k);
+    light.setAlpha(150);
+    for (const ChartColumn& column : pixels[k]) {
+      const int top = int(yOf(column.spread.high));
+      const int bottom = int(yOf(column.spread.low));
+      painter.fillRect(QRect(xOf(column) - 1, top - 1, 3, bottom - top + 3), light);
+    }
+  }
+  painter.setRenderHint(QPainter::Antialiasing);
+  for (std::size_t k = 0; k < pixels.size(); ++k) {
+    QPainterPath rolling;
+    for (const ChartColumn& column : pixels[k]) {
+      const QPointF at(xOf(column), yOf(column.spread.rolling));
+      if (rolling.elementCount() == 0)
+        rolling.moveTo(at);
+      else
+        rolling.lineTo(at);
+    }
+    painter.setPen(QPen(CourseColour(k).darker(130), 2));
+    painter.drawPath(rolling);
+  }
+  // Over every series: the challenges with none of their course nearby.
+  for (std::size_t k = 0; k < pixels.size(); ++k) {
+    const std::vector<ChartColumn>& columns = pixels[k];
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      const bool nearLeft = i > 0 && columns[i].column - columns[i - 1].column <= kLoneReach;
+      const bool nearRight =
+          i + 1 < columns.size() && columns[i + 1].column - columns[i].column <= kLoneReach;
+      if (nearLeft || nearRight) continue;
+      painter.setPen(QPen(Qt::white, 1.5));
+      painter.setBrush(CourseColour(k));
+      painter.drawEllipse(QPointF(xOf(columns[i]), yOf(columns[i].spread.last)), kMarkRadius,
+                          kMarkRadius);
+    }
+  }
+}
+
+// The grid, the value and date labels and the frame.
+void SeriesChart::DrawAxes(QPainter& painter, const QRect& plot, const QRect& axes,
+                           const ValueScale& scale) const {
+  const QFontMetrics metrics = painter.fontMetrics();
   for (const ValueTick& tick : ValueTicks(scale)) {
     int y = int(YOf(axes, tick.value, scale.low, scale.high));
     painter.setPen(QColor(0xe0, 0xe0, 0xe0));
@@ -100,22 +164,23 @@ void SeriesChart::paintEvent(QPaintEvent*) {
     painter.drawText(QRect(0, y - metrics.height() / 2, kLeftMargin - 4, metrics.height()),
                      Qt::AlignRight | Qt::AlignVCenter, label);
   }
-  for (const TimeTick& tick :
-       DateTicks(from_, to_, utcOffset_, std::max(2, axes.width() / kPixelsPerDateLabel))) {
-    int x = axes.left() + ColumnOf(tick.time, from_, to_, axes.width());
-    painter.setPen(QColor(0xe0, 0xe0, 0xe0));
-    painter.drawLine(x, plot.top(), x, plot.bottom());
-    painter.setPen(Qt::black);
-    painter.drawText(QPoint(x - metrics.horizontalAdvance(QString::fromStdString(tick.label)) / 2,
-                            plot.bottom() + metrics.ascent() + 3),
-                     QString::fromStdString(tick.label));
+  if (series_) {
+    const ColumnLayout& layout = series_->Layout();
+    const ColumnLayout pixels{layout.from, layout.to, axes.width(), layout.utcOffset};
+    for (const TimeTick& tick : DateTicks(layout.from, layout.to, layout.utcOffset,
+                                          std::max(2, axes.width() / kPixelsPerDateLabel))) {
+      int x = axes.left() + pixels.ColumnOfTime(tick.time);
+      painter.setPen(QColor(0xe0, 0xe0, 0xe0));
+      painter.drawLine(x, plot.top(), x, plot.bottom());
+      painter.setPen(Qt::black);
+      const QString label = QString::fromStdString(tick.label);
+      painter.drawText(
+          QPoint(x - metrics.horizontalAdvance(label) / 2, plot.bottom() + metrics.ascent() + 3),
+          label);
+    }
   }
   painter.setPen(Qt::black);
   painter.drawRect(plot.adjusted(0, 0, -1, -1));
-
-  painter.setClipRect(plot);
-  for (std::size_t k = 0; k < series_.size(); ++k)
-    DrawSeries(painter, axes, series_[k], CourseColour(k), scale.low, scale.high);
 }
 
 std::vector<LegendPlace> PlaceLegend(const std::vector<int>& widths, int gap, int firstLeft,
@@ -146,48 +211,22 @@ std::vector<LegendPlace> PlaceLegend(const std::vector<int>& widths, int gap, in
 // last row.
 int SeriesChart::DrawLegend(QPainter& painter) const {
   const QFontMetrics metrics = painter.fontMetrics();
+  const std::vector<CourseColumns>& courses = Courses();
   std::vector<int> widths;
-  for (const CourseSeries& series : series_)
-    widths.push_back(14 + metrics.horizontalAdvance(QString::fromStdString(series.course)));
+  for (const CourseColumns& course : courses)
+    widths.push_back(14 + metrics.horizontalAdvance(QString::fromStdString(course.course)));
   const std::vector<LegendPlace> places = PlaceLegend(
       widths, 12, 4 + metrics.horizontalAdvance(title_) + 12, 4, width() - kRightMargin);
   int bottom = 2 + metrics.height();
-  for (std::size_t k = 0; k < series_.size(); ++k) {
+  for (std::size_t k = 0; k < courses.size(); ++k) {
     const int y = 2 + places[k].row * metrics.height();
     painter.fillRect(QRect(places[k].x, y + metrics.ascent() / 2 - 4, 10, 10), CourseColour(k));
     painter.setPen(Qt::black);
     painter.drawText(QPoint(places[k].x + 14, y + metrics.ascent()),
-                     QString::fromStdString(series_[k].course));
+                     QString::fromStdString(courses[k].course));
     bottom = y + metrics.height();
   }
   return bottom;
-}
-
-// Each occupied pixel column: a stroke from its lowest to its highest
-// value, and the rolling average joined from column to column.
-void SeriesChart::DrawSeries(QPainter& painter, const QRect& axes, const CourseSeries& series,
-                             const QColor& colour, double low, double high) const {
-  std::vector<ChartColumn> columns = ReduceToColumns(series.points, from_, to_, axes.width());
-  QColor light = colour;
-  light.setAlpha(150);
-  for (const ChartColumn& column : columns) {
-    int x = axes.left() + column.column;
-    int top = int(YOf(axes, column.high, low, high));
-    int bottom = int(YOf(axes, column.low, low, high));
-    painter.fillRect(QRect(x - 1, top - 1, 3, bottom - top + 3), light);
-  }
-  QPainterPath rolling;
-  for (const ChartColumn& column : columns) {
-    QPointF at(axes.left() + column.column, YOf(axes, column.rolling, low, high));
-    if (rolling.elementCount() == 0)
-      rolling.moveTo(at);
-    else
-      rolling.lineTo(at);
-  }
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(colour.darker(130), 2));
-  painter.drawPath(rolling);
-  painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
 }  // namespace tamoro

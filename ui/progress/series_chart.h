@@ -5,9 +5,11 @@
 // A chart of one measure over the calendar: a point for every challenge,
 // coloured by its course, and each course's rolling average as a line,
 // under a title and a legend of the courses. Drawn column by column of
-// pixels (progress/chart_columns.h), so a long history costs no more to
-// paint than a short one. A screen reader finds it named by its title,
-// described in two sentences (progress/chart_summary.h).
+// pixels (progress/column_series.h), so a long history costs no more to
+// paint than a short one; a challenge with no other of its course nearby
+// gets a round mark drawn over every series, so that a lone one is seen.
+// A screen reader finds it named by its title, described in two sentences
+// (progress/chart_summary.h).
 #pragma once
 
 #include <QColor>
@@ -17,7 +19,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "progress/course_series.h"
+#include "progress/axis_ticks.h"
+#include "progress/chart_rows.h"
+#include "progress/column_series.h"
 
 namespace tamoro {
 
@@ -37,29 +41,27 @@ std::vector<LegendPlace> PlaceLegend(const std::vector<int>& widths, int gap, in
 
 class SeriesChart : public QWidget {
  public:
-  // `series` will be of `measure`.
-  SeriesChart(const QString& title, Measure measure, QWidget* parent);
+  SeriesChart(const ChartRow& row, QWidget* parent);
 
-  // `from` and `to` are the ends of the time axis (seconds since the
-  // epoch), its dates shown at `utcOffset`. Describes the chart anew.
-  void SetSeries(std::vector<CourseSeries> series, std::int64_t from, std::int64_t to,
-                 std::int32_t utcOffset);
+  // Draws the row's measure of `series` (none: nullptr), which stays the
+  // caller's; its layout gives the time axis. Describes the chart anew.
+  void SetSeries(const ColumnSeries* series);
+  // The series has changed.
+  void SeriesChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QRect PlotArea(int top) const;
+  const std::vector<CourseColumns>& Courses() const;
   int DrawLegend(QPainter& painter) const;
-  void DrawSeries(QPainter& painter, const QRect& axes, const CourseSeries& series,
-                  const QColor& colour, double low, double high) const;
+  void DrawAxes(QPainter& painter, const QRect& plot, const QRect& axes,
+                const ValueScale& scale) const;
 
+  const ChartRow& row_;
   QString title_;
-  Measure measure_;
-  std::vector<CourseSeries> series_;
-  std::int64_t from_ = 0;
-  std::int64_t to_ = 1;
-  std::int32_t utcOffset_ = 0;
+  const ColumnSeries* series_ = nullptr;
 };
 
 }  // namespace tamoro

@@ -218,12 +218,17 @@ void TPracticeWindow::CMKeyboard() {
 }
 
 // Opens one more progress window, with or without a user (it then says
-// there is none); it draws again when the user changes and when a challenge
-// is stored or a user's challenges removed.
+// there is none); it draws again when the user changes or a user's
+// challenges are removed, and adds each challenge of the user stored.
 void TPracticeWindow::CMProgress() {
   auto* progress = new TProgressWindow(this, progressFeed_);
   connect(this, &TPracticeWindow::CurrentUserChanged, progress, &TProgressWindow::Reload);
-  connect(&history_, &StartDirectoryHistory::Changed, progress, &TProgressWindow::Reload);
+  connect(&history_, &StartDirectoryHistory::Removed, progress, &TProgressWindow::Reload);
+  connect(&history_, &StartDirectoryHistory::Stored, progress,
+          [this, progress](const FinishedChallenge& challenge) {
+            if (challenge.user == engine.Statistics().CurrentUser)
+              progress->Add(ProgressChallengeOf(challenge));
+          });
   progress->show();
 }
 

@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <deque>
 #include <limits>
 
 #include "engine/course.h"
@@ -28,18 +29,35 @@ constexpr const char* kNotRead = "the history cannot be read";
 std::string CourseLabel(Course course, const std::string& courseFile) {
   const CourseRow* row = CourseRowOf(course);
   if (!row) return "コースなし";
-  std::string name = row->menuText;
-  name = name.substr(0, name.find("(&"));
+  std::string name = row->label;
   if (!row->practiceFile && !courseFile.empty())
     name += ": " + QFile::decodeName(QByteArray::fromStdString(courseFile)).toStdString();
   return name;
 }
 
 ProgressChallenge ProgressChallengeOf(const StoredChallenge& stored) {
+  return ProgressChallengeOf(stored, CourseLabel(stored.course, stored.courseFile));
+}
+
+ProgressChallenge ProgressChallengeOf(const FinishedChallenge& finished) {
+  StoredChallenge stored;
+  stored.finishedUtc = finished.finishedUtc;
+  stored.utcOffsetSeconds = finished.utcOffsetSeconds;
+  stored.course = finished.course;
+  stored.courseFile = finished.courseFile;
+  stored.targetCount = finished.targetCount;
+  stored.randomOrder = finished.randomOrder;
+  stored.ticks = finished.ticks;
+  stored.wrongKeys = finished.wrongKeys;
+  for (const auto& [code, figures] : finished.keys) stored.hits += figures.hits;
+  return ProgressChallengeOf(stored);
+}
+
+ProgressChallenge ProgressChallengeOf(const StoredChallenge& stored, const std::string& course) {
   ProgressChallenge challenge;
   challenge.finishedUtc = stored.finishedUtc;
   challenge.utcOffset = stored.utcOffsetSeconds;
-  challenge.course = CourseLabel(stored.course, stored.courseFile);
+  challenge.course = course;
   challenge.targetCount = stored.targetCount;
   challenge.randomOrder = stored.randomOrder;
   challenge.ticks = stored.ticks;
@@ -53,18 +71,87 @@ ProgramProgressFeed::ProgramProgressFeed(const PracticeEngine& engine,
                                          MessageBoxes& messages)
     : engine_(engine), history_(history), clock_(clock), messages_(messages) {}
 
-ProgressData ProgramProgressFeed::Load(std::int64_t sinceUtc) {
+std::string ProgramProgressFeed::User() {
+  return FromCp932(engine_.Statistics().CurrentUser).toStdString();
+}
+
+std::optional<ProgressFeed::Span> ProgramProgressFeed::SpanFrom(std::int64_t sinceUtc) {
   const std::string& user = engine_.Statistics().CurrentUser;
-  ProgressData data;
-  data.user = FromCp932(user).toStdString();
-  if (user.empty()) return data;
+  std::optional<ChallengeSpan> span;
+  if (user.empty() ||
+      !history_.Use(kNotRead, [&](HistoryStore& store) { span = store.SpanOf(user, From(sinceUtc)); }) ||
+      !span)
+    return std::nullopt;
+  return Span{span->firstUtc, span->lastUtc, span->lastOffset};
+}
+
+namespace {
+
+// The labels of the courses met so far, so that a long history makes each once.
+class CourseLabels {
+ public:
+  const std::string& Of(Course course, const std::string& courseFile) {
+    for (const Known& known : known_)
+      if (known.course == course && known.courseFile == courseFile) return known.label;
+    known_.push_back({course, courseFile, CourseLabel(course, courseFile)});
+    return known_.back().label;
+  }
+
+ private:
+  struct Known {
+    Course course;
+    std::string courseFile;
+    std::string label;
+  };
+  std::deque<Known> known_;
+};
+
+// The days of the user, then each course's latest challenges for the
+// rolling averages of challenges still to come.
+void AddDays(const HistoryStore& store, const std::string& user, ColumnSeries& series) {
+  CourseLabels labels;
+  std::vector<std::pair<Course, std::string>> courses;
+  for (const StoredDay& day : store.Days(user)) {
+    series.AddDay({labels.Of(day.course, day.courseFile), day.day, day.count, day.firstUtc, day.lastUtc,
+                   day.measures});
+    const std::pair<Course, std::string> key{day.course, day.courseFile};
+    if (std::find(courses.begin(), courses.end(), key) == courses.end()) courses.push_back(key);
+  }
+  for (const auto& [course, file] : courses)
+    series.Continue(labels.Of(course, file),
+                    store.RecentFigures(user, course, file, int(kRollingCount) - 1));
+}
+
+}  // namespace
+
+void ProgramProgressFeed::Load(std::int64_t sinceUtc, bool byDay, ColumnSeries& series) {
+  const std::string& user = engine_.Statistics().CurrentUser;
+  if (user.empty()) return;
+  history_.Use(kNotRead, [&](HistoryStore& store) {
+    if (byDay) {
+      AddDays(store, user, series);
+      return;
+    }
+    CourseLabels labels;
+    ProgressChallenge challenge;
+    store.VisitChallenges(user, From(sinceUtc), [&](const StoredChallenge& stored) {
+      challenge = ProgressChallengeOf(stored, labels.Of(stored.course, stored.courseFile));
+      series.Add(challenge);
+    });
+  });
+}
+
+std::vector<ProgressChallenge> ProgramProgressFeed::Challenges(std::int64_t sinceUtc) {
+  const std::string& user = engine_.Statistics().CurrentUser;
+  std::vector<ProgressChallenge> challenges;
+  if (user.empty()) return challenges;
   if (!history_.Use(kNotRead, [&](HistoryStore& store) {
         for (const StoredChallenge& stored : store.Challenges(user, From(sinceUtc)))
-          data.challenges.push_back(ProgressChallengeOf(stored));
+          challenges.push_back(ProgressChallengeOf(stored));
       })) {
-    data.challenges.clear();
+    challenges.clear();
   }
-  return data;
+  return challenges;
 }
 
 std::vector<KeyTotal> ProgramProgressFeed::LoadKeys(std::int64_t sinceUtc) {

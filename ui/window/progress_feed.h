@@ -19,19 +19,26 @@
 
 namespace tamoro {
 
-// The name the window gives a stored challenge's course: the course's menu
-// text without its mnemonic, with the practice file for a course that keeps
-// the text loaded last ("カスタムコース: kana.txt"); "コースなし" for none.
+// The name the window gives a stored challenge's course: the course's
+// label, with the practice file for a course that keeps the text loaded
+// last ("カスタムコース: kana.txt"); "コースなし" for none.
 std::string CourseLabel(Course course, const std::string& courseFile);
 
 ProgressChallenge ProgressChallengeOf(const StoredChallenge& stored);
+// A challenge as it is stored.
+ProgressChallenge ProgressChallengeOf(const FinishedChallenge& finished);
+// The same with its course's label given.
+ProgressChallenge ProgressChallengeOf(const StoredChallenge& stored, const std::string& course);
 
 class ProgramProgressFeed : public ProgressFeed {
  public:
   ProgramProgressFeed(const PracticeEngine& engine, StartDirectoryHistory& history,
                       CalendarClock& clock, MessageBoxes& messages);
 
-  ProgressData Load(std::int64_t sinceUtc) override;
+  std::string User() override;
+  std::optional<Span> SpanFrom(std::int64_t sinceUtc) override;
+  void Load(std::int64_t sinceUtc, bool byDay, ColumnSeries& series) override;
+  std::vector<ProgressChallenge> Challenges(std::int64_t sinceUtc) override;
   std::vector<KeyTotal> LoadKeys(std::int64_t sinceUtc) override;
   std::int64_t NowUtc() override;
   QPixmap KeyboardPicture(qreal devicePixelRatio) override;

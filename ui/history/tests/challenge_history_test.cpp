@@ -103,12 +103,12 @@ class ChallengeHistoryTest : public QObject {
   void opensAtTheFirstFinishAndKeepsEveryOne() {
     testing::FakeMessages messages;
     StartDirectoryHistory history([this] { return DatabasePath(); }, messages);
-    QSignalSpy changed(&history, &StartDirectoryHistory::Changed);
+    QSignalSpy told(&history, &StartDirectoryHistory::Stored);
     QVERIFY(!QFile::exists(dir_->filePath("history.sqlite")));
     history.Store(Challenge("taro", 100));
     QVERIFY(QFile::exists(dir_->filePath("history.sqlite")));
     history.Store(Challenge("taro", 200));
-    QCOMPARE(changed.count(), 2);
+    QCOMPARE(told.count(), 2);
     QCOMPARE(StoredCount(history, "taro"), std::size_t{2});
     QVERIFY(messages.shown.empty());
   }
@@ -135,7 +135,7 @@ class ChallengeHistoryTest : public QObject {
     testing::FakeMessages messages;
     const std::string path = dir_->filePath("gone/history.sqlite").toStdString();
     StartDirectoryHistory history([&path] { return path; }, messages);
-    QSignalSpy changed(&history, &StartDirectoryHistory::Changed);
+    QSignalSpy told(&history, &StartDirectoryHistory::Stored);
     const QByteArray said = StandardErrorOf(dir_->filePath("stderr.txt"), [&history] {
       history.Store(Challenge("taro", 100));
       QVERIFY(history.DeleteUser("taro"));
@@ -143,7 +143,7 @@ class ChallengeHistoryTest : public QObject {
     // The deletion opens nothing where no database is: there is nothing to delete.
     QCOMPARE(said.count("tamoro: history not opened: " + QByteArray(path.c_str())), 1);
     QCOMPARE(messages.shown.size(), std::size_t{1});
-    QCOMPARE(changed.count(), 0);
+    QCOMPARE(told.count(), 0);
     QCOMPARE(history.Opened(), nullptr);
     // Once the directory is there, the next use opens it.
     QVERIFY(QDir(dir_->path()).mkdir("gone"));
@@ -233,9 +233,9 @@ class ChallengeHistoryTest : public QObject {
     StartDirectoryHistory history([this] { return DatabasePath(); }, messages);
     history.Store(Challenge("abcdX", 100));
     history.Store(Challenge("abcdY", 200));
-    QSignalSpy changed(&history, &StartDirectoryHistory::Changed);
+    QSignalSpy removed(&history, &StartDirectoryHistory::Removed);
     history.DeleteUser("abcdX");
-    QCOMPARE(changed.count(), 1);
+    QCOMPARE(removed.count(), 1);
     QCOMPARE(StoredCount(history, "abcdX"), std::size_t{0});
     QCOMPARE(StoredCount(history, "abcdY"), std::size_t{1});
   }
@@ -262,7 +262,7 @@ class ChallengeHistoryTest : public QObject {
       history.Store(Challenge("taro", 100));
       blocked = std::make_unique<HeldLock>(path);
     }
-    QSignalSpy changed(&history, &StartDirectoryHistory::Changed);
+    QSignalSpy told(&history, &StartDirectoryHistory::Stored);
     blocked->Begin();
     const QByteArray said = StandardErrorOf(dir_->filePath("stderr.txt"), [&history] {
       history.Store(Challenge("taro", 200));
@@ -270,10 +270,12 @@ class ChallengeHistoryTest : public QObject {
     });
     QVERIFY2(said.contains("tamoro: 1 finished challenge kept to store again\n"), said);
     QVERIFY2(said.contains("tamoro: 2 finished challenges kept to store again\n"), said);
-    QCOMPARE(changed.count(), 0);
+    QCOMPARE(told.count(), 0);
     blocked->End();
     history.Store(Challenge("taro", 400));
-    QCOMPARE(changed.count(), 1);
+    // Each stored one is told, in order.
+    QCOMPARE(told.count(), 3);
+    QCOMPARE(told.last().front().value<FinishedChallenge>().finishedUtc, 400);
     QCOMPARE(StoredInOrder(history, "taro").back(), 400);
     const std::vector<std::int64_t> stored = StoredInOrder(history, "taro");
     QCOMPARE(std::vector<std::int64_t>(stored.end() - 3, stored.end()),

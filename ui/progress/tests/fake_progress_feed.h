@@ -69,12 +69,23 @@ class FakeProgressFeed : public ProgressFeed {
  public:
   explicit FakeProgressFeed(StoredHistory history = {}) : history_(std::move(history)) {}
 
-  ProgressData Load(std::int64_t sinceUtc) override {
+  std::string User() override { return history_.user; }
+  std::optional<Span> SpanFrom(std::int64_t sinceUtc) override {
+    const std::vector<ProgressChallenge> shown = Challenges(sinceUtc);
+    if (shown.empty()) return std::nullopt;
+    return Span{shown.front().finishedUtc, shown.back().finishedUtc, shown.back().utcOffset};
+  }
+  // Every challenge, also where the window asks for days.
+  void Load(std::int64_t sinceUtc, bool byDay, ColumnSeries& series) override {
     loadedSince.push_back(sinceUtc);
-    ProgressData data{history_.user, {}};
+    loadedByDay.push_back(byDay);
+    for (const ProgressChallenge& challenge : Challenges(sinceUtc)) series.Add(challenge);
+  }
+  std::vector<ProgressChallenge> Challenges(std::int64_t sinceUtc) override {
+    std::vector<ProgressChallenge> shown;
     for (const ProgressChallenge& challenge : history_.challenges)
-      if (challenge.finishedUtc >= sinceUtc) data.challenges.push_back(challenge);
-    return data;
+      if (challenge.finishedUtc >= sinceUtc) shown.push_back(challenge);
+    return shown;
   }
   std::vector<KeyTotal> LoadKeys(std::int64_t sinceUtc) override {
     ++keyLoads;
@@ -102,6 +113,7 @@ class FakeProgressFeed : public ProgressFeed {
   StoredHistory& History() { return history_; }
 
   std::vector<std::int64_t> loadedSince;
+  std::vector<bool> loadedByDay;
   int keyLoads = 0;
   QStringList warnings;
 

@@ -27,6 +27,7 @@
 #include <csignal>
 #include <memory>
 
+#include "progress/chart_rows.h"
 #include "progress/csv_export.h"
 #include "progress/time_range.h"
 #include "ui/pictures/keyboard_chart.h"
@@ -86,6 +87,30 @@ double DifferingShare(const QImage& a, const QImage& b) {
     }
   }
   return double(differing) / (double(x.width()) * x.height());
+}
+
+ProgressChallenge Challenge(std::int64_t time, const std::string& course, std::uint32_t ticks) {
+  ProgressChallenge challenge;
+  challenge.finishedUtc = time;
+  challenge.course = course;
+  challenge.targetCount = 40;
+  challenge.ticks = ticks;
+  challenge.hits = 40;
+  return challenge;
+}
+
+// Pixels below `top` within a little of `colour` (the mark's full colour,
+// not the light strokes).
+int ColouredPixels(const QImage& image, int top, const QColor& colour) {
+  int count = 0;
+  for (int y = top; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      if (std::abs(pixel.red() - colour.red()) < 12 && std::abs(pixel.green() - colour.green()) < 12 &&
+          std::abs(pixel.blue() - colour.blue()) < 12)
+        ++count;
+    }
+  return count;
 }
 
 // The first part of `root`'s accessible tree named `name`.
@@ -158,21 +183,34 @@ class ProgressWindowTest : public QObject {
   void ALoneChallengeShowsWhole() {
     QFETCH(std::int64_t, time);
     QFETCH(double, value);
-    SeriesChart chart(QStringLiteral("時間(秒)"), Measure::Seconds, nullptr);
+    SeriesChart chart(ChartRows().front(), nullptr);
     chart.resize(400, 200);
-    chart.SetSeries({{"Vexlaコース", {{kFixedNow - kDay + time, value, value}}}}, kFixedNow - kDay,
-                    kFixedNow, 0);
+    ColumnSeries series({kFixedNow - kDay, kFixedNow, 1024, 0});
+    series.Add(Challenge(kFixedNow - kDay + time, "Vexlaコース", std::uint32_t(value * 10)));
+    chart.SetSeries(&series);
     const QImage drawn = chart.grab().toImage();
     const int ratio = int(drawn.devicePixelRatio());
-    // The point's light colour over the white or the grid, not over the
-    // frame's black; the legend's square stands above the plot.
-    int shown = 0;
-    for (int y = 30 * ratio; y < drawn.height(); ++y)
-      for (int x = 0; x < drawn.width(); ++x) {
-        const QRgb pixel = drawn.pixel(x, y);
-        if (qBlue(pixel) - qRed(pixel) > 40 && qRed(pixel) > 60) ++shown;
-      }
-    QVERIFY2(shown >= 9 * ratio * ratio, qPrintable(QString::number(shown)));
+    // The point's colour over the white or the grid, not over the frame's
+    // black; the legend's square stands above the plot. A lone challenge
+    // has its round mark, some 25 pixels of its full colour (a stroke of 3 pixels has none of the full colour).
+    QVERIFY2(ColouredPixels(drawn, 30 * ratio, CourseColour(0)) >= 20 * ratio * ratio,
+             qPrintable(QString::number(ColouredPixels(drawn, 30 * ratio, CourseColour(0)))));
+  }
+
+  // A course's lone challenge among many of another course's in the same
+  // days stays in sight: its mark is drawn over the other's column.
+  void ALoneChallengeShowsOverAnotherCourse() {
+    SeriesChart chart(ChartRows().front(), nullptr);
+    chart.resize(400, 200);
+    ColumnSeries series({kFixedNow - 7 * kDay, kFixedNow, 1024, 0});
+    for (int i = 0; i < 200; ++i)
+      series.Add(Challenge(kFixedNow - 4 * kDay + i * 60, "Lidraコース", 500 + 3 * (i % 40)));
+    series.Add(Challenge(kFixedNow - 4 * kDay + 100 * 60, "Qorinコース", 612));
+    chart.SetSeries(&series);
+    const QImage drawn = chart.grab().toImage();
+    const int ratio = int(drawn.devicePixelRatio());
+    const int shown = ColouredPixels(drawn, 30 * ratio, CourseColour(1));
+    QVERIFY2(shown >= 20 * ratio * ratio, qPrintable(QString::number(shown)));
   }
 
   // Entries of 10 + text pixels, 12 apart, the title's end at 100, the
@@ -212,12 +250,12 @@ class ProgressWindowTest : public QObject {
       window.RangeChoice().setCurrentIndex(range);
       QCOMPARE(feed.loadedSince.back(), starts[range]);
       QVERIFY(!window.ShowsLine());
-      for (const ProgressChallenge& c : window.Shown().challenges)
-        QVERIFY(c.finishedUtc >= starts[range]);
+      QCOMPARE(window.Shown()->Count(), feed.Challenges(starts[range]).size());
+      QVERIFY(!feed.loadedByDay.back());
     }
     window.RangeChoice().setCurrentIndex(3);
     QCOMPARE(feed.loadedSince.back(), kBeginningOfTime);
-    QCOMPARE(window.Shown().challenges.size(), std::size_t(50));
+    QCOMPARE(window.Shown()->Count(), std::size_t(50));
   }
 
   // A finished challenge or another user: Reload draws what the feed has now.
@@ -231,7 +269,34 @@ class ProgressWindowTest : public QObject {
     window.Reload();
     QVERIFY(!window.ShowsLine());
     QCOMPARE(window.windowTitle(), QStringLiteral("hanaさんの推移"));
-    QCOMPARE(window.Shown().challenges.size(), std::size_t(1));
+    QCOMPARE(window.Shown()->Count(), std::size_t(1));
+  }
+
+  // A finished challenge is added to what the window shows, without a
+  // read of the history; the first one after none, and one before the
+  // range shown (the clock put back), make the window read again.
+  void AFinishedChallengeIsAddedWithoutReading() {
+    FakeProgressFeed feed(MakeHistory(30, 30));
+    TProgressWindow window(main_.get(), feed);
+    const std::size_t loads = feed.loadedSince.size();
+    const QString before = window.Charts().front()->accessibleDescription();
+    ProgressChallenge next = feed.History().challenges.back();
+    next.finishedUtc = kFixedNow - 10;
+    next.ticks = 123;
+    feed.History().challenges.push_back(next);
+    window.Add(next);
+    QCOMPARE(feed.loadedSince.size(), loads);
+    QCOMPARE(window.Shown()->Count(), std::size_t(31));
+    const QString after = window.Charts().front()->accessibleDescription();
+    QVERIFY2(after != before && after.contains(QStringLiteral("31回")), qPrintable(after));
+    QVERIFY2(after.contains(QStringLiteral("の12.3秒")), qPrintable(after));
+
+    ProgressChallenge early = next;
+    early.finishedUtc = kFixedNow - 400 * kDay;
+    window.RangeChoice().setCurrentIndex(1);
+    const std::size_t rangeLoads = feed.loadedSince.size();
+    window.Add(early);
+    QCOMPARE(feed.loadedSince.size(), rangeLoads + 1);
   }
 
   // The keys are added up once a view of them is shown, and again after a
@@ -375,8 +440,8 @@ class ProgressWindowTest : public QObject {
     window.ExportCsv();
     QFile written(path + QStringLiteral(".csv"));
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QVERIFY(window.Shown().challenges.size() < 40);
-    QCOMPARE(written.readAll().toStdString(), CsvText(window.Shown().challenges));
+    QVERIFY(window.Shown()->Count() < 40);
+    QCOMPARE(written.readAll().toStdString(), CsvText(feed.Challenges(kFixedNow - 30 * kDay)));
     QVERIFY(feed.warnings.isEmpty());
   }
 
@@ -457,7 +522,7 @@ class ProgressWindowTest : public QObject {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.csv"});
     exportTo();
     QCOMPARE(feed.warnings.size(), 1);
-    QCOMPARE(contents().toStdString(), CsvText(window.Shown().challenges));
+    QCOMPARE(contents().toStdString(), CsvText(feed.Challenges(kBeginningOfTime)));
   }
 
   // At a scale of 2 the offscreen screen has 400 x 300 logical pixels, less
