@@ -48,12 +48,12 @@ constexpr CourseRow kCourseRows[] = {
      "qorin",
      2,
      {"Qorin", kQorinBands}},
-    {Course::Custom, 308, "カスタムコース(&C)", "カスタムコース", &PracticeEngine::CMCustomCourse, nullptr, "custom",
-     kNoStatsColumn, kTipVerdicts},
+    {Course::Custom, 308, "カスタムコース(&C)", "カスタムコース", &PracticeEngine::CMCustomCourse,
+     nullptr, "custom", kNoStatsColumn, kTipVerdicts},
     // The lessons make their own texts and take the custom course's count
     // and verdicts.
-    {Course::Lesson, 313, "レッスン(&S)", "レッスン", &PracticeEngine::CMLessonCourse, nullptr, "lesson",
-     kNoStatsColumn, kTipVerdicts},
+    {Course::Lesson, 313, "レッスン(&S)", "レッスン", &PracticeEngine::CMLessonCourse, nullptr,
+     "lesson", kNoStatsColumn, kTipVerdicts},
 };
 
 }  // namespace

@@ -224,8 +224,7 @@ std::vector<StoredChallenge> HistoryStore::Challenges(const std::string& user,
   return challenges;
 }
 
-std::optional<ChallengeSpan> HistoryStore::SpanOf(const std::string& user,
-                                                  TimeRange range) const {
+std::optional<ChallengeSpan> HistoryStore::SpanOf(const std::string& user, TimeRange range) const {
   Statement& last = InRange(connection_->db->Prepared(kLastInRange), user, range);
   if (!last.Step()) return std::nullopt;
   ChallengeSpan span{0, last.Integer(0), static_cast<std::int32_t>(last.Integer(1))};

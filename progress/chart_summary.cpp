@@ -80,9 +80,8 @@ std::string ChartSummary(const std::vector<CourseColumns>& series, const ChartRo
   const std::string last = DateText(to, utcOffset);
   std::string text = (first == last ? first + "に" : first + "から" + last + "までに") +
                      std::to_string(count) + "回のチャレンジ、最新は" + latest.series->course +
-                     "の" + OneDecimalText(latest.value) + unit + "、最高は" +
-                     best.series->course + "の" + OneDecimalText(best.value) + unit +
-                     "。移動平均は";
+                     "の" + OneDecimalText(latest.value) + unit + "、最高は" + best.series->course +
+                     "の" + OneDecimalText(best.value) + unit + "。移動平均は";
   bool firstCourse = true;
   for (const CourseColumns& one : series) {
     if (one.columns.empty()) continue;

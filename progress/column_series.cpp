@@ -52,9 +52,9 @@ std::vector<ChartColumn> Rescaled(const std::vector<ChartColumn>& columns,
                                   const ColumnLayout& layout, int pixels) {
   std::vector<ChartColumn> rescaled;
   for (ChartColumn column : columns) {
-    column.column = layout.columns > 1 ? int(std::int64_t(column.column) * (pixels - 1) /
-                                             (layout.columns - 1))
-                                       : 0;
+    column.column = layout.columns > 1
+                        ? int(std::int64_t(column.column) * (pixels - 1) / (layout.columns - 1))
+                        : 0;
     Append(rescaled, column);
   }
   return rescaled;
@@ -85,9 +85,8 @@ void ColumnSeries::Add(const ProgressChallenge& challenge) {
     spreads[m] = SpreadOf(value, courses_[course].means[m].Add(value));
   }
   const int column =
-      layout_.ByDay()
-          ? layout_.ColumnOfDay(LocalDayOf(challenge.finishedUtc, challenge.utcOffset))
-          : layout_.ColumnOfTime(challenge.finishedUtc);
+      layout_.ByDay() ? layout_.ColumnOfDay(LocalDayOf(challenge.finishedUtc, challenge.utcOffset))
+                      : layout_.ColumnOfTime(challenge.finishedUtc);
   Put(course, column, 1, challenge.finishedUtc, challenge.finishedUtc, spreads);
 }
 
@@ -100,8 +99,8 @@ void ColumnSeries::Continue(const std::string& course,
 }
 
 void ColumnSeries::AddDay(const ProgressDay& day) {
-  Put(CourseIndex(day.course), layout_.ColumnOfDay(day.day), day.count, day.firstUtc,
-      day.lastUtc, day.measures);
+  Put(CourseIndex(day.course), layout_.ColumnOfDay(day.day), day.count, day.firstUtc, day.lastUtc,
+      day.measures);
 }
 
 }  // namespace tamoro

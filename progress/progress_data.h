@@ -37,7 +37,7 @@ struct ProgressDay {
   std::uint32_t count = 0;
   std::int64_t firstUtc = 0;  // the first one's finish
   std::int64_t lastUtc = 0;   // and the last one's
-  MeasureSpreads measures;   // rolling averages over all the course's challenges
+  MeasureSpreads measures;    // rolling averages over all the course's challenges
 };
 
 // One practice character (a code page 932 byte, 33..126 or 161..223).

@@ -153,11 +153,11 @@ void ExpectSameColumns(const HistoryStore& store, const std::vector<StoredChalle
     ASSERT_TRUE(layout.ByDay()) << what;
     ColumnSeries everyOne(layout), byDays(layout);
     for (const StoredChallenge& c : challenges)
-      everyOne.Add({c.finishedUtc, c.utcOffsetSeconds, Label(c.course, c.courseFile),
-                    c.targetCount, c.randomOrder, c.ticks, std::uint32_t(c.wrongKeys), c.hits});
+      everyOne.Add({c.finishedUtc, c.utcOffsetSeconds, Label(c.course, c.courseFile), c.targetCount,
+                    c.randomOrder, c.ticks, std::uint32_t(c.wrongKeys), c.hits});
     for (const StoredDay& day : store.Days("taro"))
-      byDays.AddDay({Label(day.course, day.courseFile), day.day, day.count, day.firstUtc, day.lastUtc,
-                     day.measures});
+      byDays.AddDay({Label(day.course, day.courseFile), day.day, day.count, day.firstUtc,
+                     day.lastUtc, day.measures});
     ASSERT_EQ(byDays.Count(), everyOne.Count()) << what;
     for (Measure measure : kMeasures) {
       const auto& expected = everyOne.Of(measure);

@@ -100,10 +100,10 @@ TEST(ChartSummary, SaysWhenTheAverageStaysTheSame) {
 
 TEST(ChartSummary, NamesADayOnceWhenTheRangeIsOne) {
   const std::vector<ProgressChallenge> challenges = {Challenge(0, "Vexla", 8)};
-  EXPECT_EQ(SummaryOf(challenges, Measure::Seconds, kFirstOfDecember + 3600,
-                      kFirstOfDecember + 7200),
-            "2026年12月1日に1回のチャレンジ、最新はVexlaの0.8秒、最高はVexlaの0.8秒。"
-            "移動平均はVexlaで0.8秒（1回だけ）。");
+  EXPECT_EQ(
+      SummaryOf(challenges, Measure::Seconds, kFirstOfDecember + 3600, kFirstOfDecember + 7200),
+      "2026年12月1日に1回のチャレンジ、最新はVexlaの0.8秒、最高はVexlaの0.8秒。"
+      "移動平均はVexlaで0.8秒（1回だけ）。");
 }
 
 TEST(OneDecimalText, RoundsToATenthAndDropsAZeroTenth) {

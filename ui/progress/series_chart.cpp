@@ -4,8 +4,8 @@
 
 #include "ui/progress/series_chart.h"
 
+#include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <array>
@@ -32,6 +32,8 @@ constexpr int kPointInset = 3;
 // gets a mark of its own.
 constexpr int kLoneReach = 12;
 constexpr int kMarkRadius = 4;
+constexpr qreal kStrokeOpacity = 150 / 255.0;
+constexpr std::size_t kLinePoints = 32;
 
 using PixelSeries = std::vector<std::vector<ChartColumn>>;
 
@@ -77,10 +79,10 @@ void SeriesChart::SetSeries(const ColumnSeries* series) {
 }
 
 void SeriesChart::SeriesChanged() {
-  const std::string summary =
-      series_ ? ChartSummary(Courses(), row_, series_->Layout().from, series_->Layout().to,
-                             series_->Layout().utcOffset)
-              : std::string();
+  const std::string summary = series_
+                                  ? ChartSummary(Courses(), row_, series_->Layout().from,
+                                                 series_->Layout().to, series_->Layout().utcOffset)
+                                  : std::string();
   setAccessibleDescription(QString::fromStdString(summary));
   update();
 }
@@ -113,27 +115,39 @@ void SeriesChart::paintEvent(QPaintEvent*) {
   painter.setClipRect(plot);
   auto xOf = [&](const ChartColumn& column) { return axes.left() + column.column; };
   auto yOf = [&](double value) { return YOf(axes, value, scale.low, scale.high); };
+  // Each course's strokes are drawn opaque on a layer of their own, laid
+  // over the chart translucent at once: a translucent stroke of each
+  // column, a few pixels wide, costs a blend per row of pixels, a tenth
+  // of a second for a chart of years.
+  const qreal ratio = painter.device()->devicePixelRatioF();
+  QImage layer((QSizeF(plot.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+  layer.setDevicePixelRatio(ratio);
   for (std::size_t k = 0; k < pixels.size(); ++k) {
-    QColor light = CourseColour(k);
-    light.setAlpha(150);
+    layer.fill(Qt::transparent);
+    QPainter strokes(&layer);
+    strokes.translate(-plot.topLeft());
     for (const ChartColumn& column : pixels[k]) {
       const int top = int(yOf(column.spread.high));
       const int bottom = int(yOf(column.spread.low));
-      painter.fillRect(QRect(xOf(column) - 1, top - 1, 3, bottom - top + 3), light);
+      strokes.fillRect(QRect(xOf(column) - 1, top - 1, 3, bottom - top + 3), CourseColour(k));
     }
+    strokes.end();
+    painter.setOpacity(kStrokeOpacity);
+    painter.drawImage(plot.topLeft(), layer);
+    painter.setOpacity(1);
   }
+  // The rolling averages as lines of a few dozen points each, joined end
+  // to end: the antialiased stroke of one line of hundreds of points costs
+  // ten times as much.
   painter.setRenderHint(QPainter::Antialiasing);
   for (std::size_t k = 0; k < pixels.size(); ++k) {
-    QPainterPath rolling;
-    for (const ChartColumn& column : pixels[k]) {
-      const QPointF at(xOf(column), yOf(column.spread.rolling));
-      if (rolling.elementCount() == 0)
-        rolling.moveTo(at);
-      else
-        rolling.lineTo(at);
-    }
+    std::vector<QPointF> rolling;
+    for (const ChartColumn& column : pixels[k])
+      rolling.emplace_back(xOf(column), yOf(column.spread.rolling));
     painter.setPen(QPen(CourseColour(k).darker(130), 2));
-    painter.drawPath(rolling);
+    for (std::size_t first = 0; first + 1 < rolling.size(); first += kLinePoints - 1)
+      painter.drawPolyline(rolling.data() + first,
+                           int(std::min(kLinePoints, rolling.size() - first)));
   }
   // Over every series: the challenges with none of their course nearby.
   for (std::size_t k = 0; k < pixels.size(); ++k) {

@@ -79,7 +79,8 @@ std::optional<ProgressFeed::Span> ProgramProgressFeed::SpanFrom(std::int64_t sin
   const std::string& user = engine_.Statistics().CurrentUser;
   std::optional<ChallengeSpan> span;
   if (user.empty() ||
-      !history_.Use(kNotRead, [&](HistoryStore& store) { span = store.SpanOf(user, From(sinceUtc)); }) ||
+      !history_.Use(kNotRead,
+                    [&](HistoryStore& store) { span = store.SpanOf(user, From(sinceUtc)); }) ||
       !span)
     return std::nullopt;
   return Span{span->firstUtc, span->lastUtc, span->lastOffset};
@@ -112,8 +113,8 @@ void AddDays(const HistoryStore& store, const std::string& user, ColumnSeries& s
   CourseLabels labels;
   std::vector<std::pair<Course, std::string>> courses;
   for (const StoredDay& day : store.Days(user)) {
-    series.AddDay({labels.Of(day.course, day.courseFile), day.day, day.count, day.firstUtc, day.lastUtc,
-                   day.measures});
+    series.AddDay({labels.Of(day.course, day.courseFile), day.day, day.count, day.firstUtc,
+                   day.lastUtc, day.measures});
     const std::pair<Course, std::string> key{day.course, day.courseFile};
     if (std::find(courses.begin(), courses.end(), key) == courses.end()) courses.push_back(key);
   }

@@ -106,7 +106,8 @@ int ColouredPixels(const QImage& image, int top, const QColor& colour) {
   for (int y = top; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) {
       const QColor pixel = image.pixelColor(x, y);
-      if (std::abs(pixel.red() - colour.red()) < 12 && std::abs(pixel.green() - colour.green()) < 12 &&
+      if (std::abs(pixel.red() - colour.red()) < 12 &&
+          std::abs(pixel.green() - colour.green()) < 12 &&
           std::abs(pixel.blue() - colour.blue()) < 12)
         ++count;
     }
@@ -192,7 +193,8 @@ class ProgressWindowTest : public QObject {
     const int ratio = int(drawn.devicePixelRatio());
     // The point's colour over the white or the grid, not over the frame's
     // black; the legend's square stands above the plot. A lone challenge
-    // has its round mark, some 25 pixels of its full colour (a stroke of 3 pixels has none of the full colour).
+    // has its round mark, some 25 pixels of its full colour (a stroke of 3 pixels has none of the
+    // full colour).
     QVERIFY2(ColouredPixels(drawn, 30 * ratio, CourseColour(0)) >= 20 * ratio * ratio,
              qPrintable(QString::number(ColouredPixels(drawn, 30 * ratio, CourseColour(0)))));
   }
