@@ -1,0 +1,199 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The progress window on the real path: the main window as the program
+// starts it, the history on disk in its start directory, the window opened
+// by its menu command and drawn on the platform Qt runs on (xcb under
+// bench/with_xvfb.sh).
+//
+//   progress_open_bench prepare COUNT FILE  makes a history of COUNT
+//       challenges of the user "bench" over ten years, four courses, in FILE
+//   progress_open_bench run FILE|-          opens the window on that history
+//       (or none) and prints one line of figures
+//
+// The figures, in milliseconds from the command (or the change) to the last
+// paint of the window that it caused: first_ms (the first opening after the
+// start, the history opened and checked then), second_ms (closed and
+// opened again), year_ms and all_ms (the range changed to 最近1年 and back
+// to すべて), keys_ms (the key table shown), added_ms (a challenge stored
+// while the window is open, to its repaint); the resident memory (KiB)
+// before the first opening, with the window open, and after it closed.
+// bench/progress_open.sh runs the counts alternating.
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTabWidget>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "bench/bench_window.h"
+#include "engine/commands.h"
+#include "history/challenge_days.h"
+#include "history/history_store.h"
+
+namespace tamoro {
+namespace {
+
+constexpr std::int64_t kNow = 1797816313;  // 2026-12-21
+constexpr std::int64_t kTenYears = 10 * 365 * 86400;
+
+// The history in one transaction of bulk statements: four courses in turn,
+// times from 30 s to 60 s, four keys per challenge; the key totals and the
+// days as the store keeps them.
+void Prepare(std::int64_t count, const std::string& path) {
+  QFile::remove(QString::fromStdString(path));
+  HistoryStore::Open(path);
+  if (count == 0) return;
+  Database db(path, Database::Access::ReadWrite);
+  Transaction transaction(db);
+  const std::string n = std::to_string(count);
+  db.Execute(("INSERT INTO users (id, name) VALUES (1, CAST('bench' AS BLOB));"
+              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+              n +
+              ") INSERT INTO challenges (id, user_id, finished_utc, utc_offset, course, "
+              "course_file, target_count, random_order, ticks, wrong_keys, hits) "
+              "SELECT i, 1, " +
+              std::to_string(kNow - kTenYears) + " + i * " + std::to_string(kTenYears) + " / " + n +
+              ", 32400, CASE i % 4 WHEN 0 THEN 'vexla' WHEN 1 THEN 'lidra' WHEN 2 THEN 'qorin' "
+              "ELSE 'custom' END, CAST(CASE i % 4 WHEN 0 THEN 'Vexla' WHEN 1 THEN 'Lidra' "
+              "WHEN 2 THEN 'Qorin' ELSE 'kana.txt' END AS BLOB), 40, 1, 300 + (i * 7919) % 300, "
+              "(i * 31) % 8, 40 FROM n;"
+              "INSERT INTO challenge_keys (challenge_id, code, hits, misses, hit_ticks) "
+              "SELECT c.id, k.code, 10, (c.id + k.code) % 3, 70 + (c.id * k.code) % 30 "
+              "FROM challenges c, (SELECT 97 AS code UNION ALL SELECT 106 UNION ALL SELECT 177 "
+              "UNION ALL SELECT 182) k;"
+              "INSERT INTO key_totals SELECT c.user_id, c.finished_utc >> 21, k.code, "
+              "sum(k.hits), sum(k.misses), sum(k.hit_ticks) FROM challenges c "
+              "JOIN challenge_keys k ON k.challenge_id = c.id GROUP BY 1, 2, 3;")
+                 .c_str());
+  FillDays(db);
+  transaction.Commit();
+}
+
+long ResidentKiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  return -1;
+}
+
+// Notes when the windows of interest last painted.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(QElapsedTimer& clock) : clock_(clock) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~PaintWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+  qint64 lastPaintNs = -1;
+  const QWidget* window = nullptr;  // nullptr: any window but the main one
+  const QWidget* mainWindow = nullptr;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Paint && object->isWidgetType()) {
+      const QWidget* top = static_cast<QWidget*>(object)->window();
+      if (top != mainWindow && (!window || top == window)) lastPaintNs = clock_.nsecsElapsed();
+    }
+    return false;
+  }
+
+ private:
+  QElapsedTimer& clock_;
+};
+
+// Runs `act`, then the events until 300 ms pass without a paint (at most
+// 10 s from the start); the time from the start of `act` to the last paint it caused, in
+// milliseconds.
+template <typename Act>
+double ToLastPaint(PaintWatch& watch, QElapsedTimer& clock, Act act) {
+  watch.lastPaintNs = -1;
+  const qint64 start = clock.nsecsElapsed();
+  act();
+  const qint64 acted = clock.nsecsElapsed();
+  auto quietSince = [&] { return std::max(acted, watch.lastPaintNs); };
+  while (clock.nsecsElapsed() - quietSince() < 300'000'000 &&
+         clock.nsecsElapsed() - start < 10'000'000'000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  return watch.lastPaintNs < 0 ? -1 : double(watch.lastPaintNs - start) / 1e6;
+}
+
+// The open progress window: the program's one window besides the main one
+// that has a choice of range (the window comes from its module, so it is
+// found by its parts rather than its class).
+QWidget* ProgressWindow(const QWidget* mainWindow) {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top != mainWindow && top->isVisible() && top->findChild<QComboBox*>()) return top;
+  return nullptr;
+}
+
+int Run(const char* history) {
+  BenchWindow bench;
+  if (std::string(history) != "-" &&
+      !QFile::copy(QString::fromLocal8Bit(history), QStringLiteral("history.sqlite"))) {
+    std::fprintf(stderr, "cannot copy %s\n", history);
+    return 1;
+  }
+  QElapsedTimer clock;
+  clock.start();
+  PaintWatch watch(clock);
+  watch.mainWindow = &bench.Window();
+  QTest::qWait(300);
+  const long before = ResidentKiB();
+  auto open = [&] { bench.Window().Command(command::kProgress); };
+  const double first = ToLastPaint(watch, clock, open);
+  QWidget* window = ProgressWindow(&bench.Window());
+  if (!window) return 1;
+  const long opened = ResidentKiB();
+  window->close();
+  QTest::qWait(300);
+  const long closed = ResidentKiB();
+  const double second = ToLastPaint(watch, clock, open);
+  window = ProgressWindow(&bench.Window());
+  if (!window) return 1;
+  watch.window = window;
+  auto* range = window->findChild<QComboBox*>();
+  auto* tabs = window->findChild<QTabWidget*>();
+  const double year = ToLastPaint(watch, clock, [&] { range->setCurrentIndex(2); });
+  const double all = ToLastPaint(watch, clock, [&] { range->setCurrentIndex(3); });
+  const double keys = ToLastPaint(watch, clock, [&] { tabs->setCurrentIndex(2); });
+  tabs->setCurrentIndex(0);
+  QTest::qWait(100);
+  FinishedChallenge next;
+  next.user = "bench";
+  next.finishedUtc = kNow + 60;
+  next.utcOffsetSeconds = 32400;
+  next.course = Course::Vexla;
+  next.courseFile = "Vexla";
+  next.targetCount = 40;
+  next.ticks = 345;
+  next.keys = {{'a', {40, 0, 345}}};
+  const double added = ToLastPaint(watch, clock, [&] { bench.Window().History().Store(next); });
+  std::printf(
+      "first_ms=%.1f second_ms=%.1f year_ms=%.1f all_ms=%.1f keys_ms=%.1f added_ms=%.1f "
+      "rss_before_kib=%ld rss_open_kib=%ld rss_closed_kib=%ld\n",
+      first, second, year, all, keys, added, before, opened, closed);
+  return 0;
+}
+
+}  // namespace
+}  // namespace tamoro
+
+int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "prepare") {
+    tamoro::Prepare(std::stoll(argv[2]), argv[3]);
+    return 0;
+  }
+  if (argc == 3 && std::string(argv[1]) == "run") {
+    QApplication app(argc, argv);
+    return tamoro::Run(argv[2]);
+  }
+  std::fprintf(stderr, "usage: %s prepare COUNT FILE | run FILE|-\n", argv[0]);
+  return 2;
+}
