@@ -49,12 +49,12 @@ std::string LearntKeysText(const std::string& keys) {
   return rows;
 }
 
-// "50打で ミス5%以下・平均1.0秒以内→○ ミス15%超か1.5秒超→×"
+// "50打で ミス5%以下・1.0秒以内→○ 15%超・1.50秒超→×"
 std::string RuleLine(const KnownRule& rule) {
   auto percent = [](double share) { return std::to_string(static_cast<int>(share * 100 + 0.5)); };
   return std::to_string(rule.recentKeystrokes) + Sjis("打で ミス") + percent(rule.maxMissRate) +
-         Sjis("%以下・平均") + Fixed(static_cast<std::uint64_t>(rule.targetTenths), 1) +
-         Sjis("秒以内→○ ミス") + percent(rule.loseMissRate) + Sjis("%超か") +
+         Sjis("%以下・") + Fixed(static_cast<std::uint64_t>(rule.targetTenths), 1) +
+         Sjis("秒以内→○ ") + percent(rule.loseMissRate) + Sjis("%超・") +
          Fixed(static_cast<std::uint64_t>(rule.targetTenths * rule.loseTimePercent / 10), 2) +
          Sjis("秒超→×");
 }

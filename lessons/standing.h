@@ -39,7 +39,7 @@ Standing StandingOf(LessonPath path, const KeyHistories& histories, const KnownR
 // The standing as code page 932 lines, keys as practice bytes (kana as
 // half-width katakana):
 //   ステップ 3 / 37
-//   50打で ミス5%以下・平均1.0秒以内→○ ミス15%超か1.5秒超→×
+//   50打で ミス5%以下・1.0秒以内→○ 15%超・1.50秒超→×
 //   覚えたキー ﾊﾏｼﾉ          (at the first step: 覚えたキー なし; a row
 //                            of keys holds at most 24, then the next row)
 //   「ﾄ」 ○ 52打 ミス 1.9% 平均 0.45秒

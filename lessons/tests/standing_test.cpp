@@ -15,7 +15,7 @@ namespace {
 std::string Kana(const char* utf8) { return HalfWidthBytes(utf8).value(); }
 
 // The rule's line at the default target.
-const std::string kRule = Sjis("\n50打で ミス5%以下・平均1.0秒以内→○ ミス15%超か1.50秒超→×");
+const std::string kRule = Sjis("\n50打で ミス5%以下・1.0秒以内→○ 15%超・1.50秒超→×");
 
 unsigned char KanaKey(const char* utf8) { return static_cast<unsigned char>(Kana(utf8)[0]); }
 
@@ -66,7 +66,7 @@ TEST(Standing, LearntKeysTakeRowsOfTwentyFour) {
             Sjis("ステップ 20 / 26") + kRule + Sjis("\n覚えたキー abcdefghijklmnopqrstuvwx"));
   // The rule follows the target: 0.7 s, lost over 1.05 s.
   EXPECT_NE(StandingText(Standing{1, 26, "", {}, KnownRule{.targetTenths = 7}})
-                .find(Sjis("平均0.7秒以内→○ ミス15%超か1.05秒超→×")),
+                .find(Sjis("0.7秒以内→○ 15%超・1.05秒超→×")),
             std::string::npos);
 }
 

@@ -111,7 +111,7 @@ class WindowLessonsTest : public QObject {
     QVERIFY(!lessons.Choose("taro").has_value());
     QCOMPARE(kana, FromCp932(Sjis("ステップ 2 / ") +
                              std::to_string(lessons::StepCount(LessonPath::Kana)) +
-                             Sjis("\n50打で ミス5%以下・平均1.0秒以内→○ ミス15%超か1.50秒超→×"
+                             Sjis("\n50打で ミス5%以下・1.0秒以内→○ 15%超・1.50秒超→×"
                                   "\n覚えたキー ﾊﾏ\n「ｼ」 × まだ打っていません あと50打\n"
                                   "「ﾉ」 × まだ打っていません あと50打")));
     QVERIFY(romaji.startsWith(QStringLiteral("ステップ 1 / ")));
