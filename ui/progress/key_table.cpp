@@ -42,6 +42,13 @@ void SetRow(QTableWidget& table, int row, const KeyRow& key) {
   table.setItem(row, KeyTable::kMeanTime,
                 new NumberItem(key.hits ? SecondsText(key.meanSeconds) : QStringLiteral("-"),
                                key.meanSeconds));
+  if (!key.uncertain) return;
+  // Too few keystrokes to tell: the figures in grey, and why when pointed at.
+  const QString why = QStringLiteral("%1打だけなので確かではありません").arg(key.hits + key.misses);
+  for (int column = KeyTable::kMissRate; column <= KeyTable::kMeanTime; ++column) {
+    table.item(row, column)->setForeground(QColor(0x90, 0x90, 0x90));
+    table.item(row, column)->setToolTip(why);
+  }
 }
 
 }  // namespace

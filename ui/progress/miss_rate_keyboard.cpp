@@ -22,7 +22,8 @@ namespace {
 
 constexpr double kRedRate = 20;  // percent of keystrokes wrong that shows full red
 constexpr int kTintAlpha = 150;
-const char16_t* const kHint = u"キーを指すと、1打の平均時間とミス率が出ます。";
+const char16_t* const kHint =
+    u"キーを指すと、1打の平均時間とミス率が出ます。20打に満たないキーは薄く塗ります。";
 
 QColor Between(const QColor& a, const QColor& b, double t) {
   return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
@@ -44,8 +45,19 @@ QString CharacterInfo(const KeyTotal& total) {
   KeyRow row = RowOf(total);
   QString mean =
       row.hits ? SecondsText(row.meanSeconds) + QStringLiteral("秒") : QStringLiteral("-");
-  return QStringLiteral("%1: 1打 %2、ミス率 %3%")
-      .arg(CharacterText(row.code), mean, PercentText(row.missRate));
+  QString info = QStringLiteral("%1: 1打 %2、ミス率 %3%")
+                     .arg(CharacterText(row.code), mean, PercentText(row.missRate));
+  if (row.uncertain) info += QStringLiteral("（%1打だけ、不確か）").arg(row.hits + row.misses);
+  return info;
+}
+
+// A key of few keystrokes is tinted the paler the fewer there are.
+QColor KeyTint(const KeyTotal& sum) {
+  const KeyRow row = RowOf(sum);
+  QColor colour = MissRateColour(row.missRate);
+  if (row.uncertain)
+    colour.setAlpha(int(kTintAlpha * double(row.hits + row.misses) / double(kSureKeystrokes)) / 2);
+  return colour;
 }
 
 }  // namespace
@@ -97,8 +109,7 @@ void MissRateKeyboard::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), Qt::white);
   painter.drawPixmap(0, 0, picture_);
   for (const PractisedKey& key : keys_)
-    painter.fillRect(key.rect.adjusted(2, 2, -2, -2),
-                     MissRateColour(RowOf(Sum(key.totals)).missRate));
+    painter.fillRect(key.rect.adjusted(2, 2, -2, -2), KeyTint(Sum(key.totals)));
   int top = int(picture_.deviceIndependentSize().height()) + 4;
   DrawScale(painter, top);
   painter.setPen(Qt::black);

@@ -23,6 +23,7 @@
 #include "engine/store_failure_text.h"
 #include "progress/chart_rows.h"
 #include "progress/csv_export.h"
+#include "progress/key_rows.h"
 #include "progress/time_range.h"
 #include "ui/progress/key_table.h"
 #include "ui/progress/miss_rate_keyboard.h"
@@ -101,12 +102,24 @@ QWidget* TProgressWindow::MakeTopRow() {
   range_->setCurrentIndex(int(kProgressRanges.size()) - 1);
   auto* label = new QLabel(QStringLiteral("期間(&T):"), row);
   label->setBuddy(range_);
+  // The key table and the keyboard show every key, or those of one script.
+  script_ = new QComboBox(row);
+  script_->addItems({QStringLiteral("すべて"), QStringLiteral("かな"), QStringLiteral("英数")});
+  auto* scriptLabel = new QLabel(QStringLiteral("キーの文字(&K):"), row);
+  scriptLabel->setBuddy(script_);
   export_ = new QPushButton(QStringLiteral("CSVに書き出す(&E)..."), row);
   layout->addWidget(label);
   layout->addWidget(range_);
+  layout->addSpacing(12);
+  layout->addWidget(scriptLabel);
+  layout->addWidget(script_);
   layout->addStretch(1);
   layout->addWidget(export_);
   connect(range_, &QComboBox::currentIndexChanged, this, [this] { Reload(); });
+  connect(script_, &QComboBox::currentIndexChanged, this, [this] {
+    keysLoaded_ = false;
+    LoadKeysWhenShown();
+  });
   connect(export_, &QPushButton::clicked, this, [this] { ExportCsv(); });
   return row;
 }
@@ -193,7 +206,8 @@ void TProgressWindow::ShowCharts(std::int64_t from, std::int64_t now,
 void TProgressWindow::LoadKeysWhenShown() {
   QWidget* shown = tabs_->currentWidget();
   if (keysLoaded_ || ShowsLine() || (shown != keyTable_ && shown != keyboard_)) return;
-  const std::vector<KeyTotal> keys = feed_.LoadKeys(from_);
+  const std::vector<KeyTotal> keys =
+      OfScript(feed_.LoadKeys(from_), KeyScript(std::max(script_->currentIndex(), 0)));
   keyTable_->SetKeys(keys);
   keyboard_->SetKeys(keys);
   keysLoaded_ = true;

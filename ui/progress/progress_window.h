@@ -46,6 +46,7 @@ class TProgressWindow : public TPopupWindow {
 
   // The parts, for tests and the reference images.
   QComboBox& RangeChoice() const { return *range_; }
+  QComboBox& ScriptChoice() const { return *script_; }
   QTabWidget& Tabs() const { return *tabs_; }
   QLabel& Line() const { return *line_; }
   bool ShowsLine() const;
@@ -65,6 +66,7 @@ class TProgressWindow : public TPopupWindow {
 
   ProgressFeed& feed_;
   QComboBox* range_;
+  QComboBox* script_;
   QPushButton* export_;
   QStackedWidget* stack_;
   QLabel* line_;

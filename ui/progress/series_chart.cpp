@@ -12,7 +12,9 @@
 #include <limits>
 
 #include "progress/axis_ticks.h"
+#include "progress/bulk_extent.h"
 #include "progress/chart_summary.h"
+#include "progress/decimal_text.h"
 
 namespace tamoro {
 
@@ -37,18 +39,10 @@ constexpr std::size_t kLinePoints = 32;
 
 using PixelSeries = std::vector<std::vector<ChartColumn>>;
 
-// Lowest and highest of every value and rolling average drawn.
-std::pair<double, double> ValueExtent(const PixelSeries& series) {
-  double low = std::numeric_limits<double>::max();
-  double high = std::numeric_limits<double>::lowest();
-  for (const std::vector<ChartColumn>& columns : series)
-    for (const ChartColumn& column : columns) {
-      low = std::min({low, column.spread.low, column.spread.rolling});
-      high = std::max({high, column.spread.high, column.spread.rolling});
-    }
-  if (series.empty() || low > high) return {0, 0};
-  return {low, high};
-}
+// A value beyond the scale is marked at the edge, its figure beside the
+// mark where no other figure stands this near.
+constexpr int kFarFigureGap = 48;
+constexpr int kFarMarkSize = 5;
 
 // The height of `value` in `plot` on a scale from `low` to `high`.
 double YOf(const QRect& plot, double value, double low, double high) {
@@ -108,8 +102,8 @@ void SeriesChart::paintEvent(QPaintEvent*) {
   PixelSeries pixels;
   for (const CourseColumns& course : Courses())
     pixels.push_back(Rescaled(course.columns, series_->Layout(), axes.width()));
-  auto [lowest, highest] = ValueExtent(pixels);
-  const ValueScale scale = NiceScale(lowest, highest, kMaxValueSteps);
+  const Extent bulk = BulkExtent(pixels);
+  const ValueScale scale = NiceScale(bulk.low, bulk.high, kMaxValueSteps);
   DrawAxes(painter, plot, axes, scale);
 
   painter.setClipRect(plot);
@@ -159,10 +153,46 @@ void SeriesChart::paintEvent(QPaintEvent*) {
       if (nearLeft || nearRight) continue;
       painter.setPen(QPen(Qt::white, 1.5));
       painter.setBrush(CourseColour(k));
-      painter.drawEllipse(QPointF(xOf(columns[i]), yOf(columns[i].spread.last)), kMarkRadius,
-                          kMarkRadius);
+      const double y =
+          std::clamp(yOf(columns[i].spread.last), double(axes.top()), double(axes.bottom()));
+      painter.drawEllipse(QPointF(xOf(columns[i]), y), kMarkRadius, kMarkRadius);
     }
   }
+  DrawFarValues(painter, axes, pixels, scale);
+}
+
+// A triangle at the top or bottom edge for each column whose highest or
+// lowest value lies beyond the scale, pointing the way it lies, with the
+// figure beside it.
+void SeriesChart::DrawFarValues(QPainter& painter, const QRect& axes,
+                                const std::vector<std::vector<ChartColumn>>& pixels,
+                                const ValueScale& scale) const {
+  const QFontMetrics metrics = painter.fontMetrics();
+  int lastTopFigure = -kFarFigureGap, lastBottomFigure = -kFarFigureGap;
+  auto mark = [&](int x, bool above, double value, const QColor& colour, int& lastFigure) {
+    const int edge = above ? axes.top() : axes.bottom();
+    const int tip = above ? -kFarMarkSize : kFarMarkSize;
+    const QPointF triangle[] = {QPointF(x, edge + tip), QPointF(x - kFarMarkSize, edge),
+                                QPointF(x + kFarMarkSize, edge)};
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(colour);
+    painter.drawPolygon(triangle, 3);
+    if (x - lastFigure < kFarFigureGap) return;
+    lastFigure = x;
+    const QString figure = QString::fromStdString(OneDecimalText(value));
+    const int textX =
+        std::min(x + kFarMarkSize + 2, axes.right() - metrics.horizontalAdvance(figure));
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(textX, above ? edge + metrics.ascent() : edge - 2), figure);
+  };
+  for (std::size_t k = 0; k < pixels.size(); ++k)
+    for (const ChartColumn& column : pixels[k]) {
+      const int x = axes.left() + column.column;
+      if (column.spread.high > scale.high)
+        mark(x, true, column.spread.high, CourseColour(k), lastTopFigure);
+      if (column.spread.low < scale.low)
+        mark(x, false, column.spread.low, CourseColour(k), lastBottomFigure);
+    }
 }
 
 // The grid, the value and date labels and the frame.

@@ -8,6 +8,8 @@
 // pixels (progress/column_series.h), so a long history costs no more to
 // paint than a short one; a challenge with no other of its course nearby
 // gets a round mark drawn over every series, so that a lone one is seen.
+// The scale follows the bulk of the values (progress/bulk_extent.h); a
+// value beyond it is marked at the edge with its figure.
 // A screen reader finds it named by its title, described in two sentences
 // (progress/chart_summary.h).
 #pragma once
@@ -58,6 +60,9 @@ class SeriesChart : public QWidget {
   int DrawLegend(QPainter& painter) const;
   void DrawAxes(QPainter& painter, const QRect& plot, const QRect& axes,
                 const ValueScale& scale) const;
+  void DrawFarValues(QPainter& painter, const QRect& axes,
+                     const std::vector<std::vector<ChartColumn>>& pixels,
+                     const ValueScale& scale) const;
 
   const ChartRow& row_;
   QString title_;

@@ -215,6 +215,39 @@ class ProgressWindowTest : public QObject {
     QVERIFY2(shown >= 20 * ratio * ratio, qPrintable(QString::number(shown)));
   }
 
+  // A beginner's first challenge of 123.4 s before weeks of 50 s to 60 s:
+  // the scale follows the weeks, the far one is marked at the top edge.
+  void AFarValueIsMarkedAtTheEdge() {
+    SeriesChart chart(ChartRows().front(), nullptr);
+    chart.resize(400, 200);
+    ColumnSeries series({kFixedNow - 30 * kDay, kFixedNow, 1024, 0});
+    series.Add(Challenge(kFixedNow - 30 * kDay, "Vexlaコース", 1234));
+    for (int day = 1; day < 30; ++day)
+      series.Add(Challenge(kFixedNow - (30 - day) * kDay, "Vexlaコース",
+                           std::uint32_t(600 - 3 * day - 10 * (day % 3))));
+    chart.SetSeries(&series);
+    const QImage drawn = chart.grab().toImage();
+    const int ratio = int(drawn.devicePixelRatio());
+    // The rolling line's darker colour spans most of the plot's height,
+    // as it would not on a scale up to 150.
+    const QColor line = CourseColour(0).darker(130);
+    int top = drawn.height(), bottom = 0;
+    for (int y = 30 * ratio; y < drawn.height() - 20 * ratio; ++y)
+      for (int x = 60 * ratio; x < drawn.width(); ++x) {
+        const QColor pixel = drawn.pixelColor(x, y);
+        if (std::abs(pixel.red() - line.red()) < 10 && std::abs(pixel.blue() - line.blue()) < 10 &&
+            std::abs(pixel.green() - line.green()) < 10) {
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+      }
+    QVERIFY2(bottom - top > 60 * ratio, qPrintable(QStringLiteral("%1..%2").arg(top).arg(bottom)));
+    // The mark at the first column, near the plot's top.
+    QVERIFY2(ColouredPixels(drawn.copy(0, 28 * ratio, 70 * ratio, 20 * ratio), 0,
+                            CourseColour(0)) >= 8 * ratio * ratio,
+             "no mark of the far value");
+  }
+
   // Entries of 10 + text pixels, 12 apart, the title's end at 100, the
   // right edge at 300: a legend that wraps keeps the courses' order, the
   // first ones beside the title.
@@ -389,17 +422,19 @@ class ProgressWindowTest : public QObject {
     QCOMPARE(characters, (QStringList{"小さいｯ", "濁点", "a"}));
   }
 
+  // Keys of 20 keystrokes or more are tinted by their miss rate; one of
+  // fewer is paler, and pointing at it says how few.
   void KeyboardChartTintsByMissRateAndTellsTheTimeOnHover() {
     FakeProgressFeed feed;
     feed.History() = {"taro",
                       {MakeHistory(1, 1).challenges[0]},
-                      {{{'a', 3, 1, 12}, {0xB1, 10, 0, 50}, {'j', 1, 9, 3}}}};
+                      {{{'a', 3, 1, 12}, {0xB1, 30, 0, 150}, {'j', 5, 25, 15}, {'l', 15, 5, 30}}}};
     TProgressWindow window(main_.get(), feed);
     window.show();
     window.Tabs().setCurrentWidget(&window.Keyboard());
     MissRateKeyboard& chart = window.Keyboard();
     QTest::mouseMove(&chart, CentreOfKeyTyping('a'));
-    QCOMPARE(chart.InfoText(), QStringLiteral("a: 1打 0.40秒、ミス率 25.0%"));
+    QCOMPARE(chart.InfoText(), QStringLiteral("a: 1打 0.40秒、ミス率 25.0%（4打だけ、不確か）"));
     QCOMPARE(chart.KeyInfoAt(CentreOfKeyTyping(0xB1)),
              QStringLiteral("ｱ: 1打 0.50秒、ミス率 0.0%"));
     QVERIFY(chart.KeyInfoAt(CentreOfKeyTyping('k')).isEmpty());  // not practised
@@ -414,6 +449,32 @@ class ProgressWindowTest : public QObject {
     QColor untinted = pixelAt('k'), good = pixelAt(0xB1), bad = pixelAt('j');
     QVERIFY2(good.green() > good.red() && good != untinted, qPrintable(good.name()));
     QVERIFY2(bad.red() > bad.green() + 60, qPrintable(bad.name()));
+    // 'a' (4 keystrokes) and 'l' (20) miss 25 %: the same red, 'a' nearer the key's own grey.
+    const QColor few = pixelAt('a'), sure = pixelAt('l');
+    auto tint = [&](const QColor& c) {
+      return std::abs(c.red() - untinted.red()) + std::abs(c.green() - untinted.green()) +
+             std::abs(c.blue() - untinted.blue());
+    };
+    QVERIFY2(tint(few) * 2 < tint(sure), qPrintable(few.name() + " " + sure.name()));
+    QVERIFY2(tint(few) > 0, qPrintable(few.name()));
+  }
+
+  // The key views show every key, the kana alone or the ASCII alone.
+  void KeysOfOneScript() {
+    FakeProgressFeed feed;
+    feed.History() = {"taro",
+                      {MakeHistory(1, 1).challenges[0]},
+                      {{{'a', 30, 1, 90}, {0xB1, 30, 0, 150}, {';', 20, 8, 40}}}};
+    TProgressWindow window(main_.get(), feed);
+    window.Tabs().setCurrentWidget(&window.Keys());
+    QCOMPARE(window.Keys().rowCount(), 3);
+    window.ScriptChoice().setCurrentIndex(1);
+    QCOMPARE(window.Keys().rowCount(), 1);
+    QCOMPARE(window.Keys().item(0, KeyTable::kCharacter)->text(), QStringLiteral("ｱ"));
+    window.ScriptChoice().setCurrentIndex(2);
+    QCOMPARE(window.Keys().rowCount(), 2);
+    QVERIFY(window.Keyboard().KeyInfoAt(CentreOfKeyTyping(0xB1)).isEmpty());
+    QVERIFY(!window.Keyboard().KeyInfoAt(CentreOfKeyTyping(';')).isEmpty());
   }
 
   void MissRateColoursFromGreenToRed() {
