@@ -70,4 +70,12 @@ std::optional<LessonTexts::Lesson> LessonCoach::Next(const std::string& user) {
   return Lesson{plan->text, remark};
 }
 
+std::optional<LessonKeys> LessonCoach::KeysInForce(const std::string& user) {
+  const LessonPath path = ChoiceOf(user).path;
+  const auto last = last_.find({user, path});
+  if (last == last_.end() || !last->second) return std::nullopt;
+  const LessonProgress& progress = *last->second;
+  return LessonKeys{progress.unlockedKeys, PathSteps(path)[progress.step - 1]};
+}
+
 }  // namespace tamoro::lessons

@@ -48,6 +48,13 @@ class LessonAsker {
   virtual void Tell(const std::string& message) = 0;
 };
 
+// The keys of a user's lesson as the keyboard window marks them.
+struct LessonKeys {
+  std::string unlocked;  // every key unlocked so far, path order
+  std::string added;     // the current step's keys
+  friend bool operator==(const LessonKeys&, const LessonKeys&) = default;
+};
+
 class LessonCoach : public LessonTexts {
  public:
   // `wordListPath` is asked for the word list's path at the first text.
@@ -56,6 +63,10 @@ class LessonCoach : public LessonTexts {
 
   std::optional<std::string> Choose(const std::string& user) override;
   std::optional<Lesson> Next(const std::string& user) override;
+
+  // The keys of the text last made for `user` on the path chosen; nullopt
+  // before one was made this session.
+  std::optional<LessonKeys> KeysInForce(const std::string& user);
 
  private:
   LessonChoice ChoiceOf(const std::string& user);

@@ -76,6 +76,8 @@ TEST(LessonCoach, ASessionChoosesStepsUpFallsBackAndResumes) {
   EXPECT_EQ(first->find(static_cast<char>(kShi)), std::string::npos);
   EXPECT_EQ(records.kept.count("taro"), 0u);  // the preselection taken as it was
 
+  EXPECT_EQ(coach.KeysInForce("taro"), (LessonKeys{"\xca\xcf", "\xca\xcf"}));
+  EXPECT_EQ(coach.KeysInForce("hanako"), std::nullopt);
   // ﾊ and ﾏ become known: the next text adds ｼ and ﾉ, and says so once.
   records.Finish(kHa, {60, 0, 300});
   records.Finish(kMa, {60, 0, 300});
@@ -83,6 +85,7 @@ TEST(LessonCoach, ASessionChoosesStepsUpFallsBackAndResumes) {
   ASSERT_TRUE(up.has_value());
   EXPECT_EQ(up->remark, Sjis("よし！ 新しいキー「ｼ」と「ﾉ」を加えます。"));
   EXPECT_NE(up->text.find(static_cast<char>(kShi)), std::string::npos);
+  EXPECT_EQ(coach.KeysInForce("taro"), (LessonKeys{"\xca\xcf\xbc\xc9", "\xbc\xc9"}));
   // The next lesson names the weakest key instead.
   EXPECT_EQ(coach.Next("taro")->remark, Sjis("「ﾉ」はあと 50 打で判定します。"));
 

@@ -7,9 +7,12 @@
 #include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include "ui/pictures/artwork.h"
 #include "ui/popups/key_guide.h"
+#include "ui/popups/lesson_key_marks.h"
+#include "ui/widgets/frame_placement.h"
 
 namespace tamoro {
 
@@ -36,10 +39,24 @@ void TKeyboardWindow::ShowNextCharacter(std::optional<std::uint8_t> code) {
   }
 }
 
+void TKeyboardWindow::ShowLessonKeys(std::optional<lessons::LessonKeys> keys) {
+  if (keys == lessonKeys_) return;
+  lessonKeys_ = std::move(keys);
+  update();
+}
+
+void TKeyboardWindow::PlaceBeside(const QWidget& mainWindow) {
+  const QScreen* screen = mainWindow.screen();
+  if (!screen) return;
+  PlaceFrame(BesideFramePosition(mainWindow.frameGeometry(), frameGeometry().size(),
+                                 screen->availableGeometry()));
+}
+
 QString TKeyboardWindow::Description() const { return next_ ? KeyGuideText(*next_) : QString(); }
 
 // The chart unscaled from the client's top-left corner, cut where the client
-// area ends; white below its last row. The guide goes over it.
+// area ends; white below its last row. A lesson's marks and the guide go
+// over it.
 void TKeyboardWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(event->rect(), Qt::white);
@@ -49,6 +66,7 @@ void TKeyboardWindow::paintEvent(QPaintEvent* event) {
     const QRectF source(part.topLeft() * ratio, part.size() * ratio);
     painter.drawPixmap(QRectF(part), chart, source);
   }
+  if (lessonKeys_) PaintLessonKeyMarks(painter, *lessonKeys_);
   if (next_) PaintKeyGuide(painter, *next_);
 }
 

@@ -6,12 +6,14 @@
 // finger for each key, outer 585 x 295 at 100, 300, no menu. Each command
 // 311 opens one more. While a challenge runs it shows the key of the next
 // character (ui/popups/key_guide.h), and tells a screen reader of that key
-// in its description; otherwise the chart alone.
+// in its description; otherwise the chart alone. During a lesson it marks
+// the lesson's keys and stands beside the main window.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
+#include "lessons/lesson_coach.h"
 #include "ui/popups/owned_window.h"
 
 namespace tamoro {
@@ -26,6 +28,14 @@ class TKeyboardWindow : public TPopupWindow {
   // nullopt when none runs. Repaints only what the guide changes.
   void ShowNextCharacter(std::optional<std::uint8_t> code);
 
+  // While a lesson is the course in force, its keys marked on the chart
+  // (ui/popups/lesson_key_marks.h); nullopt for none.
+  void ShowLessonKeys(std::optional<lessons::LessonKeys> keys);
+
+  // Puts the window beside `mainWindow`, clear of its practice row, as
+  // during a lesson; otherwise it stands at the records' fixed place.
+  void PlaceBeside(const QWidget& mainWindow);
+
   // The key of the next character as the guide shows it (KeyGuideText),
   // nothing while no challenge runs.
   QString Description() const override;
@@ -35,6 +45,7 @@ class TKeyboardWindow : public TPopupWindow {
 
  private:
   std::optional<std::uint8_t> next_;
+  std::optional<lessons::LessonKeys> lessonKeys_;
 };
 
 }  // namespace tamoro

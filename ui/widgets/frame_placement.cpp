@@ -65,6 +65,18 @@ QPoint FittedFramePosition(QPoint wanted, QSize frame, const QRect& available) {
   return {std::max(x, available.x()), std::max(y, available.y())};
 }
 
+QPoint BesideFramePosition(const QRect& main, QSize frame, const QRect& available) {
+  const QPoint candidates[] = {
+      {main.right() + 1, main.top()},
+      {main.left() - frame.width(), main.top()},
+      {main.left(), main.bottom() + 1},
+  };
+  for (const QPoint& at : candidates) {
+    if (available.contains(QRect(at, frame))) return at;
+  }
+  return FittedFramePosition(candidates[0], frame, available);
+}
+
 void PlaceFrame(QWidget& window, QPoint wanted) {
   window.move(wanted);
   Fit(window, wanted);

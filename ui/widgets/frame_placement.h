@@ -21,6 +21,11 @@ namespace tamoro {
 // Where a frame of `frame` size goes that should stand at `wanted`.
 QPoint FittedFramePosition(QPoint wanted, QSize frame, const QRect& available);
 
+// Where a frame of `frame` size goes beside `main` without covering it: to
+// its right where it fits the available area, else to its left, else
+// below it; to its right, fitted, where none fits.
+QPoint BesideFramePosition(const QRect& main, QSize frame, const QRect& available);
+
 // Moves `window` (its size and layout set) to `wanted`, fitted to the
 // screen there; once the window is first exposed, when the window manager
 // has put its frame around it, the fit is taken again with the whole frame.

@@ -214,6 +214,11 @@ void TPracticeWindow::CMKeyboard() {
   keyboard->ShowNextCharacter(engine.NextCharacter());
   connect(this, &TPracticeWindow::NextCharacterChanged, keyboard,
           &TKeyboardWindow::ShowNextCharacter);
+  if (const std::optional<lessons::LessonKeys> keys = LessonKeysNow()) {
+    keyboard->ShowLessonKeys(keys);
+    keyboard->PlaceBeside(*this);
+  }
+  connect(this, &TPracticeWindow::LessonKeysChanged, keyboard, &TKeyboardWindow::ShowLessonKeys);
   keyboard->show();
 }
 
@@ -238,8 +243,15 @@ void TPracticeWindow::CMProgress() {
 void TPracticeWindow::FollowNextCharacter() {
   const std::optional<std::uint8_t> next = engine.NextCharacter();
   if (next == nextCharacter_) return;
+  const bool startedOrEnded = next.has_value() != nextCharacter_.has_value();
   nextCharacter_ = next;
   emit NextCharacterChanged(next);
+  if (startedOrEnded) emit LessonKeysChanged(LessonKeysNow());
+}
+
+std::optional<lessons::LessonKeys> TPracticeWindow::LessonKeysNow() {
+  if (engine.CurrentCourse() != Course::Lesson) return std::nullopt;
+  return lessons_.KeysInForce(engine.Statistics().CurrentUser);
 }
 
 }  // namespace tamoro

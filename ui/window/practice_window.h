@@ -79,6 +79,9 @@ class TPracticeWindow : public QMainWindow {
   // A key changed the character the challenge expects next (nullopt: the
   // challenge ended, or none runs).
   void NextCharacterChanged(std::optional<std::uint8_t> code);
+  // A challenge started or ended: the lesson's keys as they now stand, or
+  // nullopt while another course is in force.
+  void LessonKeysChanged(std::optional<lessons::LessonKeys> keys);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -92,6 +95,7 @@ class TPracticeWindow : public QMainWindow {
   void CMProgress();
   void WMDestroy();
   void FollowNextCharacter();
+  std::optional<lessons::LessonKeys> LessonKeysNow();
 
   ClientArea* client_;
   std::map<int, QAction*> menuActions_;

@@ -5,6 +5,7 @@
 // The keyboard window's chart, pixel for pixel against reference pictures.
 #include <QtTest>
 
+#include "ui/pictures/keyboard_chart.h"
 #include "ui/popups/keyboard_window.h"
 #include "ui/popups/tests/reference_pictures.h"
 
@@ -50,6 +51,30 @@ class KeyboardWindowTest : public QObject {
     window.show();
     window.ShowNextCharacter(static_cast<std::uint8_t>(code));
     QVERIFY(MatchesReference(Painted(window), reference));
+  }
+
+  // During a lesson the unlocked keys are tinted and the step's new keys
+  // more strongly, over the chart; a key still locked is as drawn, and the
+  // marks go when another course comes into force.
+  void MarksTheLessonsKeys() {
+    TKeyboardWindow window(main_.get());
+    window.show();
+    const QImage idle = Painted(window);
+    window.ShowLessonKeys(lessons::LessonKeys{"\xca\xcf\xbc\xc9", "\xbc\xc9"});  // ﾊﾏ, ｼﾉ new
+    const QImage marked = Painted(window);
+    auto inside = [&window](std::uint8_t code) {
+      const QRectF key = ChartKeyOf(code)->key;
+      // Just inside the key's lower left corner, clear of its legend.
+      return (QPointF(key.left() + 4, key.bottom() - 4) * window.devicePixelRatioF()).toPoint();
+    };
+    auto at = [](const QImage& image, QPoint p) { return image.pixelColor(p); };
+    const QPoint ha = inside(0xCA), shi = inside(0xBC), chi = inside(0xC1);
+    QVERIFY(at(marked, ha) != at(idle, ha));
+    QVERIFY(at(marked, shi) != at(idle, shi));
+    QVERIFY(at(marked, shi) != at(marked, ha));  // the new key stands out from the others
+    QCOMPARE(at(marked, chi), at(idle, chi));
+    window.ShowLessonKeys(std::nullopt);
+    QCOMPARE(Painted(window), idle);
   }
 
   // Moving from key to key repaints the old key's place as well: the

@@ -47,6 +47,8 @@ class WindowPartsTest : public QObject {
   void inputMethodBytes();
   void fittedFramePosition_data();
   void fittedFramePosition();
+  void besideFramePosition_data();
+  void besideFramePosition();
   void menuTextFormat();
   void uncheckedItemShowsNoMark();
   void endSoundPlaysEveryFrame();
@@ -248,6 +250,30 @@ void WindowPartsTest::fittedFramePosition() {
   QFETCH(QRect, available);
   QFETCH(QPoint, position);
   QCOMPARE(FittedFramePosition(wanted, frame, available), position);
+}
+
+// The keyboard window during a lesson: 585 x 295 beside a 480 x 400 main
+// window, never over it.
+void WindowPartsTest::besideFramePosition_data() {
+  QTest::addColumn<QRect>("main");
+  QTest::addColumn<QRect>("available");
+  QTest::addColumn<QPoint>("position");
+  const QRect screen(0, 0, 1280, 1024);
+  QTest::newRow("right") << QRect(QPoint(120, 200), QSize(480, 400)) << screen << QPoint(600, 200);
+  QTest::newRow("left, no room on the right")
+      << QRect(QPoint(700, 200), QSize(480, 400)) << screen << QPoint(115, 200);
+  QTest::newRow("below, no room on either side")
+      << QRect(QPoint(100, 100), QSize(480, 400)) << QRect(0, 0, 1000, 900) << QPoint(100, 500);
+  QTest::newRow("nowhere free: right, fitted")
+      << QRect(QPoint(100, 100), QSize(480, 400)) << QRect(0, 0, 640, 512) << QPoint(55, 100);
+}
+
+void WindowPartsTest::besideFramePosition() {
+  QFETCH(QRect, main);
+  QFETCH(QRect, available);
+  QFETCH(QPoint, position);
+  const QPoint at = BesideFramePosition(main, QSize(585, 295), available);
+  QCOMPARE(at, position);
 }
 
 void WindowPartsTest::menuTextFormat() {
