@@ -18,12 +18,14 @@
 // opened again), year_ms and all_ms (the range changed to 最近1年 and back
 // to すべて), keys_ms (the key table shown), added_ms (a challenge stored
 // while the window is open, to its repaint); the resident memory (KiB)
-// before the first opening, with the window open, and after it closed.
+// before the first opening, with the window open, and after it closed; the
+// window's frame and the screen's available size, in logical pixels.
 // bench/progress_open.sh runs the counts alternating.
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 
@@ -158,6 +160,8 @@ int Run(const char* history) {
   window = ProgressWindow(&bench.Window());
   if (!window) return 1;
   watch.window = window;
+  const QSize frame = window->frameGeometry().size();
+  const QSize screen = window->screen()->availableGeometry().size();
   auto* range = window->findChild<QComboBox*>();
   auto* tabs = window->findChild<QTabWidget*>();
   const double year = ToLastPaint(watch, clock, [&] { range->setCurrentIndex(2); });
@@ -177,8 +181,9 @@ int Run(const char* history) {
   const double added = ToLastPaint(watch, clock, [&] { bench.Window().History().Store(next); });
   std::printf(
       "first_ms=%.1f second_ms=%.1f year_ms=%.1f all_ms=%.1f keys_ms=%.1f added_ms=%.1f "
-      "rss_before_kib=%ld rss_open_kib=%ld rss_closed_kib=%ld\n",
-      first, second, year, all, keys, added, before, opened, closed);
+      "rss_before_kib=%ld rss_open_kib=%ld rss_closed_kib=%ld frame=%dx%d screen=%dx%d\n",
+      first, second, year, all, keys, added, before, opened, closed, frame.width(), frame.height(),
+      screen.width(), screen.height());
   return 0;
 }
 
