@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/half_width_kana.h"
+#include "lessons/romaji.h"
 
 namespace tamoro::lessons {
 namespace {
@@ -126,23 +127,25 @@ const PathTable& TableOf(LessonPath path) {
   return path == LessonPath::Kana ? kana : romaji;
 }
 
-constexpr std::array<std::pair<LessonPath, std::string_view>, 2> kPathNames = {{
-    {LessonPath::Kana, "kana"},
-    {LessonPath::Romaji, "romaji"},
-}};
+constexpr std::array kPaths = std::to_array<PathRow>({
+    {LessonPath::Kana, "kana", "kana", 7, HalfWidthFromKatakana},
+    {LessonPath::Romaji, "romaji", "romaji", 5, RomajiFromKatakana},
+});
 
 }  // namespace
 
-std::string_view PathName(LessonPath path) {
-  for (const auto& [named, name] : kPathNames) {
-    if (named == path) return name;
-  }
-  return {};
+std::span<const PathRow> Paths() { return kPaths; }
+
+const PathRow& RowOf(LessonPath path) {
+  return *std::find_if(kPaths.begin(), kPaths.end(),
+                       [path](const PathRow& row) { return row.path == path; });
 }
 
+std::string_view PathName(LessonPath path) { return RowOf(path).name; }
+
 std::optional<LessonPath> PathNamed(std::string_view name) {
-  for (const auto& [path, named] : kPathNames) {
-    if (named == name) return path;
+  for (const PathRow& row : kPaths) {
+    if (row.name == name) return row.path;
   }
   return std::nullopt;
 }

@@ -18,6 +18,24 @@ enum class LessonPath {
   Romaji,  // lower-case Latin letters, as typed into an input method
 };
 
+// A path as the program knows it: one row of one table (lesson_path.cpp)
+// with its steps beside it. A word's keys are a 64-bit mask of the path's
+// key positions (PathWords::KeyMask), so a path holds at most 64 keys (the
+// kana path has 58, the romaji path 23; a test keeps it so).
+struct PathRow {
+  LessonPath path;
+  std::string_view name;     // what the history keeps the choice by
+  std::string_view section;  // the word list's section of its words
+  int homeRowSteps;          // its first steps, which hold the home row
+  // Spells a reading (katakana, UTF-8) in the path's keys; nullopt when it
+  // cannot.
+  std::optional<std::string> (*speller)(std::string_view reading);
+};
+
+// Every path, in the word list's order.
+std::span<const PathRow> Paths();
+const PathRow& RowOf(LessonPath path);
+
 // The name a path is kept by ("kana", "romaji"), and the path of a kept
 // name: nullopt for a name this program does not know.
 std::string_view PathName(LessonPath path);

@@ -27,13 +27,13 @@ std::optional<LessonPlan> LessonPlanner::Plan(LessonPath path, const KnownRule& 
     read_ = true;
     list_ = ReadWordList(wordListPath_);
     if (list_) {
-      kana_.emplace(LessonPath::Kana, list_->kana);
-      romaji_.emplace(LessonPath::Romaji, list_->romaji);
+      for (const PathRow& row : Paths())
+        generators_.emplace(row.path, TextGenerator(row.path, list_->Of(row.path)));
     }
   }
   if (!list_) return std::nullopt;
   LessonPlan plan{ProgressOf(path, histories, rule), {}};
-  TextGenerator& generator = path == LessonPath::Kana ? *kana_ : *romaji_;
+  TextGenerator& generator = generators_.at(path);
   plan.text = LessonText(generator.Generate(DemandOf(path, plan.progress), random_));
   return plan;
 }

@@ -7,6 +7,7 @@
 // list is read the first time a text is asked for, and kept.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -40,8 +41,7 @@ class LessonPlanner {
   std::string wordListPath_;
   bool read_ = false;
   std::optional<WordList> list_;
-  std::optional<TextGenerator> kana_;
-  std::optional<TextGenerator> romaji_;
+  std::map<LessonPath, TextGenerator> generators_;
   std::mt19937 random_;
 };
 

@@ -8,6 +8,7 @@
 #include <bit>
 #include <charconv>
 #include <numeric>
+#include <span>
 
 #include "base/regular_file.h"
 
@@ -121,27 +122,36 @@ std::size_t PathWords::WordsWithin(std::size_t keyCount) const {
   return within_[std::min(keyCount, within_.size() - 1)];
 }
 
-std::string WordListText(const std::vector<WordEntry>& kana, const std::vector<WordEntry>& romaji) {
+const PathWords& WordList::Of(LessonPath path) const {
+  const std::span<const PathRow> rows = Paths();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].path == path) return paths.at(i);
+  }
+  return paths.at(0);
+}
+
+std::string WordListText(const std::vector<std::vector<WordEntry>>& sections) {
   std::string text(kHeader);
   text += '\n';
-  auto section = [&text](std::string_view name, const std::vector<WordEntry>& words) {
-    text += name;
-    text += ' ' + std::to_string(words.size()) + '\n';
-    for (const WordEntry& w : words) text += w.typed + '\t' + w.written + '\n';
-  };
-  section("kana", kana);
-  section("romaji", romaji);
+  const std::span<const PathRow> rows = Paths();
+  for (std::size_t i = 0; i < rows.size() && i < sections.size(); ++i) {
+    text += std::string(rows[i].section) + ' ' + std::to_string(sections[i].size()) + '\n';
+    for (const WordEntry& w : sections[i]) text += w.typed + '\t' + w.written + '\n';
+  }
   return text;
 }
 
 std::optional<WordList> ParseWordList(std::string_view text) {
   Lines lines(text);
   if (lines.Next() != kHeader) return std::nullopt;
-  const auto kana = Section(lines, "kana");
-  if (!kana || !AllOnPath(LessonPath::Kana, *kana)) return std::nullopt;
-  const auto romaji = Section(lines, "romaji");
-  if (!romaji || !AllOnPath(LessonPath::Romaji, *romaji) || !lines.AtEnd()) return std::nullopt;
-  return WordList{PathWords(LessonPath::Kana, *kana), PathWords(LessonPath::Romaji, *romaji)};
+  WordList list;
+  for (const PathRow& row : Paths()) {
+    const auto words = Section(lines, row.section);
+    if (!words || !AllOnPath(row.path, *words)) return std::nullopt;
+    list.paths.emplace_back(row.path, *words);
+  }
+  if (!lines.AtEnd()) return std::nullopt;
+  return list;
 }
 
 std::optional<WordList> ReadWordList(const std::string& path) {

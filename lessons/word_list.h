@@ -7,7 +7,8 @@
 // need so that the words a step can use are one prefix of the list.
 //
 // File format (bytes): the line "tamoro lesson words 2", then for each path
-// a line "kana N" or "romaji N" followed by N lines of one word each: the
+// (lessons/lesson_path.h) a line of its section's name and a count, "kana N"
+// or "romaji N", followed by N lines of one word each: the
 // word as it is typed (the kana path's in half-width katakana bytes, the
 // romaji path's in a..z), a tab, and the word as the dictionary writes it
 // (kanji and kana, code page 932 bytes: 学校 for ｶﾞｯｺｳ and gakkou).
@@ -69,17 +70,17 @@ class PathWords {
 };
 
 struct WordList {
-  PathWords kana;
-  PathWords romaji;
-  const PathWords& Of(LessonPath path) const { return path == LessonPath::Kana ? kana : romaji; }
+  std::vector<PathWords> paths;  // one for each of Paths(), in its order
+  const PathWords& Of(LessonPath path) const;
 };
 
 // The key mask of `word` on `path`; nullopt when it holds a key the path
 // does not have.
 std::optional<std::uint64_t> KeyMaskOf(LessonPath path, std::string_view word);
 
-// The file's content for these words.
-std::string WordListText(const std::vector<WordEntry>& kana, const std::vector<WordEntry>& romaji);
+// The file's content for these words: one section for each of Paths(), in
+// its order.
+std::string WordListText(const std::vector<std::vector<WordEntry>>& sections);
 
 // The word list in `text`; nullopt when it is not a word list of this
 // format (a wrong header, a count the lines do not match, a word with a key

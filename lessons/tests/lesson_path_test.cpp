@@ -64,6 +64,18 @@ TEST(LessonPath, StepsOutsideThePathAreClamped) {
   EXPECT_EQ(UnlockedKeys(LessonPath::Romaji, 999), UnlockedKeys(LessonPath::Romaji, 20));
 }
 
+// A word's keys are a 64-bit mask of key positions.
+TEST(LessonPath, EachPathHoldsAtMost64Keys) {
+  for (const PathRow& row : Paths()) {
+    EXPECT_LE(UnlockedKeys(row.path, StepCount(row.path)).size(), 64u) << row.name;
+    EXPECT_EQ(&RowOf(row.path), &row);
+    EXPECT_LT(row.homeRowSteps, StepCount(row.path)) << row.name;
+  }
+  // The home rows: ﾊﾏｼﾉﾄﾘﾁﾚｷｸｹﾑ and asdfghjk.
+  EXPECT_EQ(UnlockedKeys(LessonPath::Kana, RowOf(LessonPath::Kana).homeRowSteps).size(), 12u);
+  EXPECT_EQ(UnlockedKeys(LessonPath::Romaji, RowOf(LessonPath::Romaji).homeRowSteps).size(), 8u);
+}
+
 TEST(LessonPath, IsKeptByANameThatReadsBackAsTheSamePath) {
   for (LessonPath path : {LessonPath::Kana, LessonPath::Romaji}) {
     EXPECT_EQ(PathNamed(PathName(path)), path) << PathName(path);

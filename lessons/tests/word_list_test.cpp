@@ -27,8 +27,8 @@ WordEntry Kana(std::string_view typed, std::string_view written) {
 
 TEST(WordList, OrdersWordsByTheKeysTheyNeed) {
   const std::string kana = WordListText(
-      {Kana("ｶﾞｯｺｳ", "学校"), Kana("ﾊﾏ", "浜"), Kana("ｼﾉﾉﾒ", "東雲"), Kana("ﾏｼ", "増し")},
-      {{"kasa", Sjis("傘")}, {"fjfj", "fjfj"}, {"haha", Sjis("母")}});
+      {{Kana("ｶﾞｯｺｳ", "学校"), Kana("ﾊﾏ", "浜"), Kana("ｼﾉﾉﾒ", "東雲"), Kana("ﾏｼ", "増し")},
+       {{"kasa", Sjis("傘")}, {"fjfj", "fjfj"}, {"haha", Sjis("母")}}});
   const std::optional<WordList> list = ParseWordList(kana);
   ASSERT_TRUE(list.has_value());
   const PathWords& k = list->Of(LessonPath::Kana);
@@ -148,13 +148,13 @@ TEST(WordList, BuiltListHoldsCommonWordsOfBothPaths) {
     }
     return std::string();
   };
-  EXPECT_EQ(written(list->kana, HalfWidthBytes("ｶﾞｯｺｳ").value()), Sjis("学校"));
-  EXPECT_EQ(written(list->romaji, "gakkou"), Sjis("学校"));
-  EXPECT_EQ(written(list->romaji, "denwa"), Sjis("電話"));
-  EXPECT_EQ(written(list->kana, HalfWidthBytes("ﾃﾞﾝﾜ").value()), Sjis("電話"));
+  EXPECT_EQ(written(list->Of(LessonPath::Kana), HalfWidthBytes("ｶﾞｯｺｳ").value()), Sjis("学校"));
+  EXPECT_EQ(written(list->Of(LessonPath::Romaji), "gakkou"), Sjis("学校"));
+  EXPECT_EQ(written(list->Of(LessonPath::Romaji), "denwa"), Sjis("電話"));
+  EXPECT_EQ(written(list->Of(LessonPath::Kana), HalfWidthBytes("ﾃﾞﾝﾜ").value()), Sjis("電話"));
   // Home-row words beyond the commonest readings are in.
-  EXPECT_FALSE(written(list->kana, HalfWidthBytes("ﾊﾏ").value()).empty());
-  EXPECT_FALSE(written(list->kana, HalfWidthBytes("ﾊﾊ").value()).empty());
+  EXPECT_FALSE(written(list->Of(LessonPath::Kana), HalfWidthBytes("ﾊﾏ").value()).empty());
+  EXPECT_FALSE(written(list->Of(LessonPath::Kana), HalfWidthBytes("ﾊﾊ").value()).empty());
 }
 
 }  // namespace

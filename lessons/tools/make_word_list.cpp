@@ -26,22 +26,16 @@
 #include <vector>
 
 #include "base/cp932.h"
-#include "base/half_width_kana.h"
-#include "lessons/romaji.h"
 #include "lessons/word_list.h"
 
 namespace {
 
-using tamoro::HalfWidthFromKatakana;
 using tamoro::lessons::LessonPath;
-using tamoro::lessons::RomajiFromKatakana;
 using tamoro::lessons::WordEntry;
 
 // Words per path: enough that every step past the home row has hundreds to
 // choose from, few enough to load within a few milliseconds.
 constexpr std::size_t kWordsPerPath = 30000;
-// The steps that end on the home row: every word of these keys is kept.
-constexpr int kKanaHomeRowSteps = 7, kRomajiHomeRowSteps = 5;
 constexpr std::size_t kShortestWord = 2;  // keystrokes
 constexpr std::size_t kLongestWord = 12;  // keystrokes
 
@@ -148,9 +142,11 @@ int main(int argc, char** argv) {
   for (const auto& [cost, reading] : byCost)
     ranked.emplace_back(*reading, readings[*reading].surface);
 
-  const std::string list = tamoro::lessons::WordListText(
-      Spelled(ranked, LessonPath::Kana, kKanaHomeRowSteps, HalfWidthFromKatakana),
-      Spelled(ranked, LessonPath::Romaji, kRomajiHomeRowSteps, RomajiFromKatakana));
+  std::vector<std::vector<WordEntry>> sections;
+  for (const tamoro::lessons::PathRow& row : tamoro::lessons::Paths()) {
+    sections.push_back(Spelled(ranked, row.path, row.homeRowSteps, row.speller));
+  }
+  const std::string list = tamoro::lessons::WordListText(sections);
   std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
   out << list;
   out.close();
