@@ -24,6 +24,13 @@ constexpr char kAddChallenge[] =
 constexpr char kAddKey[] =
     "INSERT INTO challenge_keys (challenge_id, code, hits, misses, hit_ticks) "
     "VALUES (?1, ?2, ?3, ?4, ?5)";
+constexpr char kAddLessonFirst[] =
+    "INSERT INTO lesson_firsts (user_id, code, first_utc) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT (user_id, code) DO UPDATE SET first_utc = min(first_utc, excluded.first_utc)";
+constexpr char kLessonFirsts[] =
+    "SELECT l.first_utc, l.code FROM lesson_firsts l JOIN users u ON u.id = l.user_id "
+    "WHERE u.name = ?1 AND l.first_utc BETWEEN 0 AND 253402300799 AND l.code BETWEEN 0 AND 255 "
+    "ORDER BY l.first_utc, l.code";
 constexpr char kAddToTotals[] =
     "INSERT INTO key_totals (user_id, period, code, hits, misses, hit_ticks) "
     "VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT (user_id, period, code) DO UPDATE SET "
@@ -186,6 +193,14 @@ std::int64_t HistoryStore::Add(const FinishedChallenge& challenge) {
         .Bind(6, figures.hitTicks)
         .Run();
   }
+  if (challenge.course == Course::Lesson) {
+    for (const auto& [code, figures] : challenge.keys)
+      db.Prepared(kAddLessonFirst)
+          .Bind(1, userId)
+          .Bind(2, code)
+          .Bind(3, challenge.finishedUtc)
+          .Run();
+  }
   AddToDays(db, userId, id);
   transaction.Commit();
   return id;
@@ -244,6 +259,17 @@ void HistoryStore::VisitChallenges(const std::string& user, TimeRange range,
       ++connection_->skippedRows;
     }
   }
+}
+
+std::vector<LessonStep> HistoryStore::LessonSteps(const std::string& user) const {
+  Statement& rows = connection_->db->Prepared(kLessonFirsts).BindBytes(1, user);
+  std::vector<LessonStep> steps;
+  while (rows.Step()) {
+    const std::int64_t first = rows.Integer(0);
+    if (steps.empty() || steps.back().firstUtc != first) steps.push_back({first, {}});
+    steps.back().codes.push_back(static_cast<std::uint8_t>(rows.Integer(1)));
+  }
+  return steps;
 }
 
 std::vector<StoredDay> HistoryStore::Days(const std::string& user) const {

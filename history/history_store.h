@@ -82,6 +82,15 @@ struct StoredDay {
   friend bool operator==(const StoredDay&, const StoredDay&) = default;
 };
 
+// A step of a user's lessons: the characters their lessons first expected
+// in the challenge that finished then.
+struct LessonStep {
+  std::int64_t firstUtc = 0;
+  std::vector<std::uint8_t> codes;  // ascending
+
+  friend bool operator==(const LessonStep&, const LessonStep&) = default;
+};
+
 // One character's figures in one stored challenge.
 struct ChallengeKeyFigures {
   std::int64_t challengeId = 0;
@@ -153,6 +162,9 @@ class HistoryStore {
   // first, without holding them all.
   void VisitChallenges(const std::string& user, TimeRange range,
                        const std::function<void(const StoredChallenge&)>& visit) const;
+
+  // The steps of the user's lessons, oldest first.
+  std::vector<LessonStep> LessonSteps(const std::string& user) const;
 
   // The user's days, by day and then by their first finish.
   std::vector<StoredDay> Days(const std::string& user) const;

@@ -105,6 +105,21 @@ CREATE TABLE challenge_days (
 ) WITHOUT ROWID;
 )sql",
               FillDays},
+    // When each user's lessons first expected each character: the steps of
+    // the lessons, a key learnt, which the progress charts mark.
+    Migration{R"sql(
+CREATE TABLE lesson_firsts (
+  user_id INTEGER NOT NULL REFERENCES users (id) ON DELETE CASCADE,
+  code INTEGER NOT NULL,
+  first_utc INTEGER NOT NULL,
+  PRIMARY KEY (user_id, code)
+) WITHOUT ROWID;
+INSERT INTO lesson_firsts
+  SELECT c.user_id, k.code, min(c.finished_utc)
+  FROM challenges c JOIN challenge_keys k ON k.challenge_id = c.id
+  WHERE c.course = 'lesson'
+  GROUP BY 1, 2;
+)sql"},
 };
 
 // Every table but SQLite's own, in name order, with its columns in order:

@@ -40,6 +40,16 @@ struct ProgressDay {
   MeasureSpreads measures;    // rolling averages over all the course's challenges
 };
 
+// The steps of a course's lessons: when characters were first expected.
+struct CourseSteps {
+  std::string course;  // as the window names it
+  struct Step {
+    std::int64_t finishedUtc = 0;
+    std::string keys;  // code page 932 bytes
+  };
+  std::vector<Step> steps;  // oldest first
+};
+
 // One practice character (a code page 932 byte, 33..126 or 161..223).
 struct KeyTotal {
   std::uint8_t code = 0;

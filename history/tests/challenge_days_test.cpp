@@ -194,6 +194,14 @@ TEST_F(ChallengeDaysTest, AnOlderHistoryGetsItsDaysWhenItOpens) {
     ASSERT_FALSE(challenges.empty());
     EXPECT_EQ(store->Days(user), DaysAddedUpHere(challenges)) << user;
   }
+  // Its lessons' steps as well: each user's first lesson.
+  for (const std::string user : {"\x8e\x52\x93\x63", "hanako"}) {
+    const std::vector<LessonStep> steps = store->LessonSteps(user);
+    ASSERT_FALSE(steps.empty()) << user;
+    EXPECT_EQ(steps.front().firstUtc,
+              store->Challenges(user, TimeRange::Everything()).front().finishedUtc)
+        << user;
+  }
 }
 
 TEST_F(ChallengeDaysTest, RecentFiguresAreTheCoursesLatestOldestFirst) {

@@ -393,5 +393,31 @@ TEST_F(HistoryStoreTest, AStoreThatCannotBeMadeSaysWhyAndSetsNothingAside) {
   }
 }
 
+// A step is the lesson challenge that first expected a character; the
+// other courses' challenges and a lesson stored later with an earlier time
+// (the clock put back) count by their time.
+TEST_F(HistoryStoreTest, LessonStepsAreTheFirstLessonsOfEachCharacter) {
+  auto store = OpenStore();
+  auto lesson = [](std::int64_t finished, std::initializer_list<std::uint8_t> codes,
+                   Course course = Course::Lesson) {
+    FinishedChallenge challenge;
+    challenge.user = "taro";
+    challenge.finishedUtc = finished;
+    challenge.course = course;
+    for (std::uint8_t code : codes) challenge.keys[code] = {3, 0, 9};
+    return challenge;
+  };
+  store->Add(lesson(100, {'f', 'j'}));
+  store->Add(lesson(200, {'f', 'j', 'd'}, Course::Vexla));
+  store->Add(lesson(300, {'f', 'j', 'd', 'k'}));
+  store->Add(lesson(400, {'f', 'j', 'd', 'k'}));
+  store->Add(lesson(250, {'f', 'j', 's'}));
+  EXPECT_EQ(store->LessonSteps("taro"),
+            (std::vector<LessonStep>{{100, {'f', 'j'}}, {250, {'s'}}, {300, {'d', 'k'}}}));
+  EXPECT_TRUE(store->LessonSteps("hanako").empty());
+  store->DeleteUser("taro");
+  EXPECT_TRUE(store->LessonSteps("taro").empty());
+}
+
 }  // namespace
 }  // namespace tamoro

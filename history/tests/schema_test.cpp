@@ -73,7 +73,7 @@ TEST_F(SchemaTest, ANewDatabaseGetsTheLatestVersion) {
   OpenStore();
   EXPECT_EQ(AskDatabase("PRAGMA user_version"), LatestSchemaVersion());
   EXPECT_EQ(AskDatabase("PRAGMA application_id"), kHistoryApplicationId);
-  EXPECT_EQ(AskDatabase("SELECT count(*) FROM sqlite_schema WHERE type = 'table'"), 6);
+  EXPECT_EQ(AskDatabase("SELECT count(*) FROM sqlite_schema WHERE type = 'table'"), 7);
 }
 
 // The version before the application id wrote the latest schema without one.

@@ -37,6 +37,8 @@ class ProgressFeed {
   // oldest first: each of them, or with `byDay` the days the history keeps
   // of them added up (then followed by each course's latest challenges).
   virtual void Load(std::int64_t sinceUtc, bool byDay, ColumnSeries& series) = 0;
+  // The steps of the current user's lessons (a key learnt).
+  virtual CourseSteps LessonSteps() = 0;
   // The current user's challenges from `sinceUtc` on, oldest first.
   virtual std::vector<ProgressChallenge> Challenges(std::int64_t sinceUtc) = 0;
   // The current user's key totals over the same challenges. Asked only

@@ -177,6 +177,7 @@ void TProgressWindow::Add(const ProgressChallenge& challenge) {
     return;
   }
   series_->Add(challenge);
+  if (challenge.course == steps_.course) steps_ = feed_.LessonSteps();
   for (SeriesChart* chart : charts_) chart->SeriesChanged();
   keysLoaded_ = false;
   LoadKeysWhenShown();
@@ -185,7 +186,7 @@ void TProgressWindow::Add(const ProgressChallenge& challenge) {
 void TProgressWindow::ShowLine(const QString& text) {
   line_->setText(text);
   stack_->setCurrentWidget(line_);
-  for (SeriesChart* chart : charts_) chart->SetSeries(nullptr);
+  for (SeriesChart* chart : charts_) chart->SetSeries(nullptr, nullptr);
 }
 
 // The charts from `from` to now, or to the last finish should the clock
@@ -197,8 +198,9 @@ void TProgressWindow::ShowCharts(std::int64_t from, std::int64_t now,
   const ColumnLayout layout{from, std::max({now, span.lastUtc, from + 1}), kSeriesColumns,
                             span.lastOffset};
   series_ = std::make_unique<ColumnSeries>(layout);
+  steps_ = feed_.LessonSteps();
   feed_.Load(from_, from_ == kBeginningOfTime && layout.ByDay(), *series_);
-  for (SeriesChart* chart : charts_) chart->SetSeries(series_.get());
+  for (SeriesChart* chart : charts_) chart->SetSeries(series_.get(), &steps_);
   stack_->setCurrentWidget(tabs_);
   LoadKeysWhenShown();
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "progress/column_series.h"
+#include "progress/progress_data.h"
 #include "ui/popups/owned_window.h"
 #include "ui/progress/progress_module.h"
 
@@ -75,6 +76,7 @@ class TProgressWindow : public TPopupWindow {
   KeyTable* keyTable_;
   MissRateKeyboard* keyboard_;
   std::unique_ptr<ColumnSeries> series_;
+  CourseSteps steps_;
   std::int64_t from_ = 0;  // the start of the range shown
   bool keysLoaded_ = false;
 };

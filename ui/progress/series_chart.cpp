@@ -15,6 +15,7 @@
 #include "progress/bulk_extent.h"
 #include "progress/chart_summary.h"
 #include "progress/decimal_text.h"
+#include "ui/widgets/qt_text.h"
 
 namespace tamoro {
 
@@ -67,8 +68,9 @@ SeriesChart::SeriesChart(const ChartRow& row, QWidget* parent)
   setFocusPolicy(Qt::TabFocus);
 }
 
-void SeriesChart::SetSeries(const ColumnSeries* series) {
+void SeriesChart::SetSeries(const ColumnSeries* series, const CourseSteps* steps) {
   series_ = series;
+  steps_ = steps;
   SeriesChanged();
 }
 
@@ -143,6 +145,7 @@ void SeriesChart::paintEvent(QPaintEvent*) {
       painter.drawPolyline(rolling.data() + first,
                            int(std::min(kLinePoints, rolling.size() - first)));
   }
+  DrawSteps(painter, plot, axes);
   // Over every series: the challenges with none of their course nearby.
   for (std::size_t k = 0; k < pixels.size(); ++k) {
     const std::vector<ChartColumn>& columns = pixels[k];
@@ -159,6 +162,37 @@ void SeriesChart::paintEvent(QPaintEvent*) {
     }
   }
   DrawFarValues(painter, axes, pixels, scale);
+}
+
+// A dotted line for each step of the lessons in the range, while the chart
+// shows the lessons, with the keys it brought where they do not run into
+// those of the step before.
+void SeriesChart::DrawSteps(QPainter& painter, const QRect& plot, const QRect& axes) const {
+  if (!steps_) return;
+  const std::vector<CourseColumns>& courses = Courses();
+  const auto lessons = std::find_if(courses.begin(), courses.end(), [this](const CourseColumns& c) {
+    return c.course == steps_->course && !c.columns.empty();
+  });
+  if (lessons == courses.end()) return;
+  const QColor colour = CourseColour(std::size_t(lessons - courses.begin()));
+  const ColumnLayout& layout = series_->Layout();
+  const ColumnLayout pixels{layout.from, layout.to, axes.width(), layout.utcOffset};
+  const QFontMetrics metrics = painter.fontMetrics();
+  int labelEnd = std::numeric_limits<int>::min();
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  for (const CourseSteps::Step& step : steps_->steps) {
+    if (step.finishedUtc < layout.from || step.finishedUtc > layout.to) continue;
+    const int x = axes.left() + pixels.ColumnOfTime(step.finishedUtc);
+    painter.setPen(QPen(colour, 1, Qt::DotLine));
+    painter.drawLine(x, plot.top(), x, plot.bottom());
+    const QString keys = FromCp932(step.keys);
+    if (x + 2 <= labelEnd) continue;
+    painter.setPen(colour.darker(130));
+    painter.drawText(QPoint(x + 2, plot.top() + metrics.ascent()), keys);
+    labelEnd = x + 2 + metrics.horizontalAdvance(keys) + 4;
+  }
+  painter.restore();
 }
 
 // A triangle at the top or bottom edge for each column whose highest or

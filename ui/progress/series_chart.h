@@ -10,6 +10,8 @@
 // gets a round mark drawn over every series, so that a lone one is seen.
 // The scale follows the bulk of the values (progress/bulk_extent.h); a
 // value beyond it is marked at the edge with its figure.
+// The steps of the lessons (a key learnt, after which the times rise) are
+// dotted lines across the chart in the lessons' colour, the new keys on top.
 // A screen reader finds it named by its title, described in two sentences
 // (progress/chart_summary.h).
 #pragma once
@@ -45,9 +47,10 @@ class SeriesChart : public QWidget {
  public:
   SeriesChart(const ChartRow& row, QWidget* parent);
 
-  // Draws the row's measure of `series` (none: nullptr), which stays the
-  // caller's; its layout gives the time axis. Describes the chart anew.
-  void SetSeries(const ColumnSeries* series);
+  // Draws the row's measure of `series` (none: nullptr) and the steps of
+  // its lessons, both the caller's; the layout gives the time axis.
+  // Describes the chart anew.
+  void SetSeries(const ColumnSeries* series, const CourseSteps* steps);
   // The series has changed.
   void SeriesChanged();
 
@@ -60,6 +63,7 @@ class SeriesChart : public QWidget {
   int DrawLegend(QPainter& painter) const;
   void DrawAxes(QPainter& painter, const QRect& plot, const QRect& axes,
                 const ValueScale& scale) const;
+  void DrawSteps(QPainter& painter, const QRect& plot, const QRect& axes) const;
   void DrawFarValues(QPainter& painter, const QRect& axes,
                      const std::vector<std::vector<ChartColumn>>& pixels,
                      const ValueScale& scale) const;
@@ -67,6 +71,7 @@ class SeriesChart : public QWidget {
   const ChartRow& row_;
   QString title_;
   const ColumnSeries* series_ = nullptr;
+  const CourseSteps* steps_ = nullptr;
 };
 
 }  // namespace tamoro

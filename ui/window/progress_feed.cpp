@@ -155,6 +155,17 @@ std::vector<ProgressChallenge> ProgramProgressFeed::Challenges(std::int64_t sinc
   return challenges;
 }
 
+CourseSteps ProgramProgressFeed::LessonSteps() {
+  const std::string& user = engine_.Statistics().CurrentUser;
+  CourseSteps steps{CourseLabel(Course::Lesson, ""), {}};
+  if (user.empty()) return steps;
+  history_.Use(kNotRead, [&](HistoryStore& store) {
+    for (const LessonStep& step : store.LessonSteps(user))
+      steps.steps.push_back({step.firstUtc, std::string(step.codes.begin(), step.codes.end())});
+  });
+  return steps;
+}
+
 std::vector<KeyTotal> ProgramProgressFeed::LoadKeys(std::int64_t sinceUtc) {
   const std::string& user = engine_.Statistics().CurrentUser;
   std::vector<KeyTotal> totals;

@@ -39,6 +39,7 @@ class ProgramProgressFeed : public ProgressFeed {
   std::optional<Span> SpanFrom(std::int64_t sinceUtc) override;
   void Load(std::int64_t sinceUtc, bool byDay, ColumnSeries& series) override;
   std::vector<ProgressChallenge> Challenges(std::int64_t sinceUtc) override;
+  CourseSteps LessonSteps() override;
   std::vector<KeyTotal> LoadKeys(std::int64_t sinceUtc) override;
   std::int64_t NowUtc() override;
   QPixmap KeyboardPicture(qreal devicePixelRatio) override;

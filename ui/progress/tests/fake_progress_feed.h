@@ -81,6 +81,7 @@ class FakeProgressFeed : public ProgressFeed {
     loadedByDay.push_back(byDay);
     for (const ProgressChallenge& challenge : Challenges(sinceUtc)) series.Add(challenge);
   }
+  CourseSteps LessonSteps() override { return steps; }
   std::vector<ProgressChallenge> Challenges(std::int64_t sinceUtc) override {
     std::vector<ProgressChallenge> shown;
     for (const ProgressChallenge& challenge : history_.challenges)
@@ -114,6 +115,7 @@ class FakeProgressFeed : public ProgressFeed {
 
   std::vector<std::int64_t> loadedSince;
   std::vector<bool> loadedByDay;
+  CourseSteps steps{"レッスン", {}};
   int keyLoads = 0;
   QStringList warnings;
 

@@ -188,7 +188,7 @@ class ProgressWindowTest : public QObject {
     chart.resize(400, 200);
     ColumnSeries series({kFixedNow - kDay, kFixedNow, 1024, 0});
     series.Add(Challenge(kFixedNow - kDay + time, "Vexlaコース", std::uint32_t(value * 10)));
-    chart.SetSeries(&series);
+    chart.SetSeries(&series, nullptr);
     const QImage drawn = chart.grab().toImage();
     const int ratio = int(drawn.devicePixelRatio());
     // The point's colour over the white or the grid, not over the frame's
@@ -208,7 +208,7 @@ class ProgressWindowTest : public QObject {
     for (int i = 0; i < 200; ++i)
       series.Add(Challenge(kFixedNow - 4 * kDay + i * 60, "Lidraコース", 500 + 3 * (i % 40)));
     series.Add(Challenge(kFixedNow - 4 * kDay + 100 * 60, "Qorinコース", 612));
-    chart.SetSeries(&series);
+    chart.SetSeries(&series, nullptr);
     const QImage drawn = chart.grab().toImage();
     const int ratio = int(drawn.devicePixelRatio());
     const int shown = ColouredPixels(drawn, 30 * ratio, CourseColour(1));
@@ -225,7 +225,7 @@ class ProgressWindowTest : public QObject {
     for (int day = 1; day < 30; ++day)
       series.Add(Challenge(kFixedNow - (30 - day) * kDay, "Vexlaコース",
                            std::uint32_t(600 - 3 * day - 10 * (day % 3))));
-    chart.SetSeries(&series);
+    chart.SetSeries(&series, nullptr);
     const QImage drawn = chart.grab().toImage();
     const int ratio = int(drawn.devicePixelRatio());
     // The rolling line's darker colour spans most of the plot's height,
@@ -246,6 +246,49 @@ class ProgressWindowTest : public QObject {
     QVERIFY2(ColouredPixels(drawn.copy(0, 28 * ratio, 70 * ratio, 20 * ratio), 0,
                             CourseColour(0)) >= 8 * ratio * ratio,
              "no mark of the far value");
+  }
+
+  // A step of the lessons (new keys, after which the times rise) is a
+  // dotted line across the chart in the lessons' colour; a step outside
+  // the range, or the steps of a chart without lessons, draw nothing.
+  void LessonStepsAreMarked() {
+    SeriesChart chart(ChartRows().front(), nullptr);
+    chart.resize(400, 200);
+    const std::int64_t from = kFixedNow - 10 * kDay;
+    ColumnSeries series({from, kFixedNow, 1024, 0});
+    for (int day = 0; day < 10; ++day)
+      series.Add(Challenge(from + day * kDay, "レッスン", std::uint32_t(300 + 40 * (day / 5))));
+    const CourseSteps steps{"レッスン", {{from - kDay, "fj"}, {from + 5 * kDay - 600, "dk"}}};
+    auto dotsAt = [&](const QImage& drawn, std::int64_t time) {
+      const int ratio = int(drawn.devicePixelRatio());
+      const QRect axes = QRect(44, 30, 400 - 54, 200 - 50).adjusted(3, 3, -3, -3);
+      const ColumnLayout pixels{from, kFixedNow, axes.width(), 0};
+      const int x = (axes.left() + pixels.ColumnOfTime(time)) * ratio;
+      const QColor colour = CourseColour(0);
+      int count = 0;
+      for (int y = 80 * ratio; y < 170 * ratio; ++y) {
+        const QColor pixel = drawn.pixelColor(x, y);
+        if (std::abs(pixel.red() - colour.red()) < 40 &&
+            std::abs(pixel.blue() - colour.blue()) < 40 &&
+            std::abs(pixel.green() - colour.green()) < 40)
+          ++count;
+      }
+      return count;
+    };
+    chart.SetSeries(&series, &steps);
+    const QImage marked = chart.grab().toImage();
+    chart.SetSeries(&series, nullptr);
+    const QImage plain = chart.grab().toImage();
+    const int ratio = int(marked.devicePixelRatio());
+    QVERIFY2(dotsAt(marked, from + 5 * kDay - 600) >= 20 * ratio,
+             qPrintable(QString::number(dotsAt(marked, from + 5 * kDay - 600))));
+    QVERIFY2(dotsAt(plain, from + 5 * kDay - 600) < 5 * ratio,
+             qPrintable(QString::number(dotsAt(plain, from + 5 * kDay - 600))));
+    ColumnSeries others({from, kFixedNow, 1024, 0});
+    others.Add(Challenge(from + kDay, "Vexlaコース", 400));
+    others.Add(Challenge(from + 9 * kDay, "Vexlaコース", 400));
+    chart.SetSeries(&others, &steps);
+    QVERIFY(dotsAt(chart.grab().toImage(), from + 5 * kDay - 600) < 5 * ratio);
   }
 
   // Entries of 10 + text pixels, 12 apart, the title's end at 100, the
