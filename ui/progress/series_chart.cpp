@@ -107,6 +107,8 @@ void SeriesChart::paintEvent(QPaintEvent*) {
   const Extent bulk = BulkExtent(pixels);
   const ValueScale scale = NiceScale(bulk.low, bulk.high, kMaxValueSteps);
   DrawAxes(painter, plot, axes, scale);
+  // A chart squeezed below its margins has no room for a point.
+  if (axes.width() < 2 || axes.height() < 2) return;
 
   painter.setClipRect(plot);
   auto xOf = [&](const ChartColumn& column) { return axes.left() + column.column; };

@@ -199,6 +199,20 @@ class ProgressWindowTest : public QObject {
              qPrintable(QString::number(ColouredPixels(drawn, 30 * ratio, CourseColour(0)))));
   }
 
+  // A chart smaller than its margins draws its frame and legend and no
+  // point, without a painter on an empty layer.
+  void AChartWithoutRoomDrawsNoPoint() {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    ColumnSeries series({kFixedNow - kDay, kFixedNow, 1024, 0});
+    series.Add(Challenge(kFixedNow - 600, "Vexlaコース", 400));
+    for (const QSize size : {QSize(40, 20), QSize(400, 40), QSize(50, 200)}) {
+      SeriesChart chart(ChartRows().front(), nullptr);
+      chart.resize(size);
+      chart.SetSeries(&series, nullptr);
+      QVERIFY(!chart.grab().isNull());
+    }
+  }
+
   // A course's lone challenge among many of another course's in the same
   // days stays in sight: its mark is drawn over the other's column.
   void ALoneChallengeShowsOverAnotherCourse() {
