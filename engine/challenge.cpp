@@ -44,6 +44,7 @@ void PracticeEngine::Start() {
   challenge_.LastHitTick = 0;
   challenge_.MissCount = 0;
   challenge_.Keys.clear();
+  Ports().history.Expect();
 }
 
 void PracticeEngine::Miss(std::uint16_t key) {

@@ -91,6 +91,9 @@ class CalendarClock {
 class ChallengeHistory {
  public:
   virtual ~ChallengeHistory() = default;
+  // A challenge began: the history will be wanted at its finish, and may
+  // get ready for it meanwhile.
+  virtual void Expect() {}
   virtual void Store(const FinishedChallenge& challenge) = 0;
   // Forgets every challenge of the user (full name, code page 932); false
   // when some may be left (the history is there but cannot be used now).

@@ -10,8 +10,11 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
+#include <thread>
 
 #include "history/history_store.h"
 #include "history/schema.h"
@@ -107,7 +110,27 @@ void OpenAndCheck(benchmark::State& state) {
   const std::string path = PreparedHistory(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(HistoryStore::Open(path).store);
 }
-BENCHMARK(OpenAndCheck)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAndCheck)->Arg(1'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// What the first finish waits for when the challenge's start opened the
+// history on a thread of its own, as the program does: the opening runs
+// during a challenge of five seconds (20 characters at four a second; not
+// timed), the finish takes the store and adds its challenge.
+void FirstStoreAfterOpeningInBackground(benchmark::State& state) {
+  const std::string path = PreparedHistory(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::future<HistoryStore::Opened> opening =
+        std::async(std::launch::async, [&path] { return HistoryStore::Open(path); });
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    state.ResumeTiming();
+    opening.get().store->Add(NumberedChallenge(1, "user1"));
+  }
+}
+BENCHMARK(FirstStoreAfterOpeningInBackground)
+    ->Arg(1'000'000)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 // What a window showing one user's whole history reads: every challenge
 // and the per-character totals, with all `count` challenges the user's own.

@@ -20,6 +20,7 @@
 
 #include "history/history_store.h"
 #include "history/tests/history_fixture.h"
+#include "history/tests/kill_writer.h"
 #include "history/tests/numbered_challenge.h"
 
 namespace tamoro {
@@ -35,27 +36,17 @@ int KillRuns() {
 // Starts the writer, kills it after `delay`, and returns the number of the
 // last challenge it reported stored (0 for none).
 std::int64_t KillWriterAfter(const std::string& database, std::chrono::microseconds delay) {
-  int output[2];
-  if (pipe(output) != 0) return -1;
-  const pid_t writer = fork();
-  if (writer == 0) {
-    dup2(output[1], STDOUT_FILENO);
-    close(output[0]);
-    close(output[1]);
-    execl(TAMORO_KILL_WRITER, TAMORO_KILL_WRITER, database.c_str(), "taro",
-          static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(output[1]);
+  const KillWriter writer = StartKillWriter(database);
+  if (writer.pid < 0) return -1;
   std::this_thread::sleep_for(delay);
-  kill(writer, SIGKILL);
+  kill(writer.pid, SIGKILL);
   int status = 0;
-  waitpid(writer, &status, 0);
+  waitpid(writer.pid, &status, 0);
   std::string reported;
   char buffer[4096];
-  for (ssize_t got; (got = read(output[0], buffer, sizeof buffer)) > 0;)
+  for (ssize_t got; (got = read(writer.output, buffer, sizeof buffer)) > 0;)
     reported.append(buffer, got);
-  close(output[0]);
+  close(writer.output);
   EXPECT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself with " << status;
   const std::size_t lastLine = reported.find_last_of('\n', reported.size() - 2);
   return reported.empty()

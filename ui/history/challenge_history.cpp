@@ -60,11 +60,18 @@ StartDirectoryHistory::StartDirectoryHistory(std::function<std::string()> databa
 
 StartDirectoryHistory::~StartDirectoryHistory() = default;
 
+void StartDirectoryHistory::Expect() {
+  if (store_ || opening_.valid()) return;
+  path_ = databasePath_();
+  opening_ = std::async(std::launch::async, [path = path_] { return HistoryStore::Open(path); });
+}
+
 HistoryStore* StartDirectoryHistory::Opened() {
   if (store_) return store_.get();
-  path_ = databasePath_();
+  if (!opening_.valid()) path_ = databasePath_();
   try {
-    HistoryStore::Opened opened = HistoryStore::Open(path_);
+    // The thread's connection is used here only after the thread is done.
+    HistoryStore::Opened opened = opening_.valid() ? opening_.get() : HistoryStore::Open(path_);
     store_ = std::move(opened.store);
     if (!opened.setAsidePath.empty()) messages_.Show(SetAsideText(path_, opened.setAsidePath));
   } catch (const HistoryError& error) {
@@ -131,7 +138,7 @@ bool StartDirectoryHistory::StoreKept() {
 bool StartDirectoryHistory::DeleteUser(const std::string& user) {
   std::erase_if(pending_,
                 [&user](const FinishedChallenge& challenge) { return challenge.user == user; });
-  if (!store_ && !std::filesystem::exists(databasePath_())) return true;
+  if (!store_ && !opening_.valid() && !std::filesystem::exists(databasePath_())) return true;
   if (!Use("history of the user not removed",
            [&user](HistoryStore& store) { store.DeleteUser(user); })) {
     return false;

@@ -18,6 +18,7 @@
 
 #include <deque>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,10 @@ class StartDirectoryHistory : public QObject, public ChallengeHistory {
   StartDirectoryHistory(std::function<std::string()> databasePath, MessageBoxes& messages);
   ~StartDirectoryHistory() override;
 
+  // Opens the database on a thread of its own when it is not yet open, so
+  // that the check of a large one (0.26 s at a million challenges) runs
+  // while the user types instead of holding the finish.
+  void Expect() override;
   // Stores the challenges kept from failed stores, then this one; what
   // cannot be stored now is kept, in order.
   void Store(const FinishedChallenge& challenge) override;
@@ -47,9 +52,9 @@ class StartDirectoryHistory : public QObject, public ChallengeHistory {
   // window is gone).
   void StorePending();
 
-  // The open database, opened now when it is not yet; nullptr when it cannot
-  // be opened (the reason is on standard error). Opening is tried again at
-  // the next use.
+  // The open database, opened now when it is not yet (or taken from
+  // Expect's thread, waiting for it); nullptr when it cannot be opened (the
+  // reason is on standard error). Opening is tried again at the next use.
   HistoryStore* Opened();
   // Runs `use` on the open database; false, with the failure told on
   // standard error as `failure` (and the first one in a message), when it
@@ -70,6 +75,7 @@ class StartDirectoryHistory : public QObject, public ChallengeHistory {
   MessageBoxes& messages_;
   std::string path_;  // the database's, once asked for
   std::unique_ptr<HistoryStore> store_;
+  std::future<HistoryStore::Opened> opening_;  // valid while Expect's thread has not been met
   bool failureTold_ = false;
   bool skippedTold_ = false;
   std::deque<FinishedChallenge> pending_;  // not stored yet, oldest first

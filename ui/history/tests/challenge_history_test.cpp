@@ -131,6 +131,30 @@ class ChallengeHistoryTest : public QObject {
     QCOMPARE(messages.shown[0].buttons, MessageButtons::Ok);
   }
 
+  // A challenge's start opens the database on a thread of its own; its
+  // finish takes it from there, and says then what the opening found.
+  void theStartOfAChallengeOpensTheDatabaseForItsFinish_data() {
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("whole") << false;
+    QTest::newRow("damaged") << true;
+  }
+  void theStartOfAChallengeOpensTheDatabaseForItsFinish() {
+    QFETCH(bool, damaged);
+    if (damaged) std::ofstream(DatabasePath(), std::ios::binary) << std::string(5000, '\x5a');
+    testing::FakeMessages messages;
+    StartDirectoryHistory history([this] { return DatabasePath(); }, messages);
+    history.Expect();
+    history.Expect();  // a second start while the first opening runs
+    QVERIFY(messages.shown.empty());
+    history.Store(Challenge("taro", 100));
+    QCOMPARE(messages.shown.size(), std::size_t(damaged ? 1 : 0));
+    QCOMPARE(StoredCount(history, "taro"), std::size_t{1});
+    history.Expect();  // open already: nothing more
+    history.Store(Challenge("taro", 200));
+    QCOMPARE(StoredCount(history, "taro"), std::size_t{2});
+    QCOMPARE(messages.shown.size(), std::size_t(damaged ? 1 : 0));
+  }
+
   void aStoreThatCannotBeOpenedSaysSoOnStandardErrorAndOnceInABox() {
     testing::FakeMessages messages;
     const std::string path = dir_->filePath("gone/history.sqlite").toStdString();
