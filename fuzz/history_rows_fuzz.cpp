@@ -20,9 +20,9 @@
 #include "lessons/standing.h"
 #include "lessons/unlock_rule.h"
 #include "progress/axis_ticks.h"
-#include "progress/chart_columns.h"
+#include "progress/chart_rows.h"
 #include "progress/chart_summary.h"
-#include "progress/course_series.h"
+#include "progress/column_series.h"
 #include "progress/csv_export.h"
 #include "progress/key_rows.h"
 
@@ -125,13 +125,17 @@ void ShowProgress(HistoryStore& store) {
   const std::int64_t from = challenges.empty() ? kNow : challenges.front().finishedUtc;
   const std::int64_t to = std::max(kNow, challenges.empty() ? kNow : challenges.back().finishedUtc);
   const std::int32_t offset = challenges.empty() ? 0 : challenges.back().utcOffset;
-  for (Measure measure : {Measure::Seconds, Measure::CharactersPerMinute, Measure::Accuracy}) {
-    const std::vector<CourseSeries> series = SeriesByCourse(challenges, measure);
-    for (const CourseSeries& course : series) {
-      fuzz::Check(ReduceToColumns(course.points, from, to, 600).size() <= 600,
-                  "at most one column per pixel");
+  constexpr int kColumns = 600;
+  const ColumnLayout layout{from, to, kColumns, offset};
+  ColumnSeries series(layout);
+  for (const ProgressChallenge& challenge : challenges) series.Add(challenge);
+  for (const ChartRow& chart : ChartRows()) {
+    const std::vector<CourseColumns>& courses = series.Of(chart.measure);
+    for (const CourseColumns& course : courses) {
+      fuzz::Check(course.columns.size() <= kColumns, "at most one column per column of the chart");
+      Rescaled(course.columns, layout, kColumns / 2);
     }
-    ChartSummary(series, measure, from, to, offset);
+    ChartSummary(courses, chart, from, to, offset);
   }
   fuzz::Check(DateTicks(from, to, offset, 12).size() <= 64, "a handful of date ticks");
   std::vector<KeyTotal> totals;
