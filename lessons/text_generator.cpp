@@ -115,20 +115,28 @@ std::vector<LessonLine> TextGenerator::Generate(const LineDemand& demand, std::m
 }
 
 // The best of a few tries: the fewest needs unmet, then the fewest made-up
-// cells, then the fewest blank cells at its end.
+// cells, then the weakest known key present, then the fewest blank cells at
+// its end. Every other try leaves the weakest known key out of its needs,
+// so that it never costs a made-up word.
 LessonLine TextGenerator::MakeLine(const LineDemand& demand, int room, std::mt19937& random) const {
+  LineDemand firm = demand;
+  firm.weakestKnown = 0;
   LessonLine best;
   long bestScore = -1;
   for (int t = 0; t < kTriesPerLine && bestScore != 0; ++t) {
-    LessonLine line = TryLine(demand, room, random);
-    Need need = Need::Of(demand, room);
+    LessonLine line = TryLine(t % 2 == 0 ? demand : firm, room, random);
+    Need need = Need::Of(firm, room);
     long madeUp = 0, cells = -1;
+    bool weakestKnown = demand.weakestKnown == 0;
     for (const LessonWord& w : line) {
       need.Take(w.text);
       madeUp += w.madeUp ? static_cast<long>(w.text.size()) : 0;
       cells += static_cast<long>(w.text.size()) + 1;
+      weakestKnown =
+          weakestKnown || w.text.find(static_cast<char>(demand.weakestKnown)) != std::string::npos;
     }
-    const long score = need.Total() * 10000L + madeUp * 100 + (room - std::max(cells, 0L));
+    const long score = need.Total() * 10000L + madeUp * 100 + (weakestKnown ? 0 : 60) +
+                       (room - std::max(cells, 0L));
     if (bestScore < 0 || score < bestScore) {
       bestScore = score;
       best = std::move(line);

@@ -12,8 +12,8 @@
 // Every line holds each key of the current step; each key still to learn
 // fills at least a quarter of the line (their shares split the line when
 // there are more than three), the weakest key comes back at least twice and
-// the weakest of the known keys at least once, so that both are judged
-// again soon.
+// the weakest of the known keys once on every line where that needs no
+// made-up word, so that both are judged again soon.
 // A line is put together from real words that hold the keys it still needs;
 // short made-up words of those keys fill in only where no real word does.
 #pragma once
@@ -45,7 +45,7 @@ struct LineDemand {
   std::string stepKeys;      // each on every line
   std::string learningKeys;  // each at least a quarter of a line
   unsigned char weakest = 0;
-  unsigned char weakestKnown = 0;  // on every line as well, when not 0
+  unsigned char weakestKnown = 0;  // on every line real words allow, when not 0
 };
 
 // The lines as the engine's text: each line's words joined by spaces and

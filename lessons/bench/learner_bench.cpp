@@ -149,14 +149,19 @@ Session Run(Skill skill, const KnownRule& rule, const LineMaker& line, long less
 }
 
 // The share of real words among the words of a lesson's text at each step
-// of `path`, for a learner who knows every earlier key.
+// of `path`, for a learner who knows every earlier key (the one learnt last
+// the weakest of them).
 void PrintRealWordShares(LessonPath path, const PathWords& words, std::mt19937& random) {
   TextGenerator generator(path, words);
   std::printf("%s path, real words on screen per step (%%):", std::string(PathName(path)).c_str());
   for (int step = 1; step <= StepCount(path); ++step) {
     const std::string unlocked = UnlockedKeys(path, step);
     const std::string& keys = PathSteps(path)[static_cast<std::size_t>(step - 1)];
-    const LineDemand demand{unlocked, keys, keys, static_cast<unsigned char>(unlocked.back())};
+    // The key learnt last is the weakest known one.
+    const std::size_t learnt = unlocked.size() - keys.size();
+    const LineDemand demand{
+        unlocked, keys, keys, static_cast<unsigned char>(unlocked.back()),
+        learnt == 0 ? std::uint8_t{0} : static_cast<unsigned char>(unlocked[learnt - 1])};
     long real = 0, all = 0;
     for (int t = 0; t < 200; ++t) {
       for (const LessonLine& line : generator.Generate(demand, random)) {

@@ -29,6 +29,8 @@ std::unordered_set<std::string_view> WordsOf(const PathWords& words) {
 struct Tally {
   long words = 0;
   long madeUp = 0;
+  long lines = 0;
+  long linesWithWeakestKnown = 0;
 };
 
 bool IsMark(char c) { return c == '\xde' || c == '\xdf'; }  // ﾞ ﾟ
@@ -73,9 +75,8 @@ Tally CheckTexts(LessonPath path, const LineDemand& demand,
         }
       }
       EXPECT_GE(have[demand.weakest], 2) << where;
-      if (demand.weakestKnown != 0) {
-        EXPECT_GE(have[demand.weakestKnown], 1) << where;
-      }
+      ++tally.lines;
+      if (have[demand.weakestKnown] > 0) ++tally.linesWithWeakestKnown;
     }
   }
   return tally;
@@ -163,6 +164,12 @@ TEST(TextGenerator, BringsBackAnEarlyKeyThatIsWeak) {
   const std::string unlocked = UnlockedKeys(path, 30);
   CheckTexts(path, LineDemand{unlocked, PathSteps(path)[29], "", 0xCA},
              WordsOf(BuiltList().Of(path)));
+  // ﾊ the weakest of the known keys, the step's ｵ still to learn and the
+  // weakest: ﾊ comes back on most lines, where real words allow it.
+  const Tally tally =
+      CheckTexts(path, LineDemand{unlocked, PathSteps(path)[29], PathSteps(path)[29], 0xB5, 0xCA},
+                 WordsOf(BuiltList().Of(path)));
+  EXPECT_GE(4 * tally.linesWithWeakestKnown, 3 * tally.lines);
 }
 
 TEST(TextGenerator, LaysOutLinesOfTwentyCells) {
