@@ -53,11 +53,10 @@ constexpr char kChallengesOfUser[] =
 constexpr char kFirstInRange[] =
     "SELECT c.finished_utc FROM challenges c JOIN users u ON u.id = c.user_id "
     "WHERE u.name = ?1 AND c.finished_utc >= ?2 AND c.finished_utc < ?3 "
-    "AND" TAMORO_FINISH_BOUNDS_SQL "ORDER BY c.finished_utc, c.id LIMIT 1";
+    "ORDER BY c.finished_utc, c.id LIMIT 1";
 constexpr char kLastInRange[] =
     "SELECT c.finished_utc, c.utc_offset FROM challenges c JOIN users u ON u.id = c.user_id "
     "WHERE u.name = ?1 AND c.finished_utc >= ?2 AND c.finished_utc < ?3 "
-    "AND" TAMORO_FINISH_BOUNDS_SQL
     "AND c.utc_offset BETWEEN -86400 AND 86400 "
     "ORDER BY c.finished_utc DESC, c.id DESC LIMIT 1";
 constexpr char kKeysOfChallenge[] =
@@ -67,7 +66,7 @@ constexpr char kKeyTotals[] =
     "FROM challenges c JOIN users u ON u.id = c.user_id "
     "JOIN challenge_keys k ON k.challenge_id = c.id "
     "WHERE u.name = ?1 AND c.finished_utc >= ?2 AND c.finished_utc < ?3 "
-    "AND" TAMORO_FINISH_BOUNDS_SQL "AND" TAMORO_KEY_ROW_BOUNDS_SQL "GROUP BY k.code";
+    "AND" TAMORO_KEY_ROW_BOUNDS_SQL "GROUP BY k.code";
 constexpr char kPeriodTotals[] =
     "SELECT k.code, sum(k.hits), sum(k.misses), sum(k.hit_ticks) "
     "FROM key_totals k JOIN users u ON u.id = k.user_id "
@@ -145,6 +144,14 @@ WholePeriods WholePeriodsOf(TimeRange range) {
 }
 
 std::int64_t PeriodStart(std::int64_t period) { return period * (std::int64_t{1} << kPeriodShift); }
+
+// The part of `range` a stored row's time may lie in. The statements take
+// these bounds from their parameters alone: given the range's and the
+// stored times' bounds both, SQLite searched the index by the wider ones
+// and walked it over every stored time.
+TimeRange WithinStoredTimes(TimeRange range) {
+  return {std::max(range.fromUtc, kEarliestFinishUtc), std::min(range.toUtc, kLatestFinishUtc + 1)};
+}
 
 Statement& InRange(Statement& statement, const std::string& user, TimeRange range) {
   return statement.BindBytes(1, user).Bind(2, range.fromUtc).Bind(3, range.toUtc);
@@ -240,6 +247,8 @@ std::vector<StoredChallenge> HistoryStore::Challenges(const std::string& user,
 }
 
 std::optional<ChallengeSpan> HistoryStore::SpanOf(const std::string& user, TimeRange range) const {
+  range = WithinStoredTimes(range);
+  if (range.fromUtc >= range.toUtc) return std::nullopt;
   Statement& last = InRange(connection_->db->Prepared(kLastInRange), user, range);
   if (!last.Step()) return std::nullopt;
   ChallengeSpan span{0, last.Integer(0), static_cast<std::int32_t>(last.Integer(1))};
@@ -305,14 +314,22 @@ KeyFiguresByCode HistoryStore::KeyTotals(const std::string& user, TimeRange rang
       totals[static_cast<std::uint8_t>(rows.Integer(0))] += FiguresAt(rows, 1);
     }
   };
+  // The challenges of a part of the range, cut to the stored times (70 ms
+  // for the ends of everything and 33 ms for the last 7 days at 1,000,000
+  // challenges when the statement held both bounds); an empty part is not
+  // asked.
+  auto addChallenges = [&](TimeRange part) {
+    part = WithinStoredTimes(part);
+    if (part.fromUtc < part.toUtc) add(InRange(db.Prepared(kKeyTotals), user, part));
+  };
   const WholePeriods periods = WholePeriodsOf(range);
   if (periods.first >= periods.end) {
-    add(InRange(db.Prepared(kKeyTotals), user, range));
+    addChallenges(range);
     return totals;
   }
-  add(InRange(db.Prepared(kKeyTotals), user, {range.fromUtc, PeriodStart(periods.first)}));
+  addChallenges({range.fromUtc, PeriodStart(periods.first)});
   add(db.Prepared(kPeriodTotals).BindBytes(1, user).Bind(2, periods.first).Bind(3, periods.end));
-  add(InRange(db.Prepared(kKeyTotals), user, {PeriodStart(periods.end), range.toUtc}));
+  addChallenges({PeriodStart(periods.end), range.toUtc});
   return totals;
 }
 

@@ -45,7 +45,8 @@ bool KeyWithinBounds(std::int64_t code, std::int64_t hits, std::int64_t misses,
 #define TAMORO_PERIOD_TOTAL_BOUNDS_SQL                               \
   " k.code BETWEEN 0 AND 255 AND k.hits BETWEEN 0 AND 1099511627775" \
   " AND k.misses BETWEEN 0 AND 1099511627775 AND k.hit_ticks BETWEEN 0 AND 1099511627775 "
-// On challenges under the alias c:
-#define TAMORO_FINISH_BOUNDS_SQL " c.finished_utc BETWEEN 0 AND 253402300799 "
+// The time of a stored challenge is bounded by the parameters of each
+// statement instead (history_store.cpp: WithinStoredTimes), as SQLite
+// searches an index by the wider of two bounds on the same column.
 
 }  // namespace tamoro
