@@ -17,7 +17,8 @@ move on. Checks: each line shown is words of the word list WORDS in whole,
 separated by spaces (a made-up one at most), none starting with a voicing
 mark; the balloon then names each key of ADDED (「ｼ」 for ｼ), the
 teacher's words after the verdict; the next space shows a line of the keys
-of UNLOCKED only, which holds a key of ADDED."""
+of UNLOCKED only, which holds a key of ADDED. With a COUNT of 0 it checks
+the first line alone, that it holds only keys of UNLOCKED."""
 
 import sys
 
@@ -76,6 +77,10 @@ def main():
     if not first.startswith(" "):
         fail("the lesson's first line does not open with a space: %r" % first)
     check_line(first, words)
+    if count == "0":
+        if not set(first) <= set(unlocked + " "):
+            fail("the line holds keys not unlocked: %r" % first)
+        return
     for typed in range(int(count)):
         before = (text_of(row), caret_of(row))
         character = character_at_caret(row)

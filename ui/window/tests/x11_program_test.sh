@@ -497,6 +497,30 @@ lesson_step_up() {
     fail "expected the finished lesson after the two seeded ones in the history"
 }
 
+# Every key of the kana path's first 19 steps known (ﾊﾏ ｼﾉ ﾄﾘ ﾁﾚ ｷｸ ｹ ﾑ ﾞ ﾝ ｳ ｲ
+# ｶ ﾀ ｺ ｮ ｰ ﾌ ｽ ﾂ): the lesson in force from the profile is at step 20,
+# where words hold voicing marks and small kana; its first line on screen
+# is whole listed words.
+lesson_at_step_20() {
+  new_scenario step_20 'asdf\n' 20
+  sed -i 's/^course=custom$/course=lesson/' "$dir/start/ZANPEL.INI"
+  local history=$dir/start/history.sqlite code figures=()
+  for code in 202 207 188 201 196 216 193 218 183 184 185 209 222 221 179 178 182 192 186 174 \
+    176 204 189 194; do
+    figures+=("$code:60:0:120")
+  done
+  "$history_seed" "$history" taro $(($(date +%s) - 600)) "${figures[@]}"
+  accessibility_bus
+  setxkbmap -layout jp -variant kana
+  local window
+  start_active
+  "$python" "$here/type_lesson.py" 'Tamoro-レッスン [taro]' 0 '' 'ﾊﾏｼﾉﾄﾘﾁﾚｷｸｹﾑﾞﾝｳｲｶﾀｺｮｰﾌｽﾂｻ' \
+    "$(dirname "$program")/../share/tamoro/lesson-words" ||
+    fail "the lesson's words at step 20: $(cat "$dir/tamoro.log")"
+  close_program
+  unset DBUS_SESSION_BUS_ADDRESS
+}
+
 # ibus with anthy, its daemon on the scenario's session bus. The engine is
 # a Python program that needs Debian's own interpreter (python3-gi), the
 # first python3 on the PATH for it; the daemon ends when its parent does,
@@ -617,7 +641,7 @@ run_scenario() {
   esac
 }
 
-scenarios=(kana_keys dialogs_over_progress ibus fcitx5 first_lesson lesson_step_up scale_two
+scenarios=(kana_keys dialogs_over_progress ibus fcitx5 first_lesson lesson_step_up lesson_at_step_20 scale_two
   second_start screen_reader records_reader plain_start mutter)
 if [ -n "$only" ]; then
   [[ " ${scenarios[*]} " == *" $only "* ]] || fail "no scenario named $only"
