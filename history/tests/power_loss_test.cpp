@@ -138,7 +138,10 @@ TEST_F(PowerLossTest, EveryImageOpensWholeWithAtMostTheLatestStoresMissing) {
   std::mt19937 generator(1703);
   std::uniform_int_distribution<int> delayMicroseconds(0, 20'000);
   Writer writer(DatabasePath());
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  // The database is there once the writer reports its first challenge; a
+  // fixed pause was too short for a busy machine to make it (up to 10 s).
+  for (int wait = 0; writer.Reported() == 0 && wait < 1000; ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   for (int n = 0; n < Images(); ++n) {
     SCOPED_TRACE("image " + std::to_string(n + 1));
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(generator)));
