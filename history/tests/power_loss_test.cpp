@@ -53,7 +53,13 @@ class Writer {
     waitpid(child_.pid, nullptr, 0);
     close(child_.output);
   }
-  void Stop() { kill(child_.pid, SIGSTOP); }
+  // Returns once the writer stands still: a signal sent may still find it
+  // running for a moment.
+  void Stop() {
+    kill(child_.pid, SIGSTOP);
+    int status = 0;
+    waitpid(child_.pid, &status, WUNTRACED);
+  }
   void Go() { kill(child_.pid, SIGCONT); }
   // The number of the last challenge reported stored so far.
   std::int64_t Reported() {
