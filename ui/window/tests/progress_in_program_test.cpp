@@ -12,12 +12,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "engine/commands.h"
+#include "history/sqlite_statement.h"
 #include "ui/dialogs/template_dialog.h"
 #include "ui/window/practice_window.h"
 #include "ui/window/progress_feed.h"
@@ -118,6 +120,30 @@ class ProgressInProgramTest : public QObject {
     QApplication::setActiveWindow(window_.get());
     FinishAChallenge(*window_);
     QVERIFY(ShowsCharts(progress));
+  }
+
+  // A row of values no challenge can have (another program's or a damaged
+  // disk's) is skipped: the window shows the others, the session says so
+  // once, and the program closes as always.
+  void ARowOfImpossibleValuesIsSkippedAndTheCloseGoesOn() {
+    FinishAChallenge(*window_);
+    FinishAChallenge(*window_);
+    {
+      Database db(dir_->Path(QStringLiteral("history.sqlite")).toStdString(),
+                  Database::Access::ReadWrite);
+      db.Execute("UPDATE challenges SET finished_utc = -9223372036854775807 WHERE id = 2");
+    }
+    QString told;
+    testing::AnswerNextModal<QMessageBox>([&told](QMessageBox* box) {
+      told = box->text();
+      box->accept();
+    });
+    window_->Command(command::kProgress);
+    QWidget* progress = ProgressWindows(window_.get()).value(0);
+    QVERIFY(progress && ShowsCharts(progress));
+    QVERIFY2(told.contains(QStringLiteral("ありえない値")), qPrintable(told));
+    progress->close();
+    QVERIFY(window_->close());
   }
 
   void CsvExportReadsBackAsTheHistoryHoldsIt() {
