@@ -42,6 +42,7 @@ awk '
   { for (i = 1; i <= NF; ++i) { split($i, kv, "="); value[kv[1]] = kv[2] }
     c = value["count"]; if (!(c in seen)) { seen[c] = 1; order[++n] = c }
     for (i = 2; i <= NF; ++i) { split($i, kv, "="); name = kv[1]
+      if (name !~ /_(ms|kib)$/) continue
       if (!(name in named)) { named[name] = 1; names[++m] = name }
       k = ++count[c, name]; sample[c, name, k] = kv[2] } }
   function median(c, name,   k, i, j, t, a) {
