@@ -76,7 +76,9 @@ struct Files {
 
 void FillRows(Database& db, fuzz::Input& input) {
   Transaction rows(db);
-  db.Execute("DELETE FROM challenge_keys; DELETE FROM challenges; DELETE FROM key_totals");
+  db.Execute(
+      "DELETE FROM challenge_keys; DELETE FROM challenges; DELETE FROM key_totals; "
+      "DELETE FROM challenge_days");
   for (int n = input.Byte() % 16; n > 0 && !input.Empty(); --n) {
     Statement& challenge = db.Prepared(
         "INSERT OR IGNORE INTO challenges (id, user_id, finished_utc, utc_offset, course, "
@@ -93,6 +95,15 @@ void FillRows(Database& db, fuzz::Input& input) {
       for (int column = 3; column <= 5; ++column) key.Bind(column, Value(input));
       key.Run();
     }
+  }
+  for (int n = input.Byte() % 4; n > 0; --n) {
+    Statement& day = db.Prepared(
+        "INSERT OR IGNORE INTO challenge_days VALUES (1, ?1, 'vexla', X'', ?2, ?3, ?4, "
+        "?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19)");
+    day.Bind(1, Value(input) % 4'000'000);
+    for (int column = 2; column <= 4; ++column) day.Bind(column, Value(input));
+    for (int column = 5; column <= 19; ++column) day.BindReal(column, double(Value(input)) / 7);
+    day.Run();
   }
   for (int n = input.Byte() % 4; n > 0; --n) {
     Statement& total =
@@ -136,6 +147,18 @@ void ShowProgress(HistoryStore& store) {
       Rescaled(course.columns, layout, kColumns / 2);
     }
     ChartSummary(courses, chart, from, to, offset);
+  }
+  // The same charts from the stored days, with columns of a day or more.
+  ColumnSeries days({from, std::max(to, from + kColumns * 86400), kColumns, offset});
+  for (const StoredDay& day : store.Days(kUser)) {
+    fuzz::Check(day.firstUtc >= kEarliestFinishUtc && day.lastUtc <= kLatestFinishUtc,
+                "a day read lies within the stored bounds");
+    days.AddDay({"Vexla", day.day, day.count, day.firstUtc, day.lastUtc, day.measures});
+  }
+  for (const ChartRow& chart : ChartRows()) {
+    for (const CourseColumns& course : days.Of(chart.measure)) {
+      fuzz::Check(course.columns.size() <= kColumns, "at most one column per column of the chart");
+    }
   }
   fuzz::Check(DateTicks(from, to, offset, 12).size() <= 64, "a handful of date ticks");
   std::vector<KeyTotal> totals;

@@ -232,13 +232,28 @@ void FillDays(Database& db) {
   WriteDaysOf(db, rows);
 }
 
-std::vector<StoredDay> DaysOf(Database& db, const std::string& user) {
+// True when every measure of the spreads lies within the stored bounds.
+bool SpreadsWithinBounds(const MeasureSpreads& spreads) {
+  return std::all_of(spreads.begin(), spreads.end(), [](const MeasureSpread& s) {
+    return MeasureWithinBounds(s.low) && MeasureWithinBounds(s.high) &&
+           MeasureWithinBounds(s.first) && MeasureWithinBounds(s.last) &&
+           MeasureWithinBounds(s.rolling);
+  });
+}
+
+std::vector<StoredDay> DaysOf(Database& db, const std::string& user, std::int64_t& skipped) {
   Statement& rows = db.Prepared(DaysOfUserSql()).BindBytes(1, user);
   std::vector<StoredDay> days;
   while (rows.Step()) {
+    const MeasureSpreads spreads = SpreadsAt(rows, 6);
+    if (!DayWithinBounds({rows.Integer(0), rows.Integer(3), rows.Integer(4), rows.Integer(5)}) ||
+        !SpreadsWithinBounds(spreads)) {
+      ++skipped;
+      continue;
+    }
     days.push_back({rows.Integer(0), CourseOfStoredName(rows.Bytes(1)), rows.Bytes(2),
                     static_cast<std::uint32_t>(rows.Integer(3)), rows.Integer(4), rows.Integer(5),
-                    SpreadsAt(rows, 6)});
+                    spreads});
   }
   return days;
 }

@@ -26,7 +26,9 @@ void AddToDays(Database& db, std::int64_t userId, std::int64_t challengeId);
 // Makes every user's days from the challenges, into an empty table.
 void FillDays(Database& db);
 
-std::vector<StoredDay> DaysOf(Database& db, const std::string& user);
+// The user's days; a row outside the stored bounds (history/stored_bounds.h)
+// is left out and counted in `skipped`.
+std::vector<StoredDay> DaysOf(Database& db, const std::string& user, std::int64_t& skipped);
 
 // The user's latest `count` challenges of the course, oldest first.
 std::vector<ChallengeFigures> RecentFiguresOf(Database& db, const std::string& user,

@@ -282,7 +282,7 @@ std::vector<LessonStep> HistoryStore::LessonSteps(const std::string& user) const
 }
 
 std::vector<StoredDay> HistoryStore::Days(const std::string& user) const {
-  return DaysOf(*connection_->db, user);
+  return DaysOf(*connection_->db, user, connection_->skippedRows);
 }
 
 std::vector<ChallengeFigures> HistoryStore::RecentFigures(const std::string& user, Course course,

@@ -4,6 +4,7 @@
 
 #include "history/stored_bounds.h"
 
+#include <cmath>
 #include <limits>
 
 namespace tamoro {
@@ -21,6 +22,19 @@ bool WithinBounds(const StoredChallengeValues& values) {
          values.utcOffset >= -kWidestUtcOffset && values.utcOffset <= kWidestUtcOffset &&
          Fits<std::int16_t>(values.targetCount) && Fits<std::uint16_t>(values.ticks) &&
          Fits<std::int16_t>(values.wrongKeys) && Fits<std::uint32_t>(values.hits);
+}
+
+bool DayWithinBounds(const StoredDayValues& values) {
+  constexpr std::int64_t kDay = 86400;
+  return values.day >= kEarliestFinishUtc / kDay - 1 && values.day <= kLatestFinishUtc / kDay + 1 &&
+         values.count >= 1 && Fits<std::uint32_t>(values.count) &&
+         values.firstUtc >= kEarliestFinishUtc && values.lastUtc <= kLatestFinishUtc &&
+         values.firstUtc <= values.lastUtc;
+}
+
+bool MeasureWithinBounds(double value) {
+  constexpr double kLargestMeasure = 1e8;
+  return std::isfinite(value) && value >= 0 && value <= kLargestMeasure;
 }
 
 bool KeyWithinBounds(std::int64_t code, std::int64_t hits, std::int64_t misses,

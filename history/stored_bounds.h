@@ -29,6 +29,19 @@ struct StoredChallengeValues {
 };
 bool WithinBounds(const StoredChallengeValues& values);
 
+// A row of challenge_days: a local day within a day of the finishes
+// bounds, a count of at least one that fits std::uint32_t, the first and
+// last finish within bounds and in order, and every measure a finite
+// value from 0 to 10^8 (a time, a speed, a share).
+struct StoredDayValues {
+  std::int64_t day;
+  std::int64_t count;
+  std::int64_t firstUtc;
+  std::int64_t lastUtc;
+};
+bool DayWithinBounds(const StoredDayValues& values);
+bool MeasureWithinBounds(double value);
+
 // A character code (one byte) and its figures (each std::uint32_t).
 bool KeyWithinBounds(std::int64_t code, std::int64_t hits, std::int64_t misses,
                      std::int64_t hitTicks);

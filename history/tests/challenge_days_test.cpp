@@ -184,6 +184,41 @@ TEST_F(ChallengeDaysTest, DaysEqualTheirChallengesAddedUp) {
   }
 }
 
+// A day row another program or a damaged disk wrote is left out as a
+// whole and counted; the good day beside it is read.
+TEST_F(ChallengeDaysTest, DayRowsOutsideTheStoredBoundsAreSkippedAndCounted) {
+  struct Case {
+    const char* name;
+    const char* set;  // applied to the later day's row
+  } cases[] = {
+      {"a day long before 1970", "day = -4611686018427387904"},
+      {"a day after 9999", "day = 2932898"},
+      {"no challenge", "count = 0"},
+      {"a count beyond 32 bits", "count = 4294967296"},
+      {"a first finish after the last", "first_utc = last_utc + 1"},
+      {"a last finish after 9999", "last_utc = 253402300800"},
+      {"a huge measure", "speed_high = 1e300"},
+      {"an infinite measure", "seconds_low = 1e999"},
+      {"a negative measure", "accuracy_rolling = -1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(DatabasePath());
+    {
+      auto store = OpenStore();
+      store->Add(ChallengeOf({kStart, kJapan, Course::Vexla, "Vexla", 400, 1}));
+      store->Add(ChallengeOf({kStart + 3 * kDay, kJapan, Course::Vexla, "Vexla", 300, 0}));
+    }
+    ChangeDatabase(std::string("UPDATE challenge_days SET ") + c.set +
+                   " WHERE first_utc = " + std::to_string(kStart + 3 * kDay));
+    auto store = OpenStore();
+    const std::vector<StoredDay> days = store->Days("taro");
+    ASSERT_EQ(days.size(), 1u);
+    EXPECT_EQ(days.front().firstUtc, kStart);
+    EXPECT_EQ(store->SkippedRows(), 1);
+  }
+}
+
 TEST_F(ChallengeDaysTest, AnOlderHistoryGetsItsDaysWhenItOpens) {
   std::filesystem::copy_file(std::string(TAMORO_HISTORY_FIXTURES) + "/history-v2.sqlite",
                              DatabasePath());
