@@ -1,0 +1,90 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "lessons/romaji_rules.h"
+
+#include <vector>
+
+#include "base/utf8_practice_text.h"
+
+namespace tamoro::lessons {
+namespace {
+
+struct RomajiRuleText {
+  std::string_view keys;
+  std::string_view kana;  // UTF-8 hiragana or katakana
+};
+
+#include "romaji_rules.inc"
+
+// The half-width bytes of `kana`, or nullopt when one of its characters
+// has no half-width form.
+std::optional<std::string> HalfWidthOf(std::string_view kana) {
+  const std::optional<std::string> bytes = PracticeBytesOfUtf8(kana, false);
+  // A kana without a half-width form is left out of the bytes: the bytes
+  // other than voicing marks are then fewer than the kana.
+  if (!bytes || bytes->empty()) return std::nullopt;
+  std::size_t characters = 0;
+  for (char c : kana) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  std::size_t bases = 0;
+  for (char c : *bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    bases += b != 0xDE && b != 0xDF;
+  }
+  if (bases != characters) return std::nullopt;
+  return bytes;
+}
+
+std::vector<RomajiRule> BuildRules() {
+  std::vector<RomajiRule> rules;
+  for (const RomajiRuleText& text : kTypingRules) {
+    std::optional<std::string> kana = HalfWidthOf(text.kana);
+    if (kana) rules.push_back({std::string(text.keys), std::move(*kana)});
+  }
+  return rules;
+}
+
+const RomajiRule* RuleStartingAt(std::string_view romaji) {
+  for (const RomajiRule& rule : RomajiRules()) {
+    if (romaji.starts_with(rule.keys)) return &rule;
+  }
+  return nullptr;
+}
+
+bool Holds(std::string_view letters, char c) { return letters.find(c) != std::string_view::npos; }
+
+}  // namespace
+
+std::span<const RomajiRule> RomajiRules() {
+  static const std::vector<RomajiRule> rules = BuildRules();
+  return rules;
+}
+
+std::string_view DoubledConsonants() { return kDoubledConsonants; }
+
+std::string_view NasalEnders() { return kNasalEnders; }
+
+// No rule's keys begin another rule's keys, so at most one rule matches at
+// a place and reading from the left is what the input method does.
+std::optional<std::string> KanaOfRomaji(std::string_view romaji) {
+  std::string kana;
+  while (!romaji.empty()) {
+    const bool twice = romaji.size() > 1 && romaji[0] == romaji[1];
+    if (twice && Holds(DoubledConsonants(), romaji[0])) {
+      kana += "\xAF";  // ｯ
+      romaji.remove_prefix(1);
+    } else if (romaji.size() > 1 && romaji[0] == 'n' && Holds(NasalEnders(), romaji[1])) {
+      kana += "\xDD";  // ﾝ
+      romaji.remove_prefix(1);
+    } else if (const RomajiRule* rule = RuleStartingAt(romaji)) {
+      kana += rule->kana;
+      romaji.remove_prefix(rule->keys.size());
+    } else {
+      return std::nullopt;
+    }
+  }
+  return kana;
+}
+
+}  // namespace tamoro::lessons
