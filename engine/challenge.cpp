@@ -29,6 +29,11 @@ std::string SecondsText(std::uint16_t ticks) {
 
 }  // namespace
 
+const std::string& PracticeEngine::PraiseText() {
+  static const std::string kPraise = Sjis("その調子！！");
+  return kPraise;
+}
+
 bool PracticeEngine::Ready() const { return text_.TextLoaded && !statistics_.CurrentUser.empty(); }
 
 // The character to type next. While a challenge runs LinePos lies within
@@ -45,10 +50,16 @@ void PracticeEngine::Start() {
   challenge_.MissCount = 0;
   challenge_.Keys.clear();
   Ports().history.Expect();
+  if (RomajiInForce()) {
+    Ports().romaji.Begin(statistics_.CurrentUser, ChallengeCharacters());
+    ShowGuide();
+  }
 }
 
-void PracticeEngine::Miss(std::uint16_t key) {
-  CountKey(Expected(), 0);
+// A miss counts against `expected`, the character or key the learner was
+// shown.
+void PracticeEngine::Miss(std::uint16_t key, std::uint8_t expected) {
+  CountKey(expected, 0);
   challenge_.MissCount = static_cast<std::int16_t>(challenge_.MissCount + 1);
   challenge_.LastKeyOk = false;
   DrawMark(0);
@@ -79,6 +90,7 @@ void PracticeEngine::Finish() {
   if (column >= 0) UpdateAverage(column, challenge_.FinalTicks);
   Ports().display.SetMissText(DecimalText(challenge_.MissCount) + "/" +
                               DecimalText(options_.TargetCount));
+  if (RomajiInForce()) Ports().display.SetGuideText("", 0);
   Ports().history.Store(FinishedNow());
   // The record file is stored at every close whatever endsave says; stored
   // here as well, a crash or a kill later in the session loses none of its
@@ -108,15 +120,23 @@ FinishedChallenge PracticeEngine::FinishedNow() const {
 // multiple of 20): a new line comes, or the challenge ends. Either way
 // LinePos is back within the line before the next key.
 void PracticeEngine::Hit() {
-  static const std::string kPraise = Sjis("その調子！！");
   CountKey(Expected(), 1);
+  StepOn();
+  challenge_.LastKeyOk = true;
+  DrawMark(1);
+  Ports().display.SetMessageText(PraiseText());
+  EndLineOrChallenge();
+}
+
+// The cursor moves on past the character typed.
+void PracticeEngine::StepOn() {
   Ports().display.DrawCursor(challenge_.LinePos + 1);
   Ports().display.DrawEraser(challenge_.LinePos);
   challenge_.TypedCount = static_cast<std::int16_t>(challenge_.TypedCount + 1);
   challenge_.LinePos = static_cast<std::int16_t>(challenge_.LinePos + 1);
-  challenge_.LastKeyOk = true;
-  DrawMark(1);
-  Ports().display.SetMessageText(kPraise);
+}
+
+void PracticeEngine::EndLineOrChallenge() {
   if (challenge_.LinePos == kLineCells && challenge_.TypedCount < options_.TargetCount) {
     NewLine();
   } else if (challenge_.TypedCount >= options_.TargetCount) {
@@ -131,8 +151,10 @@ void PracticeEngine::WMChar(std::uint16_t key) {
     if (key == kSpace) Start();
     return;
   }
-  if (Expected() != key) {
-    Miss(key);
+  if (RomajiInForce()) {
+    RomajiKey(key);
+  } else if (Expected() != key) {
+    Miss(key, Expected());
   } else {
     Hit();
   }
@@ -147,6 +169,11 @@ void PracticeEngine::WMTimer() {
 
 std::optional<std::uint8_t> PracticeEngine::NextCharacter() const {
   if (!challenge_.Running) return std::nullopt;
+  if (RomajiInForce()) {
+    const std::string guide = Ports().romaji.Guide(1);
+    if (guide.empty()) return std::nullopt;
+    return static_cast<std::uint8_t>(guide[0]);
+  }
   return Expected();
 }
 

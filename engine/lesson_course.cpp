@@ -9,8 +9,8 @@ namespace tamoro {
 // The dialog comes every time, also when the lessons are in force already;
 // Cancel leaves everything as it was.
 void PracticeEngine::CMLessonCourse() {
-  const std::optional<std::string> text = Ports().lessons.Choose(statistics_.CurrentUser);
-  if (text) TakeLessonText(*text);
+  const std::optional<LessonTexts::Lesson> lesson = Ports().lessons.Choose(statistics_.CurrentUser);
+  if (lesson) TakeLessonText(lesson->text, lesson->inRomaji);
 }
 
 // The lesson course in force without its text yet (chosen in an earlier
@@ -19,7 +19,7 @@ void PracticeEngine::CMLessonCourse() {
 void PracticeEngine::PrepareLesson() {
   if (options_.CurrentCourse != Course::Lesson || text_.HoldsLesson) return;
   const std::optional<LessonTexts::Lesson> lesson = Ports().lessons.Next(statistics_.CurrentUser);
-  if (lesson) TakeLessonText(lesson->text);
+  if (lesson) TakeLessonText(lesson->text, lesson->inRomaji);
 }
 
 // After a finished lesson challenge: the next text, and the keys it adds
@@ -27,7 +27,7 @@ void PracticeEngine::PrepareLesson() {
 void PracticeEngine::NextLesson(const std::string& verdict) {
   const std::optional<LessonTexts::Lesson> lesson = Ports().lessons.Next(statistics_.CurrentUser);
   if (!lesson) return;
-  TakeLessonText(lesson->text);
+  TakeLessonText(lesson->text, lesson->inRomaji);
   if (!lesson->remark.empty()) Ports().display.SetMessageText(verdict + "\n" + lesson->remark);
 }
 

@@ -35,6 +35,10 @@ class PracticeDisplay {
   virtual void DrawCursor(int cell) = 0;  // the cursor (ICON_1) under `cell`
   virtual void DrawEraser(int cell) = 0;  // the eraser (ICON_2): no cursor under `cell`
   virtual void DrawMark(bool ok) = 0;     // BITMAP_OK when ok, else BITMAP_NO
+  // The keys still to type of a lesson typed in romaji, shown below the
+  // line, of which the first `nextKanaKeys` type the kana above the cursor;
+  // "" for none, as in every other course.
+  virtual void SetGuideText(const std::string& keys, int nextKanaKeys) = 0;
 };
 
 // The end-of-challenge sound. Returns once the sound has ended, or at once
@@ -114,20 +118,41 @@ class UserWatch {
 class LessonTexts {
  public:
   virtual ~LessonTexts() = default;
-  // Runs the lesson dialog for `user`; the first text of the lesson chosen,
-  // or nullopt when the dialog was cancelled or no text could be made (which
-  // the lessons have said to the user).
-  virtual std::optional<std::string> Choose(const std::string& user) = 0;
-
   struct Lesson {
     std::string text;
     // What the teacher adds to the verdict: the keys this lesson adds, or
     // "" when it adds none.
     std::string remark;
+    // The text is kana typed in romaji (RomajiKeys judges its keys).
+    bool inRomaji = false;
   };
+  // Runs the lesson dialog for `user`; the first text of the lesson chosen
+  // (no remark), or nullopt when the dialog was cancelled or no text could
+  // be made (which the lessons have said to the user).
+  virtual std::optional<Lesson> Choose(const std::string& user) = 0;
+
   // The next text of the user's lesson, from the history as it stands (after
   // a finish, with that challenge in it); nullopt when none can be made.
   virtual std::optional<Lesson> Next(const std::string& user) = 0;
+};
+
+// The keys of a lesson typed in romaji: its line shows kana, and a key is
+// a letter of any spelling an input method takes for them (shi or si).
+class RomajiKeys {
+ public:
+  virtual ~RomajiKeys() = default;
+  // Starts on `kana`, every character the challenge asks for (practice
+  // bytes), typed by `user`, whose choices of spelling the guide follows.
+  virtual void Begin(const std::string& user, const std::string& kana) = 0;
+  struct Judgement {
+    bool hit = false;
+    std::uint8_t guided = 0;  // the key the guide showed first, which a miss counts against
+    int done = 0;             // characters of the kana this key completed
+  };
+  virtual Judgement Key(std::uint8_t key) = 0;
+  // The keys still to type of the next `characters` characters (of more
+  // where a kana runs on past them), in the spelling in use; "" for none.
+  virtual std::string Guide(int characters) const = 0;
 };
 
 // The set of edges one engine uses; all must outlive it.
@@ -141,6 +166,7 @@ struct EnginePorts {
   UserWatch& users;
   ChallengeHistory& history;
   LessonTexts& lessons;
+  RomajiKeys& romaji;
 };
 
 }  // namespace tamoro

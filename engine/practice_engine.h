@@ -89,10 +89,12 @@ class PracticeEngine {
   void CMCustomCourse();
   // The lesson course: its dialog every time it is chosen, then its text.
   void CMLessonCourse();
-  // Makes `text` (practice bytes, words separated by spaces) the practice
-  // text of the lesson course, which it marks: read as a practice file is,
-  // at most 100 characters, random order, the custom course's count.
-  void TakeLessonText(std::string_view text);
+  // Makes `text` (practice bytes, lines of words separated by spaces) the
+  // practice text of the lesson course, which it marks: its spaces are cells
+  // to type, at most 100 characters, text order, the custom course's count.
+  // Kana typed in romaji (`inRomaji`) take at most as many characters as the
+  // text holds.
+  void TakeLessonText(std::string_view text, bool inRomaji = false);
   void CMOpenPractice();
   Course CurrentCourse() const { return options_.CurrentCourse; }
   // Makes `course` the one in force and shows it: its menu item alone
@@ -120,8 +122,15 @@ class PracticeEngine {
   bool Ready() const;
   std::uint8_t Expected() const;
   void Start();
-  void Miss(std::uint16_t key);
+  void Miss(std::uint16_t key, std::uint8_t expected);
   void Hit();
+  void StepOn();
+  void EndLineOrChallenge();
+  static const std::string& PraiseText();
+  bool RomajiInForce() const;
+  void RomajiKey(std::uint16_t key);
+  void ShowGuide();
+  std::string ChallengeCharacters() const;
   void NewLine();
   void Finish();
   FinishedChallenge FinishedNow() const;

@@ -50,6 +50,7 @@ struct PracticeTextState {
   std::int16_t TextPos = 0;     // next reading position (0..99) in PracticeText for text order
   bool TextLoaded = false;
   bool HoldsLesson = false;  // PracticeText is the text of the lesson in force
+  bool InRomaji = false;     // the lesson's text is kana typed in romaji
 
   static constexpr std::array<std::uint8_t, kPracticeTextSize> InitialPracticeText() {
     std::array<std::uint8_t, kPracticeTextSize> spaces{};

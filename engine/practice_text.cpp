@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -59,6 +60,7 @@ bool TakePracticeCharacters(PracticeTextState& text, std::string_view piece) {
 std::int16_t PracticeEngine::LoadPracticeText() {
   text_.TextLength = 0;
   text_.HoldsLesson = false;
+  text_.InRomaji = false;
   const std::optional<std::string> bytes =
       ReadRegularFile(paths_.PracticePath, kPracticePrefixBytes);
   if (!bytes) return 0;
@@ -73,7 +75,7 @@ std::int16_t PracticeEngine::LoadPracticeText() {
 
 // A lesson's text is laid out in lines of words, so its spaces are cells
 // to type as well; it holds at most the text's 100 characters.
-void PracticeEngine::TakeLessonText(std::string_view text) {
+void PracticeEngine::TakeLessonText(std::string_view text, bool inRomaji) {
   text_.TextLength = 0;
   for (char c : text.substr(0, kPracticeTextSize)) {
     const auto byte = static_cast<std::uint8_t>(c);
@@ -81,9 +83,13 @@ void PracticeEngine::TakeLessonText(std::string_view text) {
   }
   text_.TextLoaded = text_.TextLength > 0;
   text_.HoldsLesson = true;
+  text_.InRomaji = inRomaji;
   MarkCourse(Course::Lesson);
   options_.TargetCount = DecimalValue(options_.CustomCount);
   options_.RandomOrder = 0;
+  // Kana typed in romaji are fewer than the lines of letters they were
+  // made from: a challenge holds at most the kana of the text.
+  if (inRomaji) options_.TargetCount = std::min(options_.TargetCount, text_.TextLength);
 }
 
 void PracticeEngine::FillLine() {

@@ -5,10 +5,20 @@
 #include "lessons/lesson_coach.h"
 
 #include "base/cp932.h"
+#include "lessons/kana_lines.h"
 #include "lessons/standing.h"
 #include "lessons/teacher_remark.h"
 
 namespace tamoro::lessons {
+namespace {
+
+// A romaji lesson shows its words in kana, to be typed in romaji.
+LessonTexts::Lesson LessonOf(LessonPath path, const LessonPlan& plan, std::string remark) {
+  if (path != LessonPath::Romaji) return {plan.text, std::move(remark)};
+  return {KanaLinesOfRomaji(plan.text, plan.progress.unlockedKeys), std::move(remark), true};
+}
+
+}  // namespace
 
 LessonCoach::LessonCoach(LessonRecords& records, LessonAsker& asker,
                          std::function<std::string()> wordListPath)
@@ -42,7 +52,7 @@ void LessonCoach::KeepChoice(const std::string& user, const LessonChoice& choice
   }
 }
 
-std::optional<std::string> LessonCoach::Choose(const std::string& user) {
+std::optional<LessonTexts::Lesson> LessonCoach::Choose(const std::string& user) {
   const LessonChoice before = ChoiceOf(user);
   LessonChoice choice = before;
   const KeyHistories figures = records_.RecentFigures(user);
@@ -55,7 +65,7 @@ std::optional<std::string> LessonCoach::Choose(const std::string& user) {
   std::optional<LessonPlan> plan = Plan(choice, figures);
   if (!plan) return std::nullopt;
   last_[{user, choice.path}] = plan->progress;
-  return plan->text;
+  return LessonOf(choice.path, *plan, "");
 }
 
 std::optional<LessonTexts::Lesson> LessonCoach::Next(const std::string& user) {
@@ -67,7 +77,7 @@ std::optional<LessonTexts::Lesson> LessonCoach::Next(const std::string& user) {
   const std::string remark = TeacherRemark(choice.path, last, plan->progress, figures,
                                            KnownRule{.targetTenths = choice.targetTenths});
   last = plan->progress;
-  return Lesson{plan->text, remark};
+  return LessonOf(choice.path, *plan, remark);
 }
 
 std::optional<LessonKeys> LessonCoach::KeysInForce(const std::string& user) {

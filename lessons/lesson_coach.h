@@ -61,7 +61,7 @@ class LessonCoach : public LessonTexts {
   LessonCoach(LessonRecords& records, LessonAsker& asker,
               std::function<std::string()> wordListPath);
 
-  std::optional<std::string> Choose(const std::string& user) override;
+  std::optional<Lesson> Choose(const std::string& user) override;
   std::optional<Lesson> Next(const std::string& user) override;
 
   // The keys of the text last made for `user` on the path chosen; nullopt

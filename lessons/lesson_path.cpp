@@ -20,11 +20,11 @@ struct StepRow {
   std::string_view keys;  // UTF-8; the kana path's keys in half-width katakana
 };
 
-// Both paths, step by step. Each starts on the keys the index fingers rest
-// on (F and J), adds the rest of the home row from the inside out, a
-// finger's pair of keys at a time, and then one key a step in the order of
-// how often it occurs in the readings of the word list (ﾞ and ﾟ count once
-// for each voiced kana).
+// Both paths, step by step. The kana path starts on the keys the index
+// fingers rest on (F and J), adds the rest of the home row from the inside
+// out, a finger's pair of keys at a time, and then one key a step in the
+// order of how often it occurs in the readings of the word list (ﾞ and ﾟ
+// count once for each voiced kana).
 constexpr std::array kSteps = std::to_array<StepRow>({
     // Kana: ﾊ F, ﾏ J; ｼ D, ﾉ K; ﾄ S, ﾘ L; ﾁ A, ﾚ ;; ｷ G, ｸ H; ｹ :; ﾑ ].
     {LessonPath::Kana, "ﾊﾏ"},
@@ -80,18 +80,18 @@ constexpr std::array kSteps = std::to_array<StepRow>({
     {LessonPath::Kana, "ｫ"},
     {LessonPath::Kana, "ｦ"},
     {LessonPath::Kana, "ｩ"},
-    // Romaji: f j; d k; s; a; g h; then by letter frequency. The romaji
-    // spelling has no l, q or x, so the path leaves them out.
-    {LessonPath::Romaji, "fj"},
-    {LessonPath::Romaji, "dk"},
-    {LessonPath::Romaji, "s"},
-    {LessonPath::Romaji, "a"},
-    {LessonPath::Romaji, "gh"},
-    {LessonPath::Romaji, "u"},
-    {LessonPath::Romaji, "i"},
-    {LessonPath::Romaji, "o"},
+    // Romaji: the keys are letters of kana, and f and j alone spell none. It
+    // starts on a and k, the commonest vowel and home-row consonant (ka,
+    // aka), adds the rest of the home row and the vowels two at a time by how
+    // often they occur (s i, u h, o g, e d, j f) and then the other letters.
+    // The romaji spelling has no l, q or x, so the path leaves them out.
+    {LessonPath::Romaji, "ak"},
+    {LessonPath::Romaji, "si"},
+    {LessonPath::Romaji, "uh"},
+    {LessonPath::Romaji, "og"},
+    {LessonPath::Romaji, "ed"},
+    {LessonPath::Romaji, "jf"},
     {LessonPath::Romaji, "n"},
-    {LessonPath::Romaji, "e"},
     {LessonPath::Romaji, "t"},
     {LessonPath::Romaji, "r"},
     {LessonPath::Romaji, "m"},
@@ -129,7 +129,7 @@ const PathTable& TableOf(LessonPath path) {
 
 constexpr std::array kPaths = std::to_array<PathRow>({
     {LessonPath::Kana, "kana", "kana", 7, HalfWidthFromKatakana},
-    {LessonPath::Romaji, "romaji", "romaji", 5, RomajiFromKatakana},
+    {LessonPath::Romaji, "romaji", "romaji", 6, RomajiFromKatakana},
 });
 
 }  // namespace

@@ -218,6 +218,15 @@ std::size_t RomajiMatcher::Commit() {
   return pos_ - from;
 }
 
+// The guide ends with the planned spelling of the kana from the first place
+// at or past the bytes asked for that the spelling in use passes.
+std::string RomajiMatcher::GuideOf(std::size_t bytes) const {
+  for (std::size_t end = pos_ + std::max<std::size_t>(bytes, 1); end < ahead_.size(); ++end) {
+    if (guide_.ends_with(ahead_[end])) return guide_.substr(0, guide_.size() - ahead_[end].size());
+  }
+  return guide_;
+}
+
 RomajiMatcher::Judgement RomajiMatcher::Key(unsigned char key) {
   Judgement judgement;
   judgement.guided = guide_.empty() ? 0 : static_cast<unsigned char>(guide_[0]);

@@ -54,6 +54,10 @@ class RomajiMatcher {
 
   // The keys still to type, in the spelling in use; empty at the end.
   const std::string& Guide() const { return guide_; }
+  // The guide's keys of the next `bytes` bytes of the kana left, and of the
+  // rest of a kana those bytes end inside (GuideOf(1): k of kka for ｯ, kya
+  // for ｷｬ).
+  std::string GuideOf(std::size_t bytes) const;
   // The kana not yet completed, and how many bytes of it are done.
   std::string_view KanaLeft() const { return std::string_view(kana_).substr(pos_); }
   std::size_t Done() const { return pos_; }

@@ -4,6 +4,7 @@
 
 #include "lessons/romaji_rules.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/utf8_practice_text.h"
@@ -54,6 +55,23 @@ const RomajiRule* RuleStartingAt(std::string_view romaji) {
 
 bool Holds(std::string_view letters, char c) { return letters.find(c) != std::string_view::npos; }
 
+// The rule of fewest keys, all of them `unlocked`, that holds `key` (any
+// key for 0), one that holds `also` as well first (de before da for d and
+// e); nullptr for none.
+const RomajiRule* ShortestRule(std::string_view unlocked, char key, char also = 0) {
+  const RomajiRule* shortest = nullptr;
+  auto rank = [also](const RomajiRule& rule) {
+    return 2 * rule.keys.size() + (also != 0 && Holds(rule.keys, also) ? 0 : 1);
+  };
+  for (const RomajiRule& rule : RomajiRules()) {
+    const bool usable =
+        (key == 0 || Holds(rule.keys, key)) &&
+        std::all_of(rule.keys.begin(), rule.keys.end(), [&](char c) { return Holds(unlocked, c); });
+    if (usable && (shortest == nullptr || rank(rule) < rank(*shortest))) shortest = &rule;
+  }
+  return shortest;
+}
+
 }  // namespace
 
 std::span<const RomajiRule> RomajiRules() {
@@ -85,6 +103,35 @@ std::optional<std::string> KanaOfRomaji(std::string_view romaji) {
     }
   }
   return kana;
+}
+
+std::string RomajiFillIn(std::string_view unlocked, char key, char other, int length) {
+  std::string word;
+  // The rule of `k`, with its consonant doubled or its vowel twice where
+  // that fits, else as it is; false when neither fits.
+  const auto add = [&](char k, char also) {
+    const RomajiRule* rule = k != 0 ? ShortestRule(unlocked, k, also) : nullptr;
+    if (rule == nullptr) return false;
+    const std::string& keys = rule->keys;
+    const bool doubles = keys[0] == k && (Holds(DoubledConsonants(), k) || k == 'n');
+    const std::string twice = doubles ? k + keys : keys == std::string(1, k) ? keys + keys : keys;
+    for (const std::string& piece : {twice, keys}) {
+      if (static_cast<int>(word.size() + piece.size()) <= length) {
+        word += piece;
+        return true;
+      }
+    }
+    return false;
+  };
+  if (add(key, other)) {
+    while (add(other, key) && add(key, other)) {
+    }
+  }
+  for (const RomajiRule* vowel = ShortestRule(unlocked, 0, key);
+       vowel != nullptr && static_cast<int>(word.size() + vowel->keys.size()) <= length;) {
+    word += vowel->keys;
+  }
+  return word;
 }
 
 }  // namespace tamoro::lessons

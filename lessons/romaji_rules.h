@@ -38,4 +38,12 @@ std::string_view NasalEnders();
 // keys hold what no rule spells (a lone n at the end, an unknown letter).
 std::optional<std::string> KanaOfRomaji(std::string_view romaji);
 
+// A made-up word of the romaji path that is kana all the same, of at most
+// `length` keys: the shortest rules of `unlocked` keys that hold `key` and
+// `other` by turns, each with its consonant doubled (kka, as っか) or its
+// vowel typed twice (aa) where that fits and as it is where only that
+// does, then the shortest rule of those keys (a vowel) to fill the length
+// (kkassa for k and s). "" when nothing fits.
+std::string RomajiFillIn(std::string_view unlocked, char key, char other, int length);
+
 }  // namespace tamoro::lessons

@@ -27,6 +27,7 @@ class NullDisplay : public PracticeDisplay {
   void DrawCursor(int cell) override { benchmark::DoNotOptimize(cell); }
   void DrawEraser(int cell) override { benchmark::DoNotOptimize(cell); }
   void DrawMark(bool ok) override { benchmark::DoNotOptimize(ok); }
+  void SetGuideText(const std::string& keys, int) override { benchmark::DoNotOptimize(keys); }
 };
 
 class SilentSound : public EndSound {
@@ -50,8 +51,9 @@ struct BenchPorts {
   testing::FakeUserWatch users;
   NullHistory history;
   testing::FakeLessons lessons;
+  testing::FakeRomajiKeys romaji;
   EnginePorts Ports() {
-    return {display, menu, messages, fileChooser, sound, clock, users, history, lessons};
+    return {display, menu, messages, fileChooser, sound, clock, users, history, lessons, romaji};
   }
 };
 

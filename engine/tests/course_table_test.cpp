@@ -54,7 +54,7 @@ TEST(CourseTable, EveryRowIsWholeAndDistinct) {
 TEST(CourseTable, ChoosingARowMarksThatCourseAlone) {
   FakePorts fakes;
   PracticeEngine engine(fakes.Ports());
-  fakes.lessons.chosen = {"fjfj"};  // the lesson dialog is confirmed
+  fakes.lessons.chosen = {LessonTexts::Lesson{"fjfj", ""}};  // the lesson dialog is confirmed
   for (const CourseRow& row : CourseRows()) {
     (engine.*row.choose)();
     EXPECT_EQ(engine.CurrentCourse(), row.course) << row.storedName;

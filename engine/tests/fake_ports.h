@@ -24,6 +24,7 @@ class FakeDisplay : public PracticeDisplay {
   std::string miss = "No Challenge";
   std::string message;
   std::string caption = "Tamoro";
+  std::string guide;
   // Every drawing in order: "cursor 1", "eraser 0" (line cells), "mark ok", "mark no".
   std::vector<std::string> drawings;
 
@@ -38,6 +39,9 @@ class FakeDisplay : public PracticeDisplay {
   void DrawCursor(int cell) override { drawings.push_back("cursor " + std::to_string(cell)); }
   void DrawEraser(int cell) override { drawings.push_back("eraser " + std::to_string(cell)); }
   void DrawMark(bool ok) override { drawings.push_back(ok ? "mark ok" : "mark no"); }
+  void SetGuideText(const std::string& keys, int nextKanaKeys) override {
+    guide = keys.substr(0, nextKanaKeys) + "|" + keys.substr(nextKanaKeys);
+  }
 };
 
 class FakeMenu : public MenuChecks {
@@ -116,12 +120,12 @@ class FakeUserWatch : public UserWatch {
 // when none is left; every user asked for is recorded.
 class FakeLessons : public LessonTexts {
  public:
-  std::deque<std::optional<std::string>> chosen;
+  std::deque<std::optional<Lesson>> chosen;
   std::deque<std::optional<Lesson>> next;
   std::vector<std::string> chooseUsers;
   std::vector<std::string> nextUsers;
 
-  std::optional<std::string> Choose(const std::string& user) override {
+  std::optional<Lesson> Choose(const std::string& user) override {
     chooseUsers.push_back(user);
     return Take(chosen);
   }
@@ -140,6 +144,31 @@ class FakeLessons : public LessonTexts {
   }
 };
 
+// Romaji keys judged from a queue (a miss when it is empty), with the
+// guide the test sets; every challenge begun and key judged is recorded.
+class FakeRomajiKeys : public RomajiKeys {
+ public:
+  std::deque<Judgement> judgements;
+  std::string guide;
+  std::vector<std::string> begun;  // user, a space, the kana
+  std::string keys;
+
+  void Begin(const std::string& user, const std::string& kana) override {
+    begun.push_back(user + " " + kana);
+  }
+  Judgement Key(std::uint8_t key) override {
+    keys.push_back(static_cast<char>(key));
+    if (judgements.empty())
+      return Judgement{false, guide.empty() ? std::uint8_t{0} : std::uint8_t(guide[0]), 0};
+    const Judgement judgement = judgements.front();
+    judgements.pop_front();
+    return judgement;
+  }
+  std::string Guide(int characters) const override {
+    return guide.substr(0, static_cast<std::size_t>(characters));
+  }
+};
+
 // All fakes together, ready to build an engine from.
 struct FakePorts {
   FakeDisplay display;
@@ -151,8 +180,9 @@ struct FakePorts {
   FakeUserWatch users;
   FakeHistory history;
   FakeLessons lessons;
+  FakeRomajiKeys romaji;
   EnginePorts Ports() {
-    return {display, menu, messages, fileChooser, sound, clock, users, history, lessons};
+    return {display, menu, messages, fileChooser, sound, clock, users, history, lessons, romaji};
   }
 };
 

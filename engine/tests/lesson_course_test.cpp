@@ -57,7 +57,8 @@ TEST_F(LessonCourseTest, TakesALessonTextAsAPracticeText) {
 TEST_F(LessonCourseTest, ChoosingRunsTheDialogEveryTimeAndCancelKeepsAll) {
   LoadText("ABC", 40);
   Arrange(engine, [](PracticeState& s) { s.options.CurrentCourse = Course::Vexla; });
-  fakes.lessons.chosen = {std::nullopt, "fjfj", "kaka"};
+  fakes.lessons.chosen = {std::nullopt, LessonTexts::Lesson{"fjfj", ""},
+                          LessonTexts::Lesson{"kaka", ""}};
   engine.CMLessonCourse();  // cancelled
   EXPECT_EQ(engine.CurrentCourse(), Course::Vexla);
   EXPECT_EQ(Text(engine), "ABC");
@@ -76,7 +77,7 @@ TEST_F(LessonCourseTest, AFinishTakesTheNextTextAndSaysTheKeysAdded) {
   } cases[] = {{"no key added", ""}, {"a key added", Sjis("よし！ 新しいキー「d」を加えます。")}};
   for (const Case& c : cases) {
     Arrange(engine, [](PracticeState& s) { s.statistics.CurrentUser = "taro"; });
-    fakes.lessons.chosen = {"fjjf"};
+    fakes.lessons.chosen = {LessonTexts::Lesson{"fjjf", ""}};
     engine.CMLessonCourse();
     fakes.lessons.next = {LessonTexts::Lesson{"dddd", c.remark}};
     fakes.lessons.nextUsers.clear();

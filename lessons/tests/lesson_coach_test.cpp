@@ -71,9 +71,10 @@ TEST(LessonCoach, ASessionChoosesStepsUpFallsBackAndResumes) {
   FakeAsker asker;
   LessonCoach coach(records, asker, BuiltList);
   asker.answers = {LessonChoice{}};
-  const std::optional<std::string> first = coach.Choose("taro");
+  const std::optional<LessonTexts::Lesson> first = coach.Choose("taro");
   ASSERT_TRUE(first.has_value());
-  EXPECT_EQ(first->find(static_cast<char>(kShi)), std::string::npos);
+  EXPECT_EQ(first->text.find(static_cast<char>(kShi)), std::string::npos);
+  EXPECT_FALSE(first->inRomaji);
   EXPECT_EQ(records.kept.count("taro"), 0u);  // the preselection taken as it was
 
   EXPECT_EQ(coach.KeysInForce("taro"), (LessonKeys{"\xca\xcf", "\xca\xcf"}));
@@ -123,7 +124,10 @@ TEST(LessonCoach, KeepsTheChoiceOrHoldsItForTheSession) {
     EXPECT_EQ(records.kept.count("taro"), refuse ? 0u : 1u);
     const std::optional<LessonTexts::Lesson> next = coach.Next("taro");
     ASSERT_TRUE(next.has_value());
-    EXPECT_EQ(next->text.find_first_not_of("abcdefghijklmnopqrstuvwxyz "), std::string::npos);
+    // The romaji path's words show as kana, typed in romaji.
+    EXPECT_TRUE(next->inRomaji);
+    EXPECT_FALSE(next->text.empty());
+    for (char c : next->text) EXPECT_TRUE(c == ' ' || static_cast<unsigned char>(c) >= 0xA1) << c;
   }
 }
 

@@ -23,8 +23,9 @@ TEST(LessonPath, StartsOnTheIndexFingersAndTheHomeRow) {
   const std::string homeRow = Kana("ﾁﾄｼﾊｷｸﾏﾉﾘﾚｹﾑ");
   EXPECT_EQ(std::set<char>(firstSeven.begin(), firstSeven.end()),
             std::set<char>(homeRow.begin(), homeRow.end()));
-  EXPECT_EQ(PathSteps(LessonPath::Romaji)[0], "fj");
-  EXPECT_EQ(UnlockedKeys(LessonPath::Romaji, 5), "fjdksagh");
+  // Romaji keys are letters of kana: the first step spells words (ka, aka).
+  EXPECT_EQ(PathSteps(LessonPath::Romaji)[0], "ak");
+  EXPECT_EQ(UnlockedKeys(LessonPath::Romaji, 5), "aksiuhoged");
 }
 
 TEST(LessonPath, EveryKeyOnceOneOrTwoAStep) {
@@ -60,8 +61,9 @@ TEST(LessonPath, EveryKeyOnceOneOrTwoAStep) {
 }
 
 TEST(LessonPath, StepsOutsideThePathAreClamped) {
-  EXPECT_EQ(UnlockedKeys(LessonPath::Romaji, 0), "fj");
-  EXPECT_EQ(UnlockedKeys(LessonPath::Romaji, 999), UnlockedKeys(LessonPath::Romaji, 20));
+  EXPECT_EQ(UnlockedKeys(LessonPath::Romaji, 0), "ak");
+  EXPECT_EQ(UnlockedKeys(LessonPath::Romaji, 999),
+            UnlockedKeys(LessonPath::Romaji, StepCount(LessonPath::Romaji)));
 }
 
 // A word's keys are a 64-bit mask of key positions.
@@ -71,9 +73,9 @@ TEST(LessonPath, EachPathHoldsAtMost64Keys) {
     EXPECT_EQ(&RowOf(row.path), &row);
     EXPECT_LT(row.homeRowSteps, StepCount(row.path)) << row.name;
   }
-  // The home rows: ﾊﾏｼﾉﾄﾘﾁﾚｷｸｹﾑ and asdfghjk.
+  // The home rows: ﾊﾏｼﾉﾄﾘﾁﾚｷｸｹﾑ, and asdfghjk with the vowels i u o e.
   EXPECT_EQ(UnlockedKeys(LessonPath::Kana, RowOf(LessonPath::Kana).homeRowSteps).size(), 12u);
-  EXPECT_EQ(UnlockedKeys(LessonPath::Romaji, RowOf(LessonPath::Romaji).homeRowSteps).size(), 8u);
+  EXPECT_EQ(UnlockedKeys(LessonPath::Romaji, RowOf(LessonPath::Romaji).homeRowSteps).size(), 12u);
 }
 
 TEST(LessonPath, IsKeptByANameThatReadsBackAsTheSamePath) {

@@ -120,6 +120,27 @@ TEST(RomajiMatcher, CountsAMissAgainstTheKeyTheGuideShowed) {
   }
 }
 
+TEST(RomajiMatcher, GuidesAPartOfTheKanaToTheEndOfAKana) {
+  struct Case {
+    const char* kana;
+    const char* keys;
+    std::size_t bytes;
+    const char* guide;
+  } cases[] = {
+      {"ｶﾞｯｺｳ", "", 1, "ga"},  // ｶ alone is no kana: the whole ｶﾞ
+      {"ｶﾞｯｺｳ", "ga", 1, "k"}, {"ｶﾞｯｺｳ", "ga", 2, "kko"}, {"ｷｬｸ", "", 1, "kya"},
+      {"ｷｬｸ", "k", 1, "ya"},   {"ｷｬｸ", "ki", 1, "lya"},  // the spelling begun: ｷ then ｬ
+      {"ｼﾝｶ", "", 2, "shin"},  {"ｼﾝｶ", "", 99, "shinka"}, {"ｼﾝｶ", "shinka", 1, ""},
+  };
+  for (const Case& c : cases) {
+    SpellingChoices choices;
+    RomajiMatcher matcher(choices);
+    matcher.Begin(Kana(c.kana));
+    TypeKeys(matcher, c.keys);
+    EXPECT_EQ(matcher.GuideOf(c.bytes), c.guide) << c.kana << " " << c.keys << " " << c.bytes;
+  }
+}
+
 TEST(RomajiMatcher, ReportsTheKanaEachKeyCompletes) {
   SpellingChoices choices;
   RomajiMatcher matcher(choices);

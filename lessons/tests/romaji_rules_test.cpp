@@ -13,6 +13,7 @@
 
 #include "base/half_width_kana.h"
 #include "base/utf8_practice_text.h"
+#include "lessons/lesson_path.h"
 
 namespace tamoro::lessons {
 namespace {
@@ -102,6 +103,35 @@ TEST(RomajiRules, TurnRomajiIntoKanaAsTheInputMethodDoes) {
     const std::optional<std::string> expected =
         c.kana ? HalfWidthBytes(*c.kana) : std::optional<std::string>();
     EXPECT_EQ(KanaOfRomaji(c.romaji), expected) << c.romaji;
+  }
+}
+
+TEST(RomajiRules, FillInsAreKanaThatDwellOnTheKey) {
+  struct Case {
+    const char* unlocked;
+    char key;
+    char other;
+    int length;
+    const char* word;
+  } cases[] = {
+      {"ak", 'k', 0, 3, "kka"},         {"ak", 'a', 0, 3, "aaa"}, {"aks", 'k', 's', 5, "kkasa"},
+      {"aks", 'k', 's', 8, "kkassaka"}, {"ak", 'k', 0, 2, "ka"},  {"ak", 'k', 0, 1, "a"},
+      {"aksin", 'n', 0, 3, "nna"},      {"k", 'k', 0, 3, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RomajiFillIn(c.unlocked, c.key, c.other, c.length), c.word) << c.unlocked << c.key;
+  }
+  // At every step of the path, for every key and room.
+  for (int step = 1; step <= StepCount(LessonPath::Romaji); ++step) {
+    const std::string unlocked = UnlockedKeys(LessonPath::Romaji, step);
+    for (char key : unlocked) {
+      for (int length = 1; length <= 20; ++length) {
+        const std::string word = RomajiFillIn(unlocked, key, unlocked[0], length);
+        EXPECT_LE(static_cast<int>(word.size()), length);
+        EXPECT_TRUE(KanaOfRomaji(word).has_value()) << word;
+        EXPECT_EQ(word.find_first_not_of(unlocked), std::string::npos) << word;
+      }
+    }
   }
 }
 

@@ -47,10 +47,10 @@ TEST(Standing, NamesTheStepTheKeysLearntAndHowEachKeyOfTheStepGoes) {
                 "「ﾘ」 × 12打 あと38打 ミス 8.3% 平均 0.50秒")},
       {"romaji, one key known and one all misses",
        LessonPath::Romaji,
-       {{'f', {good}}, {'j', {{0, 60, 0}}}},
+       {{'a', {good}}, {'k', {{0, 60, 0}}}},
        Sjis("ステップ 1 / ") + std::to_string(StepCount(LessonPath::Romaji)) + kRule +
-           Sjis("\n覚えたキー なし\n「f」 ○ 61打 ミス 1.6% 平均 0.50秒\n"
-                "「j」 × 60打 ミス 100.0% ")},
+           Sjis("\n覚えたキー なし\n「a」 ○ 61打 ミス 1.6% 平均 0.50秒\n"
+                "「k」 × 60打 ミス 100.0% ")},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(StandingText(StandingOf(c.path, c.histories, rule)), c.text) << c.what;
@@ -73,19 +73,19 @@ TEST(Standing, LearntKeysTakeRowsOfTwentyFour) {
 // The figures are those of the last 50 keystrokes the rule looks at, and a
 // key is known against the target given.
 TEST(Standing, FollowsTheRecentChallengesAndTheTarget) {
-  const KeyHistories histories = {{'f', {{30, 0, 240}, {25, 0, 100}, {100, 50, 2000}}},
-                                  {'j', {{50, 0, 400}}}};
+  const KeyHistories histories = {{'a', {{30, 0, 240}, {25, 0, 100}, {100, 50, 2000}}},
+                                  {'k', {{50, 0, 400}}}};
   const Standing standing = StandingOf(LessonPath::Romaji, histories, KnownRule{});
   EXPECT_EQ(standing.step, 2);
-  EXPECT_EQ(standing.learntKeys, "fj");
+  EXPECT_EQ(standing.learntKeys, "ak");
   EXPECT_EQ(standing.stepKeys,
-            (std::vector<KeyStanding>{{'d', {}, false, 50}, {'k', {}, false, 50}}));
-  // 0.62 s a hit for f, 0.80 s for j.
+            (std::vector<KeyStanding>{{'s', {}, false, 50}, {'i', {}, false, 50}}));
+  // 0.62 s a hit for a, 0.80 s for k.
   const Standing stricter = StandingOf(LessonPath::Romaji, histories, KnownRule{.targetTenths = 7});
   EXPECT_EQ(stricter.step, 1);
   EXPECT_EQ(stricter.learntKeys, "");
   EXPECT_EQ(stricter.stepKeys,
-            (std::vector<KeyStanding>{{'f', {55, 0, 340}, true}, {'j', {50, 0, 400}, false}}));
+            (std::vector<KeyStanding>{{'a', {55, 0, 340}, true}, {'k', {50, 0, 400}, false}}));
 }
 
 }  // namespace

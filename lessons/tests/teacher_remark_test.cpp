@@ -18,13 +18,13 @@ KeyFigures Typed(std::uint32_t hits, std::uint32_t misses, std::uint32_t tenthsE
 TEST(TeacherRemark, SaysWhatTheFinishChanged) {
   const KnownRule rule;
   const KeyFigures good = Typed(60, 1, 6);
-  const KeyHistories stepOne{{'f', {good}}, {'j', {Typed(20, 0, 6)}}};
-  const KeyHistories stepTwo{{'f', {good}}, {'j', {good}}};
-  const KeyHistories jMissed{{'f', {good}}, {'j', {Typed(40, 10, 6), good}}, {'d', {good}}};
-  const KeyHistories jSlow{{'f', {good}}, {'j', {Typed(50, 0, 16), good}}, {'d', {good}}};
-  const KeyHistories dLearnt{{'f', {good}}, {'j', {good}}, {'d', {good}}};
-  const KeyHistories dMissed{{'f', {good}}, {'j', {good}}, {'d', {Typed(45, 5, 6)}}, {'k', {good}}};
-  const KeyHistories dSlow{{'f', {good}}, {'j', {good}}, {'d', {Typed(50, 0, 14)}}, {'k', {good}}};
+  const KeyHistories stepOne{{'a', {good}}, {'k', {Typed(20, 0, 6)}}};
+  const KeyHistories stepTwo{{'a', {good}}, {'k', {good}}};
+  const KeyHistories kMissed{{'a', {good}}, {'k', {Typed(40, 10, 6), good}}, {'s', {good}}};
+  const KeyHistories kSlow{{'a', {good}}, {'k', {Typed(50, 0, 16), good}}, {'s', {good}}};
+  const KeyHistories sLearnt{{'a', {good}}, {'k', {good}}, {'s', {good}}};
+  const KeyHistories sMissed{{'a', {good}}, {'k', {good}}, {'s', {Typed(45, 5, 6)}}, {'i', {good}}};
+  const KeyHistories sSlow{{'a', {good}}, {'k', {good}}, {'s', {Typed(50, 0, 14)}}, {'i', {good}}};
   auto at = [&rule](const KeyHistories& h) { return ProgressOf(LessonPath::Romaji, h, rule); };
   struct Case {
     const char* what;
@@ -33,32 +33,32 @@ TEST(TeacherRemark, SaysWhatTheFinishChanged) {
     std::string remark;
   } cases[] = {
       {"a first lesson names the weakest key", std::nullopt, stepOne,
-       Sjis("「j」はあと 30 打で判定します。")},
+       Sjis("「k」はあと 30 打で判定します。")},
       {"a step up adds new keys", at(stepOne), stepTwo,
-       Sjis("よし！ 新しいキー「d」と「k」を加えます。")},
-      {"a step back says which key and why", at(dLearnt), jMissed,
-       Sjis("「j」のミスが増えたので、ステップ 1 に戻ります。")},
-      {"or that it became slow", at(dLearnt), jSlow,
-       Sjis("「j」が遅くなったので、ステップ 1 に戻ります。")},
-      {"a key becomes known", at(stepTwo), dLearnt, Sjis("「d」を覚えました。その調子！")},
-      {"the weakest key's misses", at(dMissed), dMissed,
-       Sjis("「d」はミスが 10%。5% 以下を目指して。")},
-      {"the weakest key's time", at(dSlow), dSlow,
-       Sjis("「d」は平均 1.40 秒。目標は 1.00 秒です。")},
+       Sjis("よし！ 新しいキー「s」と「i」を加えます。")},
+      {"a step back says which key and why", at(sLearnt), kMissed,
+       Sjis("「k」のミスが増えたので、ステップ 1 に戻ります。")},
+      {"or that it became slow", at(sLearnt), kSlow,
+       Sjis("「k」が遅くなったので、ステップ 1 に戻ります。")},
+      {"a key becomes known", at(stepTwo), sLearnt, Sjis("「s」を覚えました。その調子！")},
+      {"the weakest key's misses", at(sMissed), sMissed,
+       Sjis("「s」はミスが 10%。5% 以下を目指して。")},
+      {"the weakest key's time", at(sSlow), sSlow,
+       Sjis("「s」は平均 1.40 秒。目標は 1.00 秒です。")},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TeacherRemark(LessonPath::Romaji, c.before, at(c.after), c.after, rule), c.remark)
         << c.what;
   }
-  // j falls back while k is lost as well; once j is known again the step
-  // comes back, and d and k, learnt before, are not said to be new.
+  // k falls back while i is lost as well; once k is known again the step
+  // comes back, and s and i, learnt before, are not said to be new.
   const KeyFigures missed = Typed(40, 10, 6);
-  KeyHistories back{{'f', {good}}, {'j', {missed, good}}, {'d', {good}}, {'k', {missed, good}}};
+  KeyHistories back{{'a', {good}}, {'k', {missed, good}}, {'s', {good}}, {'i', {missed, good}}};
   const LessonProgress fallen = at(back);
   EXPECT_EQ(fallen.step, 1);
-  back['j'].insert(back['j'].begin(), Typed(60, 0, 6));
+  back['k'].insert(back['k'].begin(), Typed(60, 0, 6));
   EXPECT_EQ(TeacherRemark(LessonPath::Romaji, fallen, at(back), back, rule),
-            Sjis("よし！ 「d」と「k」にまた進みます。"));
+            Sjis("よし！ 「s」と「i」にまた進みます。"));
 }
 
 TEST(TeacherRemark, TheKeysAddedAreNamed) {

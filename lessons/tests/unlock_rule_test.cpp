@@ -84,28 +84,28 @@ TEST(UnlockRule, StepGrowsWhenEveryUnlockedKeyIsKnown) {
     std::string known;
     unsigned char weakest;
   } cases[] = {
-      {"new user", {}, 1, "", 'j'},
-      {"all misses", {{'f', {Typed(0, 80, 0)}}, {'j', {Typed(0, 80, 0)}}}, 1, "", 'j'},
-      {"one key of two known", {{'f', {good}}}, 1, "f", 'j'},
-      {"step 1 known: d and k added", {{'f', {good}}, {'j', {good}}}, 2, "fj", 'k'},
-      {"slow j keeps step 1", {{'f', {good}}, {'j', {slow}}}, 1, "f", 'j'},
+      {"new user", {}, 1, "", 'k'},
+      {"all misses", {{'a', {Typed(0, 80, 0)}}, {'k', {Typed(0, 80, 0)}}}, 1, "", 'k'},
+      {"one key of two known", {{'a', {good}}}, 1, "a", 'k'},
+      {"step 1 known: s and i added", {{'a', {good}}, {'k', {good}}}, 2, "ak", 'i'},
+      {"slow k keeps step 1", {{'a', {good}}, {'k', {slow}}}, 1, "a", 'k'},
       {"steps 1 and 2 known",
-       {{'f', {good}}, {'j', {good}}, {'d', {good}}, {'k', {good}}},
+       {{'a', {good}}, {'k', {good}}, {'s', {good}}, {'i', {good}}},
        3,
-       "fjdk",
-       's'},
-      {"f forgotten: back to step 1",
-       {{'f', {missing, good}}, {'j', {good}}, {'d', {good}}, {'k', {good}}},
+       "aksi",
+       'h'},
+      {"a forgotten: back to step 1",
+       {{'a', {missing, good}}, {'k', {good}}, {'s', {good}}, {'i', {good}}},
        1,
-       "j",
-       'f'},
-      {"f slower but not clearly behind: step 3 stays",
-       {{'f', {slow, good}}, {'j', {good}}, {'d', {good}}, {'k', {good}}},
+       "k",
+       'a'},
+      {"a slower but not clearly behind: step 3 stays",
+       {{'a', {slow, good}}, {'k', {good}}, {'s', {good}}, {'i', {good}}},
        3,
-       "fjdk",
-       's'},
-      {"the weaker of two unknown keys", {{'f', {slow}}, {'j', {Typed(60, 20, 6)}}}, 1, "", 'j'},
-      {"the slower of two", {{'f', {Typed(60, 0, 30)}}, {'j', {slow}}}, 1, "", 'f'},
+       "aksi",
+       'h'},
+      {"the weaker of two unknown keys", {{'a', {slow}}, {'k', {Typed(60, 20, 6)}}}, 1, "", 'k'},
+      {"the slower of two", {{'a', {Typed(60, 0, 30)}}, {'k', {slow}}}, 1, "", 'a'},
   };
   for (const Case& c : cases) {
     const LessonProgress p = ProgressOf(LessonPath::Romaji, c.histories, rule);
@@ -118,10 +118,10 @@ TEST(UnlockRule, StepGrowsWhenEveryUnlockedKeyIsKnown) {
 
 TEST(UnlockRule, TheWeakestKnownKeyIsTheOneNearestToTheBar) {
   const KeyHistories histories{
-      {'f', {Typed(60, 0, 3)}}, {'j', {Typed(60, 2, 9)}}, {'d', {Typed(60, 0, 5)}}};
+      {'a', {Typed(60, 0, 3)}}, {'k', {Typed(60, 2, 9)}}, {'s', {Typed(60, 0, 5)}}};
   const LessonProgress p = ProgressOf(LessonPath::Romaji, histories, KnownRule{});
-  EXPECT_EQ(p.weakestKnown, 'j');
-  EXPECT_EQ(p.weakest, 'k');  // not typed yet
+  EXPECT_EQ(p.weakestKnown, 'k');
+  EXPECT_EQ(p.weakest, 'i');  // not typed yet
   EXPECT_EQ(ProgressOf(LessonPath::Romaji, {}, KnownRule{}).weakestKnown, 0);
 }
 
@@ -129,11 +129,11 @@ TEST(UnlockRule, AFallBackNamesTheKeyLostAndKeepsWhatWasLearnt) {
   const KeyFigures good = Typed(60, 1, 6), missing = Typed(10, 40, 5);
   const LessonProgress p = ProgressOf(
       LessonPath::Romaji,
-      {{'f', {good}}, {'j', {missing, good}}, {'d', {good}}, {'k', {Typed(5, 0, 5)}}}, KnownRule{});
+      {{'a', {good}}, {'k', {missing, good}}, {'s', {good}}, {'i', {Typed(5, 0, 5)}}}, KnownRule{});
   EXPECT_EQ(p.step, 1);
-  EXPECT_EQ(p.fallenKey, 'j');
-  EXPECT_EQ(p.learntKeys, "fjd");
-  EXPECT_EQ(ProgressOf(LessonPath::Romaji, {{'f', {good}}}, KnownRule{}).fallenKey, 0);
+  EXPECT_EQ(p.fallenKey, 'k');
+  EXPECT_EQ(p.learntKeys, "aks");
+  EXPECT_EQ(ProgressOf(LessonPath::Romaji, {{'a', {good}}}, KnownRule{}).fallenKey, 0);
 }
 
 TEST(UnlockRule, LastStepStaysWhenEverythingIsKnown) {
@@ -147,8 +147,8 @@ TEST(UnlockRule, LastStepStaysWhenEverythingIsKnown) {
 }
 
 TEST(UnlockRule, KeysAddedNameTheNewStep) {
-  EXPECT_EQ(KeysAdded(LessonPath::Romaji, 1, 2), "dk");
-  EXPECT_EQ(KeysAdded(LessonPath::Romaji, 2, 4), "sa");
+  EXPECT_EQ(KeysAdded(LessonPath::Romaji, 1, 2), "si");
+  EXPECT_EQ(KeysAdded(LessonPath::Romaji, 2, 4), "uhog");
   EXPECT_EQ(KeysAdded(LessonPath::Romaji, 3, 3), "");
   EXPECT_EQ(KeysAdded(LessonPath::Romaji, 3, 1), "");
 }

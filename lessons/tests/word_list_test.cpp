@@ -28,7 +28,7 @@ WordEntry Kana(std::string_view typed, std::string_view written) {
 TEST(WordList, OrdersWordsByTheKeysTheyNeed) {
   const std::string kana = WordListText(
       {{Kana("ｶﾞｯｺｳ", "学校"), Kana("ﾊﾏ", "浜"), Kana("ｼﾉﾉﾒ", "東雲"), Kana("ﾏｼ", "増し")},
-       {{"kasa", Sjis("傘")}, {"fjfj", "fjfj"}, {"haha", Sjis("母")}}});
+       {{"kasa", Sjis("傘")}, {"akak", "akak"}, {"haha", Sjis("母")}}});
   const std::optional<WordList> list = ParseWordList(kana);
   ASSERT_TRUE(list.has_value());
   const PathWords& k = list->Of(LessonPath::Kana);
@@ -43,7 +43,7 @@ TEST(WordList, OrdersWordsByTheKeysTheyNeed) {
   EXPECT_EQ(k.WordsWithin(3), 2u);  // and ﾏｼ
   EXPECT_EQ(k.WordsWithin(999), 4u);
   const PathWords& r = list->Of(LessonPath::Romaji);
-  EXPECT_EQ(r.Word(0), "fjfj");
+  EXPECT_EQ(r.Word(0), "akak");
   EXPECT_EQ(r.KeyMask(0), 0b11u);
   EXPECT_EQ(r.Written(1), Sjis("傘"));
 }

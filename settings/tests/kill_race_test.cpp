@@ -190,7 +190,8 @@ void RandomCommand(PracticeEngine& engine, std::mt19937& random) {
     FakePorts fakes;
     RaceHistory history(HistoryPath(dir));
     PracticeEngine engine({fakes.display, fakes.menu, fakes.messages, fakes.fileChooser,
-                           fakes.sound, fakes.clock, fakes.users, history, fakes.lessons});
+                           fakes.sound, fakes.clock, fakes.users, history, fakes.lessons,
+                           fakes.romaji});
     engine.SetStartDir(dir);
     if (LoadSettings(engine, dir, "").outcome != SettingsLoad::Loaded) std::_Exit(3);
     engine.ReadRecordFile();

@@ -32,11 +32,11 @@ QString AccessibleClientArea::text(QAccessible::Text type) const {
 // Typing moves the caret, nothing else does.
 int AccessibleClientArea::cursorPosition() const { return Area().CaretCell(); }
 
-QString AccessibleClientArea::ShownText() const { return Area().ShownLine(); }
+QString AccessibleClientArea::ShownText() const { return Area().AccessibleText(); }
 
-// Character i is the one of cell i.
+// Character i of the line is the one of cell i.
 QRect AccessibleClientArea::characterRect(int offset) const {
-  if (offset < 0 || offset >= characterCount()) return {};
+  if (offset < 0 || offset >= Area().ShownLine().size()) return {};
   const QRect cell = layout::CellRect(offset);
   return {Area().mapToGlobal(cell.topLeft()), cell.size()};
 }

@@ -34,6 +34,7 @@ ClientArea::ClientArea(QWidget* parent) : QWidget(parent) {
   AddStatic(layout::kMissLabel, QStringLiteral("MISS:"));
   missValue_ = AddStatic(layout::kMissValue, QStringLiteral("No Challenge"));
   messageText_ = AddStatic(layout::kMessageText, QStringLiteral("スペースキーでタイプ開始です。"));
+  guideText_ = AddStatic(layout::kGuideText, {});
   InstallAccessibleClientArea();
 }
 
@@ -167,6 +168,16 @@ void ClientArea::Deliver(const std::string& bytes) {
   AnnounceLine();
 }
 
+void ClientArea::ShowGuide(const QString& keys, int nextKanaKeys) {
+  guideText_->SetQtText(keys);
+  guideNextKeys_ = nextKanaKeys;
+}
+
+QString ClientArea::AccessibleText() const {
+  const QString guide = guideText_->RawText();
+  return guide.isEmpty() ? ShownLine() : ShownLine() + QLatin1Char('\n') + guide;
+}
+
 QString ClientArea::ShownLine() const {
   QString line;
   for (const TStatic* cell : cells_) line += StaticTextShown(cell->RawText());
@@ -180,7 +191,7 @@ int ClientArea::CaretCell() const {
 QString ClientArea::BalloonText() const { return StaticTextShown(messageText_->RawText()); }
 
 QString ClientArea::Announcement() const {
-  if (!cursorCell_ || announcement_.isEmpty()) return Announced(false, false);
+  if (!cursorCell_ || announcement_.isEmpty()) return Announced(false, !markOk_);
   return announcement_;
 }
 
@@ -190,6 +201,8 @@ QString ClientArea::Announced(bool sayLine, bool missed) const {
   QString words = sayLine ? line + QStringLiteral("、") : QString();
   if (missed) words += BalloonText();
   if (*cursorCell_ < line.size()) words += SpokenCharacter(line.at(*cursorCell_));
+  const QString guide = guideText_->RawText();
+  if (!guide.isEmpty()) words += QLatin1Char(' ') + guide.left(guideNextKeys_);
   return words;
 }
 
@@ -221,7 +234,8 @@ void ClientArea::AnnounceLine() {
   const bool started = running && !announcedRunning_;
   announcedRunning_ = running;
   if (!running && !newLine && !moved) return;
-  announcement_ = Announced(newLine || started, running && !newLine && !moved);
+  // A miss leaves the cross; in romaji a hit may move nothing (the k of ka).
+  announcement_ = Announced(newLine || started, running && !markOk_);
   QAccessibleEvent described(this, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&described);
 }

@@ -43,6 +43,9 @@ class ClientArea : public QWidget {
   std::optional<int> CursorCell() const { return cursorCell_; }
   // The mark of the last key: the circle when ok, else the cross.
   void ShowMark(bool ok);
+  // The romaji still to type below the line, of which the first
+  // `nextKanaKeys` type the kana above the cursor; "" for none.
+  void ShowGuide(const QString& keys, int nextKanaKeys);
 
   // The line as it reads, one character a cell up to the last one that
   // shows one, and the cell of the character to type next: the cursor's,
@@ -50,12 +53,16 @@ class ClientArea : public QWidget {
   // area as this text with this caret (ui/window/accessible_client_area.h).
   QString ShownLine() const;
   int CaretCell() const;
+  // What a screen reader reads: the line, and the romaji guide on a line of
+  // its own below it when one shows.
+  QString AccessibleText() const;
   // What a screen reader says after a key, the area's accessible
   // description: the line when a new one shows, then the character to type
   // next (ui/widgets/spoken_text.h), after the balloon's hint when the key
-  // was missed; the balloon's text when no challenge runs (the verdict
-  // after the finish). Asked for before any key was announced, the next
-  // character alone.
+  // was missed, and in a lesson typed in romaji the keys of that character;
+  // the balloon's text when no challenge runs (the verdict after the
+  // finish). Asked for before any key was announced, the same without the
+  // line.
   QString Announcement() const;
 
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
@@ -84,6 +91,8 @@ class ClientArea : public QWidget {
   TStatic* timeValue_ = nullptr;
   TStatic* missValue_ = nullptr;
   TStatic* messageText_ = nullptr;
+  TStatic* guideText_ = nullptr;
+  int guideNextKeys_ = 0;
   std::optional<int> cursorCell_;
   bool markOk_ = true;  // the circle until a key is missed
   int typingCursorX_ = layout::CellRect(0).x();

@@ -34,4 +34,8 @@ void QtPracticeDisplay::DrawEraser(int cell) { client_.EraseCursor(cell); }
 
 void QtPracticeDisplay::DrawMark(bool ok) { client_.ShowMark(ok); }
 
+void QtPracticeDisplay::SetGuideText(const std::string& keys, int nextKanaKeys) {
+  client_.ShowGuide(FromCp932(keys), nextKanaKeys);
+}
+
 }  // namespace tamoro

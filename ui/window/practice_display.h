@@ -28,6 +28,7 @@ class QtPracticeDisplay : public PracticeDisplay {
   void DrawCursor(int cell) override;
   void DrawEraser(int cell) override;
   void DrawMark(bool ok) override;
+  void SetGuideText(const std::string& keys, int nextKanaKeys) override;
 
  private:
   QWidget& window_;

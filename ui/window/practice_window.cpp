@@ -62,7 +62,7 @@ TPracticeWindow::TPracticeWindow(const QString& caption)
       lessonAsker_(this, messages_),
       lessons_(lessonRecords_, lessonAsker_, LessonWordListPath),
       engine({display_, menuChecks_, messages_, fileChooser_, sound_, clock_, users_, history_,
-              lessons_}),
+              lessons_, romaji_}),
       progressFeed_(engine, history_, clock_, messages_) {
   setWindowTitle(caption);
   GetWindowClass();

@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "engine/practice_engine.h"
+#include "lessons/learners_romaji.h"
 #include "ui/dialogs/file_open_dialog.h"
 #include "ui/history/challenge_history.h"
 #include "ui/widgets/message_boxes.h"
@@ -111,6 +112,7 @@ class TPracticeWindow : public QMainWindow {
   HistoryLessonRecords lessonRecords_;
   WindowLessonAsker lessonAsker_;
   lessons::LessonCoach lessons_;
+  lessons::LearnersRomaji romaji_;
   QTimer timer1_;
   std::optional<std::uint8_t> nextCharacter_;
   StoreFailures closeFailures_ = StoreFailures::Asked;

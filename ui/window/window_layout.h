@@ -29,7 +29,10 @@ inline constexpr QRect kMessageText{195, 135, 230, 100};
 // Top-left corner of the cursor under line cell 0..20: the cursor moves 20
 // pixels a cell, its hand under the cell's character.
 constexpr QPoint CursorPosition(int cell) { return {20 + 20 * cell, 60}; }
-inline constexpr int kPreeditY = 94;             // an input method's text, below the cursor
+inline constexpr int kPreeditY = 94;  // an input method's text, below the cursor
+// The romaji still to type in a lesson typed in romaji, where the text being
+// composed would show: that lesson is typed with the input method off.
+inline constexpr QRect kGuideText{30, 94, 420, 20};
 inline constexpr QPoint kMarkPosition{50, 140};  // BITMAP_OK / BITMAP_NO
 inline constexpr QPoint kBalloonPosition{155, 120};
 

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "base/cp932.h"
 #include "engine/commands.h"
 #include "history/history_store.h"
 #include "ui/dialogs/template_dialog.h"
@@ -154,6 +155,7 @@ class PracticeWindowTest : public QObject {
   void inputMethodKanaChallenge();
   void restoreRepaintsMidChallenge();
   void screenReadersReadTheLineAndTheCaret();
+  void screenReadersReadARomajiLessonWithItsGuide();
   void promptWithoutUser();
   void missingProfileEndsWritingNothing();
   void usersThroughTheDialogs();
@@ -513,6 +515,37 @@ void PracticeWindowTest::screenReadersReadTheLineAndTheCaret() {
   QCOMPARE(text->characterCount(), 20);
   QCOMPARE(description(), StaticTextShown(window_->Client().MessageText().RawText()));
   QVERIFY(!description().isEmpty());
+}
+
+// The kana to type on the first line, the romaji guide of the rest of the
+// line on the second; the description says the next kana and its keys.
+void PracticeWindowTest::screenReadersReadARomajiLessonWithItsGuide() {
+  Start("taro", "custom");
+  window_->engine.TakeLessonText(Sjis("ｼｶ ﾀﾞ"), true);
+  QAccessibleInterface* area = QAccessible::queryAccessibleInterface(&window_->Client());
+  QAccessibleTextInterface* text = area->textInterface();
+  auto description = [&] { return area->text(QAccessible::Description); };
+  auto shown = [&] { return text->text(0, text->characterCount()); };
+  TypeCharacter(' ');
+  QCOMPARE(shown(), QString("ｼｶ ﾀﾞ\nshika da"));
+  QCOMPARE(text->cursorPosition(), 0);
+  QCOMPARE(description(), QString("ｼ shi"));
+  QCOMPARE(window_->engine.NextCharacter(), std::optional<std::uint8_t>('s'));
+  TypeCharacter('s');  // a hit that completes no kana leaves the caret
+  QCOMPARE(text->cursorPosition(), 0);
+  QCOMPARE(shown(), QString("ｼｶ ﾀﾞ\nhika da"));
+  QCOMPARE(description(), QString("ｼ hi"));
+  TypeCharacter('i');
+  QCOMPARE(text->cursorPosition(), 1);
+  QCOMPARE(description(), QString("ｶ ka"));
+  TypeCharacter('x');
+  QCOMPARE(description(), QString("[ x ] じゃないですよ。ｶ ka"));
+  // The finish asks for the next lesson, whose word list the test has not.
+  AnswerNextModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
+  for (char code : QByteArray("ka da")) TypeCharacter(code);
+  QVERIFY(!window_->engine.Challenge().Running);
+  QCOMPARE(shown(), QString("ｼｶ ﾀﾞ"));
+  QCOMPARE(window_->engine.Challenge().MissCount, 1);
 }
 
 void PracticeWindowTest::promptWithoutUser() {

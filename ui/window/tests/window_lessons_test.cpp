@@ -72,9 +72,12 @@ LessonChoice Preselected(lessons::LessonCoach& lessons, const std::string& user)
   return shown;
 }
 
-bool IsRomaji(const std::string& text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(),
-                                      [](char c) { return c == ' ' || (c >= 'a' && c <= 'z'); });
+// A romaji lesson: half-width kana, typed in romaji.
+bool IsRomaji(const LessonTexts::Lesson& lesson) {
+  const std::string& text = lesson.text;
+  return lesson.inRomaji && !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+           return c == ' ' || static_cast<unsigned char>(c) >= 0xA1;
+         });
 }
 
 }  // namespace
@@ -127,14 +130,14 @@ class WindowLessonsTest : public QObject {
       Run first(dir.path(), messages_);
       LessonChoice shown;
       AnswerLessonDialog(shown, romaji);
-      const std::optional<std::string> text = first.lessons.Choose("taro");
-      QVERIFY(text && IsRomaji(*text));
+      const std::optional<LessonTexts::Lesson> lesson = first.lessons.Choose("taro");
+      QVERIFY(lesson && IsRomaji(*lesson));
       QVERIFY(shown == LessonChoice{});
     }
     Run second(dir.path(), messages_);
     QVERIFY(Preselected(second.lessons, "taro") == romaji);
     const std::optional<LessonTexts::Lesson> next = second.lessons.Next("taro");
-    QVERIFY(next && IsRomaji(next->text));
+    QVERIFY(next && IsRomaji(*next));
     QVERIFY(Preselected(second.lessons, "hanako") == LessonChoice{});
     second.history.DeleteUser("taro");
     QVERIFY(Preselected(second.lessons, "taro") == LessonChoice{});
@@ -172,7 +175,7 @@ class WindowLessonsTest : public QObject {
       QVERIFY(run.lessons.Choose("taro").has_value());
       QVERIFY(Preselected(run.lessons, "taro") == romaji);
       const std::optional<LessonTexts::Lesson> next = run.lessons.Next("taro");
-      QVERIFY(next && IsRomaji(next->text));
+      QVERIFY(next && IsRomaji(*next));
     }
     Run later(dir.path() + QStringLiteral("/gone"), messages_);
     QVERIFY(Preselected(later.lessons, "taro") == LessonChoice{});

@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Tamoro authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The lines of a romaji lesson as it shows them: the romaji path's words
+// are chosen and balanced by their letters, then shown as the kana they
+// spell, laid out again in lines of 20 cells as any lesson's are.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tamoro::lessons {
+
+// The kana of the words of `romaji` (lines of words separated by spaces),
+// in lines as LessonText lays them out: a word never split across two
+// lines. A made-up word of letters that spell no kana (fjfj) becomes a
+// fill-in of as many `unlocked` keys that does, dwelling on its first two
+// letters (ffajja); a word too long for a line is left out, and so are the
+// words past the last line.
+std::string KanaLinesOfRomaji(std::string_view romaji, std::string_view unlocked);
+
+}  // namespace tamoro::lessons
