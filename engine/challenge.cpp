@@ -145,7 +145,10 @@ void PracticeEngine::EndLineOrChallenge() {
 }
 
 void PracticeEngine::WMChar(std::uint16_t key) {
-  if (key == kSpace && !challenge_.Running && !statistics_.CurrentUser.empty()) PrepareLesson();
+  if (key == kSpace && !challenge_.Running && !statistics_.CurrentUser.empty()) {
+    PrepareLesson();
+    TakeRomajiCourse();
+  }
   if (!Ready()) return;
   if (!challenge_.Running) {
     if (key == kSpace) Start();

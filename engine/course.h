@@ -16,7 +16,7 @@ namespace tamoro {
 class PracticeEngine;
 
 // The course in force; None until the settings or a course command choose one.
-enum class Course { None, Vexla, Lidra, Qorin, Custom, Lesson };
+enum class Course { None, Vexla, Lidra, Qorin, Custom, Lesson, Romaji };
 
 // A band text (0..12) of one course where it differs from the shared one.
 struct BandOverride {

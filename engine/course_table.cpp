@@ -54,6 +54,10 @@ constexpr CourseRow kCourseRows[] = {
     // and verdicts.
     {Course::Lesson, 313, "レッスン(&S)", "レッスン", &PracticeEngine::CMLessonCourse, nullptr,
      "lesson", kNoStatsColumn, kTipVerdicts},
+    // The practice file's kana typed in romaji, as the romaji lessons are,
+    // with the custom course's count and verdicts.
+    {Course::Romaji, 314, "ローマ字で練習(&T)", "ローマ字", &PracticeEngine::CMRomajiCourse,
+     nullptr, "romaji", kNoStatsColumn, kTipVerdicts},
 };
 
 }  // namespace

@@ -89,6 +89,10 @@ class PracticeEngine {
   void CMCustomCourse();
   // The lesson course: its dialog every time it is chosen, then its text.
   void CMLessonCourse();
+  // The practice file typed in romaji: its kana in text order, the custom
+  // course's count (at most the characters of the text), each key judged
+  // as in a romaji lesson.
+  void CMRomajiCourse();
   // Makes `text` (practice bytes, lines of words separated by spaces) the
   // practice text of the lesson course, which it marks: its spaces are cells
   // to type, at most 100 characters, text order, the custom course's count.
@@ -137,6 +141,7 @@ class PracticeEngine {
   void SelectFixedCourse(Course course);
   void TakeCustomCourse();
   void PrepareLesson();
+  void TakeRomajiCourse();
   void NextLesson(const std::string& verdict);
   std::string VerdictNow() const;
   void ShowCourse();

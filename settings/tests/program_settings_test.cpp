@@ -32,7 +32,7 @@ class ProgramSettingsTest : public ProfileTest {
   }
   std::vector<int> Marked() const {
     std::vector<int> marked;
-    for (int item : {305, 306, 307, 308, 313}) {
+    for (int item : {305, 306, 307, 308, 313, 314}) {
       if (fakes.menu.IsChecked(item)) marked.push_back(item);
     }
     return marked;
@@ -143,9 +143,10 @@ TEST_F(ProgramSettingsTest, MarksTheCourseNamed) {
     const char* line;
     std::vector<int> marked;
   } cases[] = {
-      {"course=vexla", {305}},  {"course=lidra", {306}}, {"course=qorin", {307}},
-      {"course=custom", {308}}, {"course=xyz", {308}},   {"course=Vexla", {308}},
-      {"course=lesson", {313}}, {"course=", {}},         {"usercount=1", {}},
+      {"course=vexla", {305}},  {"course=lidra", {306}},  {"course=qorin", {307}},
+      {"course=custom", {308}}, {"course=xyz", {308}},    {"course=Vexla", {308}},
+      {"course=lesson", {313}}, {"course=romaji", {314}}, {"course=", {}},
+      {"usercount=1", {}},
   };
   for (const Case& c : cases) {
     engine.MarkCourse(Course::None);

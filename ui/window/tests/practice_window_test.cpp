@@ -265,6 +265,7 @@ void PracticeWindowTest::menuAndCourseMarks() {
                                                       "307 Qorinコース(&Q)",
                                                       "308 カスタムコース(&C)",
                                                       "313 レッスン(&S)",
+                                                      "314 ローマ字で練習(&T)",
                                                       "-",
                                                       "301 カスタム設定(&R)",
                                                       "popup その他(&S)",

@@ -2,20 +2,38 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A lesson typed in romaji: the line shows kana, RomajiKeys judges each
-// letter, and a hit moves the cursor past every kana the letter completed
-// (none for the k of ka, three bytes for the a of ja: ｼﾞｬ). Hits and misses
-// are counted against letters: the one typed for a hit, the one the guide
-// showed for a miss.
+// Kana typed in romaji, in a romaji lesson or the romaji course: the line
+// shows kana, RomajiKeys judges each letter, and a hit moves the cursor past
+// every kana the letter completed (none for the k of ka, three bytes for the
+// a of ja: ｼﾞｬ). Hits and misses are counted against letters: the one typed
+// for a hit, the one the guide showed for a miss.
 
 #include <algorithm>
 
+#include "base/decimal.h"
 #include "engine/practice_engine.h"
 
 namespace tamoro {
 
 bool PracticeEngine::RomajiInForce() const {
+  if (CurrentCourse() == Course::Romaji) return true;
   return text_.InRomaji && text_.HoldsLesson && CurrentCourse() == Course::Lesson;
+}
+
+// A lesson's text in force is put aside for the practice file again.
+void PracticeEngine::CMRomajiCourse() {
+  if (CurrentCourse() == Course::Romaji) return;
+  if (text_.HoldsLesson) OpenPracticeFile();
+  MarkCourse(Course::Romaji);
+  TakeRomajiCourse();
+}
+
+// Also at each start, since the count and order kept in the settings, or
+// the text, may have changed since the course was chosen.
+void PracticeEngine::TakeRomajiCourse() {
+  if (CurrentCourse() != Course::Romaji) return;
+  options_.TargetCount = std::min(DecimalValue(options_.CustomCount), text_.TextLength);
+  options_.RandomOrder = 0;
 }
 
 // Every character the challenge asks for, as text order reads them from the

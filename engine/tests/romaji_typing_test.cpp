@@ -13,7 +13,7 @@ namespace {
 
 using Judgement = RomajiKeys::Judgement;
 
-class RomajiLessonTest : public EngineTest {
+class RomajiTypingTest : public EngineTest {
  protected:
   // Starts a lesson of `kana` typed in romaji, with the custom count `count`.
   void StartLesson(const std::string& kana, const char* count) {
@@ -37,7 +37,7 @@ class RomajiLessonTest : public EngineTest {
   }
 };
 
-TEST_F(RomajiLessonTest, ReadsTheKanaAndSpacesAndAtMostAsManyAsTheTextHolds) {
+TEST_F(RomajiTypingTest, ReadsTheKanaAndSpacesAndAtMostAsManyAsTheTextHolds) {
   StartLesson(Sjis("ｶｻ ｶﾞｯｺｳ"), "20");
   EXPECT_TRUE(engine.Challenge().Running);
   EXPECT_EQ(engine.Options().RandomOrder, 0);
@@ -51,7 +51,7 @@ TEST_F(RomajiLessonTest, ReadsTheKanaAndSpacesAndAtMostAsManyAsTheTextHolds) {
 // A hit counts the key typed and moves the cursor past the kana it
 // completed, none for the k of ka; a miss counts against the key the guide
 // showed and moves nothing.
-TEST_F(RomajiLessonTest, CountsLettersAndMovesByTheKanaEachKeyCompletes) {
+TEST_F(RomajiTypingTest, CountsLettersAndMovesByTheKanaEachKeyCompletes) {
   StartLesson(Sjis("ｶｻｶﾞｯｺｳ"), "7");
   Type("kaxsa", {{true, 'k', 0}, {true, 'a', 1}, {false, 's', 0}, {true, 's', 0}, {true, 'a', 1}});
   EXPECT_EQ(engine.Challenge().LinePos, 2);
@@ -66,7 +66,7 @@ TEST_F(RomajiLessonTest, CountsLettersAndMovesByTheKanaEachKeyCompletes) {
   EXPECT_EQ(fakes.romaji.keys, "kaxsa");
 }
 
-TEST_F(RomajiLessonTest, AKeyThatCompletesTheLastKanaFinishes) {
+TEST_F(RomajiTypingTest, AKeyThatCompletesTheLastKanaFinishes) {
   StartLesson(Sjis("ｶﾞｯｺｳ"), "5");
   Type("gakkou", {{true, 'g', 0},
                   {true, 'a', 2},
@@ -80,7 +80,7 @@ TEST_F(RomajiLessonTest, AKeyThatCompletesTheLastKanaFinishes) {
   EXPECT_EQ(fakes.display.guide, "|");
 }
 
-TEST_F(RomajiLessonTest, KanaCompletedPastTheLineEndGoOnTheNextLine) {
+TEST_F(RomajiTypingTest, KanaCompletedPastTheLineEndGoOnTheNextLine) {
   StartLesson(Sjis("ﾊﾊﾊﾊﾊﾊﾊﾊﾊﾊﾊﾊﾊﾊﾊﾊﾊﾊﾊｼﾞｬﾊﾊﾊ"), "25");
   Type("ha", {{true, 'h', 0}, {true, 'a', 19}});
   EXPECT_EQ(engine.Challenge().LinePos, 19);
@@ -91,7 +91,7 @@ TEST_F(RomajiLessonTest, KanaCompletedPastTheLineEndGoOnTheNextLine) {
   EXPECT_EQ(fakes.display.cells[0], Sjis("ﾞ"));
 }
 
-TEST_F(RomajiLessonTest, OtherLessonsCompareTheBytesAsEveryCourseDoes) {
+TEST_F(RomajiTypingTest, OtherLessonsCompareTheBytesAsEveryCourseDoes) {
   Arrange(engine, [](PracticeState& s) { s.statistics.CurrentUser = "taro"; });
   engine.TakeLessonText(Sjis("ﾊﾏ"));
   engine.WMChar(' ');
@@ -99,6 +99,37 @@ TEST_F(RomajiLessonTest, OtherLessonsCompareTheBytesAsEveryCourseDoes) {
   EXPECT_EQ(engine.Challenge().LinePos, 1);
   EXPECT_TRUE(fakes.romaji.begun.empty());
   EXPECT_TRUE(fakes.romaji.keys.empty());
+}
+
+// The practice file of the learner's own, kana in UTF-8 or code page 932,
+// typed in romaji; a lesson's text in force is put aside for it.
+TEST_F(RomajiTypingTest, TheRomajiCourseTypesThePracticeFilesKana) {
+  LoadText("がっこう はま", 40);
+  Arrange(engine, [](PracticeState& s) { s.options.CustomCount = "20"; });
+  engine.TakeLessonText(Sjis("ﾊﾏ ﾏﾏ"));
+  engine.CMRomajiCourse();
+  EXPECT_EQ(engine.CurrentCourse(), Course::Romaji);
+  EXPECT_TRUE(fakes.menu.IsChecked(314));
+  EXPECT_FALSE(engine.Text().HoldsLesson);
+  EXPECT_EQ(engine.Options().TargetCount, 7);
+  EXPECT_EQ(engine.Options().RandomOrder, 0);
+  fakes.romaji.guide = "gakkouhama";
+  engine.WMChar(' ');
+  EXPECT_EQ(fakes.romaji.begun, std::vector<std::string>{"user " + Sjis("ｶﾞｯｺｳﾊﾏ")});
+  Type("gakkouhama", {{true, 'g', 0},
+                      {true, 'a', 2},
+                      {true, 'k', 0},
+                      {true, 'k', 1},
+                      {true, 'o', 1},
+                      {true, 'u', 1},
+                      {true, 'h', 0},
+                      {true, 'a', 1},
+                      {true, 'm', 0},
+                      {true, 'a', 1}});
+  ASSERT_EQ(fakes.history.stored.size(), 1u);
+  EXPECT_EQ(fakes.history.stored[0].course, Course::Romaji);
+  EXPECT_EQ(fakes.history.stored[0].courseFile, "practice.txt");
+  EXPECT_EQ(fakes.history.stored[0].keys.at('a').hits, 3u);
 }
 
 }  // namespace
