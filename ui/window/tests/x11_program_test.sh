@@ -35,6 +35,9 @@
 #   - a plain start (TAMORO_PLAIN_START=1, without the measures that shorten
 #     the start): the main window is the same, pixel for pixel, as after a
 #     start with them;
+#   - romaji typing: a practice file of hiragana typed in romaji in a
+#     mixture of spellings, each key read from the guide over AT-SPI
+#     (type_romaji.py), finishes without a miss;
 #   - under mutter, whose focus-stealing prevention refuses an activation
 #     older than the last key typed elsewhere: a second start right after
 #     keys were typed into another program's window (a copy of Tamoro of
@@ -521,6 +524,28 @@ lesson_at_step_20() {
   unset DBUS_SESSION_BUS_ADDRESS
 }
 
+# A practice file of the learner's own in UTF-8 hiragana, typed in romaji
+# (コース → ローマ字で練習) through xdotool on the US layout in a mixture of
+# spellings (si and shi, tu and tsu, zya and ja, n' and nn, xtu and a
+# doubled consonant), each next key read over AT-SPI from the guide below
+# the line (type_romaji.py): the 26 kana over two lines finish without a
+# miss, and the history holds the challenge as the romaji course.
+romaji_typing() {
+  new_scenario romaji 'しし つつ じゃじゃ ほんや ほんや がっこう がっこう\n' 26
+  sed -i 's/^setlastcount=20$/setlastcount=26/' "$dir/start/ZANPEL.INI"
+  accessibility_bus
+  setxkbmap -layout us
+  local window
+  start_active
+  xdotool key --delay 150 alt+o t
+  "$python" "$here/type_romaji.py" "Tamoro-$dir/start/practice [taro]" 'ｼｼﾂﾂｼﾞｬｼﾞｬﾎﾝﾔ' 26 ||
+    fail "the romaji course: $(cat "$dir/tamoro.log")"
+  close_program
+  unset DBUS_SESSION_BUS_ADDRESS
+  [ "$(stored_challenges "$dir/start/history.sqlite" romaji)" -eq 1 ] ||
+    fail "expected the romaji course's challenge in the history"
+}
+
 # ibus with anthy, its daemon on the scenario's session bus. The engine is
 # a Python program that needs Debian's own interpreter (python3-gi), the
 # first python3 on the PATH for it; the daemon ends when its parent does,
@@ -642,7 +667,7 @@ run_scenario() {
 }
 
 scenarios=(kana_keys dialogs_over_progress ibus fcitx5 first_lesson lesson_step_up lesson_at_step_20 scale_two
-  second_start screen_reader records_reader plain_start mutter)
+  second_start screen_reader records_reader plain_start mutter romaji_typing)
 if [ -n "$only" ]; then
   [[ " ${scenarios[*]} " == *" $only "* ]] || fail "no scenario named $only"
   scenarios=("$only")
