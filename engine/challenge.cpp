@@ -45,6 +45,7 @@ void PracticeEngine::Start() {
   ShowLine(std::min<std::int16_t>(options_.TargetCount, kLineCells));
   Ports().display.DrawCursor(challenge_.LinePos);
   challenge_.Running = true;
+  ShowWrittenLine();
   challenge_.Ticks = 0;
   challenge_.LastHitTick = 0;
   challenge_.MissCount = 0;
@@ -73,6 +74,7 @@ void PracticeEngine::NewLine() {
       std::min(options_.TargetCount - challenge_.TypedCount, kLineCells)));
   challenge_.LinePos = 0;
   Ports().display.DrawCursor(0);
+  ShowWrittenLine();
 }
 
 void PracticeEngine::Finish() {

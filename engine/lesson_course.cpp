@@ -10,7 +10,7 @@ namespace tamoro {
 // Cancel leaves everything as it was.
 void PracticeEngine::CMLessonCourse() {
   const std::optional<LessonTexts::Lesson> lesson = Ports().lessons.Choose(statistics_.CurrentUser);
-  if (lesson) TakeLessonText(lesson->text, lesson->inRomaji);
+  if (lesson) TakeLesson(*lesson);
 }
 
 // The lesson course in force without its text yet (chosen in an earlier
@@ -19,7 +19,7 @@ void PracticeEngine::CMLessonCourse() {
 void PracticeEngine::PrepareLesson() {
   if (options_.CurrentCourse != Course::Lesson || text_.HoldsLesson) return;
   const std::optional<LessonTexts::Lesson> lesson = Ports().lessons.Next(statistics_.CurrentUser);
-  if (lesson) TakeLessonText(lesson->text, lesson->inRomaji);
+  if (lesson) TakeLesson(*lesson);
 }
 
 // After a finished lesson challenge: the next text, and the keys it adds
@@ -27,8 +27,22 @@ void PracticeEngine::PrepareLesson() {
 void PracticeEngine::NextLesson(const std::string& verdict) {
   const std::optional<LessonTexts::Lesson> lesson = Ports().lessons.Next(statistics_.CurrentUser);
   if (!lesson) return;
-  TakeLessonText(lesson->text, lesson->inRomaji);
+  TakeLesson(*lesson);
   if (!lesson->remark.empty()) Ports().display.SetMessageText(verdict + "\n" + lesson->remark);
+}
+
+void PracticeEngine::TakeLesson(const LessonTexts::Lesson& lesson) {
+  TakeLessonText(lesson.text, lesson.inRomaji);
+  text_.WrittenLines = lesson.written;
+}
+
+// The lesson's line on display as it is written: line i of a challenge is
+// line i of the text, read in text order from its start.
+void PracticeEngine::ShowWrittenLine() {
+  const std::size_t line = static_cast<std::size_t>(challenge_.TypedCount / kLineCells);
+  const bool shown =
+      CurrentCourse() == Course::Lesson && text_.HoldsLesson && line < text_.WrittenLines.size();
+  Ports().display.SetWrittenWords(shown ? text_.WrittenLines[line] : WrittenLine{});
 }
 
 }  // namespace tamoro

@@ -10,10 +10,21 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/finished_challenge.h"
 
 namespace tamoro {
+
+// A word of a lesson's line as it is written (学校 for ｶﾞｯｺｳ; kana where
+// that is how it is written), code page 932, shown above the line from the
+// cell 0..19 of its first character.
+struct WrittenWord {
+  int cell = 0;
+  std::string text;
+  friend bool operator==(const WrittenWord&, const WrittenWord&) = default;
+};
+using WrittenLine = std::vector<WrittenWord>;
 
 // The main window's display elements. Label texts follow the static-control
 // rule: a single "&" marks a mnemonic and "&&" shows one "&".
@@ -39,6 +50,9 @@ class PracticeDisplay {
   // line, of which the first `nextKanaKeys` type the kana above the cursor;
   // "" for none, as in every other course.
   virtual void SetGuideText(const std::string& keys, int nextKanaKeys) = 0;
+  // The words of the line on display as they are written, above it; none
+  // outside the lessons.
+  virtual void SetWrittenWords(const WrittenLine& words) = 0;
 };
 
 // The end-of-challenge sound. Returns once the sound has ended, or at once
@@ -125,6 +139,9 @@ class LessonTexts {
     std::string remark;
     // The text is kana typed in romaji (RomajiKeys judges its keys).
     bool inRomaji = false;
+    // The words of each line of 20 characters of the text as they are
+    // written, line by line.
+    std::vector<WrittenLine> written{};
   };
   // Runs the lesson dialog for `user`; the first text of the lesson chosen
   // (no remark), or nullopt when the dialog was cancelled or no text could

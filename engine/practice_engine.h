@@ -141,6 +141,8 @@ class PracticeEngine {
   void SelectFixedCourse(Course course);
   void TakeCustomCourse();
   void PrepareLesson();
+  void TakeLesson(const LessonTexts::Lesson& lesson);
+  void ShowWrittenLine();
   void TakeRomajiCourse();
   void NextLesson(const std::string& verdict);
   std::string VerdictNow() const;

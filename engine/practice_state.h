@@ -15,6 +15,7 @@
 
 #include "engine/course.h"
 #include "engine/finished_challenge.h"
+#include "engine/ports.h"
 #include "engine/stats_table.h"
 
 namespace tamoro {
@@ -51,6 +52,8 @@ struct PracticeTextState {
   bool TextLoaded = false;
   bool HoldsLesson = false;  // PracticeText is the text of the lesson in force
   bool InRomaji = false;     // the lesson's text is kana typed in romaji
+  // The words of each line of the lesson's text as they are written.
+  std::vector<WrittenLine> WrittenLines;
 
   static constexpr std::array<std::uint8_t, kPracticeTextSize> InitialPracticeText() {
     std::array<std::uint8_t, kPracticeTextSize> spaces{};

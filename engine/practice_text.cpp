@@ -61,6 +61,7 @@ std::int16_t PracticeEngine::LoadPracticeText() {
   text_.TextLength = 0;
   text_.HoldsLesson = false;
   text_.InRomaji = false;
+  text_.WrittenLines.clear();
   const std::optional<std::string> bytes =
       ReadRegularFile(paths_.PracticePath, kPracticePrefixBytes);
   if (!bytes) return 0;
@@ -84,6 +85,7 @@ void PracticeEngine::TakeLessonText(std::string_view text, bool inRomaji) {
   text_.TextLoaded = text_.TextLength > 0;
   text_.HoldsLesson = true;
   text_.InRomaji = inRomaji;
+  text_.WrittenLines.clear();
   MarkCourse(Course::Lesson);
   options_.TargetCount = DecimalValue(options_.CustomCount);
   options_.RandomOrder = 0;

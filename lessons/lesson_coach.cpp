@@ -8,14 +8,21 @@
 #include "lessons/kana_lines.h"
 #include "lessons/standing.h"
 #include "lessons/teacher_remark.h"
+#include "lessons/written_lines.h"
 
 namespace tamoro::lessons {
 namespace {
 
-// A romaji lesson shows its words in kana, to be typed in romaji.
-LessonTexts::Lesson LessonOf(LessonPath path, const LessonPlan& plan, std::string remark) {
-  if (path != LessonPath::Romaji) return {plan.text, std::move(remark)};
-  return {KanaLinesOfRomaji(plan.text, plan.progress.unlockedKeys), std::move(remark), true};
+// A romaji lesson shows its words in kana, to be typed in romaji; every
+// lesson shows them as they are written above its lines.
+LessonTexts::Lesson LessonOf(LessonPath path, const LessonPlan& plan, std::string remark,
+                             LessonPlanner& planner) {
+  const bool inRomaji = path == LessonPath::Romaji;
+  std::string text =
+      inRomaji ? KanaLinesOfRomaji(plan.text, plan.progress.unlockedKeys) : plan.text;
+  std::vector<WrittenLine> written =
+      WrittenLinesOf(text, [&planner](std::string_view kana) { return planner.WrittenOf(kana); });
+  return {std::move(text), std::move(remark), inRomaji, std::move(written)};
 }
 
 }  // namespace
@@ -65,7 +72,7 @@ std::optional<LessonTexts::Lesson> LessonCoach::Choose(const std::string& user) 
   std::optional<LessonPlan> plan = Plan(choice, figures);
   if (!plan) return std::nullopt;
   last_[{user, choice.path}] = plan->progress;
-  return LessonOf(choice.path, *plan, "");
+  return LessonOf(choice.path, *plan, "", *planner_);
 }
 
 std::optional<LessonTexts::Lesson> LessonCoach::Next(const std::string& user) {
@@ -77,7 +84,7 @@ std::optional<LessonTexts::Lesson> LessonCoach::Next(const std::string& user) {
   const std::string remark = TeacherRemark(choice.path, last, plan->progress, figures,
                                            KnownRule{.targetTenths = choice.targetTenths});
   last = plan->progress;
-  return LessonOf(choice.path, *plan, remark);
+  return LessonOf(choice.path, *plan, remark, *planner_);
 }
 
 std::optional<LessonKeys> LessonCoach::KeysInForce(const std::string& user) {

@@ -4,6 +4,8 @@
 
 #include "lessons/lesson_planner.h"
 
+#include "lessons/romaji_rules.h"
+
 namespace tamoro::lessons {
 
 LineDemand DemandOf(LessonPath path, const LessonProgress& progress) {
@@ -36,6 +38,25 @@ std::optional<LessonPlan> LessonPlanner::Plan(LessonPath path, const KnownRule& 
   TextGenerator& generator = generators_.at(path);
   plan.text = LessonText(generator.Generate(DemandOf(path, plan.progress), random_));
   return plan;
+}
+
+// The romaji path's words by the kana they spell, where the kana path has
+// not listed them.
+std::string LessonPlanner::WrittenOf(std::string_view kana) {
+  if (list_ && written_.empty()) {
+    const PathWords& kanaWords = list_->Of(LessonPath::Kana);
+    for (std::size_t i = 0; i < kanaWords.size(); ++i) {
+      written_.emplace(std::string(kanaWords.Word(i)), std::string(kanaWords.Written(i)));
+    }
+    const PathWords& romajiWords = list_->Of(LessonPath::Romaji);
+    for (std::size_t i = 0; i < romajiWords.size(); ++i) {
+      if (const std::optional<std::string> k = KanaOfRomaji(romajiWords.Word(i))) {
+        written_.emplace(*k, std::string(romajiWords.Written(i)));
+      }
+    }
+  }
+  const auto found = written_.find(std::string(kana));
+  return found == written_.end() ? std::string(kana) : found->second;
 }
 
 }  // namespace tamoro::lessons

@@ -11,6 +11,8 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "lessons/text_generator.h"
 #include "lessons/unlock_rule.h"
@@ -37,12 +39,18 @@ class LessonPlanner {
   std::optional<LessonPlan> Plan(LessonPath path, const KnownRule& rule,
                                  const KeyHistories& histories);
 
+  // How a word of either path, in half-width kana, is written: the form of
+  // the word list, or the kana themselves for a word it has not (a made-up
+  // one, or before the list is read).
+  std::string WrittenOf(std::string_view kana);
+
  private:
   std::string wordListPath_;
   bool read_ = false;
   std::optional<WordList> list_;
   std::map<LessonPath, TextGenerator> generators_;
   std::mt19937 random_;
+  std::unordered_map<std::string, std::string> written_;  // by kana, made at the first use
 };
 
 }  // namespace tamoro::lessons

@@ -28,6 +28,7 @@ class NullDisplay : public PracticeDisplay {
   void DrawEraser(int cell) override { benchmark::DoNotOptimize(cell); }
   void DrawMark(bool ok) override { benchmark::DoNotOptimize(ok); }
   void SetGuideText(const std::string& keys, int) override { benchmark::DoNotOptimize(keys); }
+  void SetWrittenWords(const WrittenLine& words) override { benchmark::DoNotOptimize(words); }
 };
 
 class SilentSound : public EndSound {

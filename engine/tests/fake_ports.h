@@ -25,6 +25,7 @@ class FakeDisplay : public PracticeDisplay {
   std::string message;
   std::string caption = "Tamoro";
   std::string guide;
+  WrittenLine written;
   // Every drawing in order: "cursor 1", "eraser 0" (line cells), "mark ok", "mark no".
   std::vector<std::string> drawings;
 
@@ -39,6 +40,7 @@ class FakeDisplay : public PracticeDisplay {
   void DrawCursor(int cell) override { drawings.push_back("cursor " + std::to_string(cell)); }
   void DrawEraser(int cell) override { drawings.push_back("eraser " + std::to_string(cell)); }
   void DrawMark(bool ok) override { drawings.push_back(ok ? "mark ok" : "mark no"); }
+  void SetWrittenWords(const WrittenLine& words) override { written = words; }
   void SetGuideText(const std::string& keys, int nextKanaKeys) override {
     guide = keys.substr(0, nextKanaKeys) + "|" + keys.substr(nextKanaKeys);
   }

@@ -168,6 +168,26 @@ void ClientArea::Deliver(const std::string& bytes) {
   AnnounceLine();
 }
 
+// A word runs on to the next word's first cell, or to the end of the line.
+void ClientArea::ShowWrittenWords(const std::vector<std::pair<int, QString>>& words) {
+  while (writtenWords_.size() < words.size()) {
+    writtenWords_.push_back(AddStatic({}, {}));
+    writtenWords_.back()->show();  // the area may be on screen already
+  }
+  for (std::size_t i = 0; i < writtenWords_.size(); ++i) {
+    if (i >= words.size()) {
+      writtenWords_[i]->SetQtText({});
+      continue;
+    }
+    const int cell = words[i].first;
+    const int end = i + 1 < words.size() ? words[i + 1].first : layout::kCellCount;
+    const QRect first = layout::CellRect(cell);
+    writtenWords_[i]->setGeometry(first.x(), layout::kWrittenY, (end - cell) * first.width(),
+                                  first.y() - layout::kWrittenY);
+    writtenWords_[i]->SetQtText(words[i].second);
+  }
+}
+
 void ClientArea::ShowGuide(const QString& keys, int nextKanaKeys) {
   guideText_->SetQtText(keys);
   guideNextKeys_ = nextKanaKeys;

@@ -18,6 +18,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "ui/widgets/static_text.h"
 #include "ui/window/window_layout.h"
@@ -43,6 +45,9 @@ class ClientArea : public QWidget {
   std::optional<int> CursorCell() const { return cursorCell_; }
   // The mark of the last key: the circle when ok, else the cross.
   void ShowMark(bool ok);
+  // Above the line, each word as it is written from the left edge of its
+  // first cell (cell, text); none for an empty list.
+  void ShowWrittenWords(const std::vector<std::pair<int, QString>>& words);
   // The romaji still to type below the line, of which the first
   // `nextKanaKeys` type the kana above the cursor; "" for none.
   void ShowGuide(const QString& keys, int nextKanaKeys);
@@ -92,6 +97,7 @@ class ClientArea : public QWidget {
   TStatic* missValue_ = nullptr;
   TStatic* messageText_ = nullptr;
   TStatic* guideText_ = nullptr;
+  std::vector<TStatic*> writtenWords_;  // made as lines need them, the unused ones empty
   int guideNextKeys_ = 0;
   std::optional<int> cursorCell_;
   bool markOk_ = true;  // the circle until a key is missed

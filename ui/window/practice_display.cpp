@@ -34,6 +34,12 @@ void QtPracticeDisplay::DrawEraser(int cell) { client_.EraseCursor(cell); }
 
 void QtPracticeDisplay::DrawMark(bool ok) { client_.ShowMark(ok); }
 
+void QtPracticeDisplay::SetWrittenWords(const WrittenLine& words) {
+  std::vector<std::pair<int, QString>> shown;
+  for (const WrittenWord& word : words) shown.emplace_back(word.cell, FromCp932(word.text));
+  client_.ShowWrittenWords(shown);
+}
+
 void QtPracticeDisplay::SetGuideText(const std::string& keys, int nextKanaKeys) {
   client_.ShowGuide(FromCp932(keys), nextKanaKeys);
 }

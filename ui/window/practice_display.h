@@ -29,6 +29,7 @@ class QtPracticeDisplay : public PracticeDisplay {
   void DrawEraser(int cell) override;
   void DrawMark(bool ok) override;
   void SetGuideText(const std::string& keys, int nextKanaKeys) override;
+  void SetWrittenWords(const WrittenLine& words) override;
 
  private:
   QWidget& window_;

@@ -19,6 +19,9 @@ inline constexpr QPoint kFramePosition{120, 200};
 inline constexpr QSize kClientSize{478, 360};
 
 inline constexpr int kCellCount = 20;
+// The words of a lesson's line as they are written stand above it, each
+// from the left edge of its first cell.
+inline constexpr int kWrittenY = 6;
 constexpr QRect CellRect(int cell) { return {30 + 20 * cell, 30, 20, 25}; }
 inline constexpr QRect kTimeLabel{320, 310, 50, 25};
 inline constexpr QRect kTimeValue{370, 310, 100, 25};
