@@ -21,8 +21,8 @@
 #include "engine/commands.h"
 #include "history/sqlite_statement.h"
 #include "ui/dialogs/template_dialog.h"
+#include "ui/history/progress_feed.h"
 #include "ui/window/practice_window.h"
-#include "ui/window/progress_feed.h"
 #include "ui/window/tests/window_fixture.h"
 
 namespace tamoro {

@@ -18,10 +18,10 @@
 #include "base/half_width_kana.h"
 #include "engine/tests/fake_ports.h"
 #include "ui/dialogs/template_dialog.h"
+#include "ui/history/history_lesson_records.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/widgets/static_text.h"
 #include "ui/widgets/tests/modal_answer.h"
-#include "ui/window/history_lesson_records.h"
 #include "ui/window/window_lessons.h"
 
 namespace tamoro {

@@ -14,7 +14,7 @@
 #include "engine/ports.h"
 #include "engine/practice_engine.h"
 #include "history/history_store.h"
-#include "ui/history/challenge_history.h"
+#include "ui/history/start_directory_history.h"
 #include "ui/progress/progress_module.h"
 
 namespace tamoro {

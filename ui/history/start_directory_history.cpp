@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/history/challenge_history.h"
+#include "ui/history/start_directory_history.h"
 
 #include <cstddef>
 #include <cstdio>

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "lessons/lesson_coach.h"
-#include "ui/history/challenge_history.h"
+#include "ui/history/start_directory_history.h"
 
 namespace tamoro {
 

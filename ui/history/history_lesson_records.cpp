@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/window/history_lesson_records.h"
+#include "ui/history/history_lesson_records.h"
 
 namespace tamoro {
 namespace {

@@ -17,7 +17,7 @@
 
 #include "base/cp932.h"
 #include "engine/tests/fake_ports.h"
-#include "ui/history/challenge_history.h"
+#include "ui/history/start_directory_history.h"
 #include "ui/widgets/tests/standard_error.h"
 
 namespace tamoro {
@@ -345,4 +345,4 @@ class ChallengeHistoryTest : public QObject {
 }  // namespace tamoro
 
 QTEST_MAIN(tamoro::ChallengeHistoryTest)
-#include "challenge_history_test.moc"
+#include "start_directory_history_test.moc"
