@@ -11,11 +11,11 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "ui/input/key_input.h"
 #include "ui/pictures/artwork.h"
 #include "ui/widgets/spoken_text.h"
 #include "ui/widgets/static_text.h"
 #include "ui/window/accessible_client_area.h"
-#include "ui/window/key_input.h"
 
 namespace tamoro {
 

@@ -2,34 +2,20 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The small parts of the window: the label rule, key input, the menu text
-// format, the frame placement and the end sound.
+// The small parts of the window: the label rule, the menu text format, the
+// frame placement and the program's style.
 #include <QTest>
 
-#include <alsa/asoundlib.h>
-#include <sndfile.h>
-#include <sys/stat.h>
-#include <xkbcommon/xkbcommon.h>
-
 #include <QActionGroup>
-#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include <vector>
-
-#include "base/cp932.h"
 #include "ui/widgets/frame_placement.h"
 #include "ui/widgets/menu_resource.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/widgets/static_text.h"
-#include "ui/widgets/tests/standard_error.h"
-#include "ui/window/end_sound.h"
-#include "ui/window/key_input.h"
-#include "ui/window/practice_bytes.h"
 #include "ui/window/program_style.h"
 
 using namespace tamoro;
@@ -40,19 +26,12 @@ class WindowPartsTest : public QObject {
  private slots:
   void ampersandRule_data();
   void ampersandRule();
-  void keyPressBytes_data();
-  void keyPressBytes();
-  void kanaKeysymBytes();
-  void inputMethodBytes_data();
-  void inputMethodBytes();
   void fittedFramePosition_data();
   void fittedFramePosition();
   void besideFramePosition_data();
   void besideFramePosition();
   void menuTextFormat();
   void uncheckedItemShowsNoMark();
-  void endSoundPlaysEveryFrame();
-  void endSoundQuietWithoutDevice();
 };
 
 void WindowPartsTest::ampersandRule_data() {
@@ -111,117 +90,6 @@ void WindowPartsTest::ampersandRule() {
     }
   }
   QCOMPARE(found, underlined);
-}
-
-void WindowPartsTest::keyPressBytes_data() {
-  QTest::addColumn<int>("key");
-  QTest::addColumn<QString>("text");
-  QTest::addColumn<int>("modifiers");
-  QTest::addColumn<QByteArray>("bytes");
-  const int none = Qt::NoModifier;
-  QTest::newRow("letter") << int(Qt::Key_A) << "a" << none << QByteArray("a");
-  QTest::newRow("space") << int(Qt::Key_Space) << " " << none << QByteArray(" ");
-  QTest::newRow("ampersand") << int(Qt::Key_Ampersand) << "&" << int(Qt::ShiftModifier)
-                             << QByteArray("&");
-  QTest::newRow("enter") << int(Qt::Key_Return) << "\r" << none << QByteArray("\r");
-  QTest::newRow("keypad enter") << int(Qt::Key_Enter) << "" << int(Qt::KeypadModifier)
-                                << QByteArray("\r");
-  QTest::newRow("backspace") << int(Qt::Key_Backspace) << "" << none << QByteArray("\b");
-  QTest::newRow("tab") << int(Qt::Key_Tab) << "" << none << QByteArray("\t");
-  QTest::newRow("shift tab") << int(Qt::Key_Backtab) << "" << int(Qt::ShiftModifier)
-                             << QByteArray("\t");
-  QTest::newRow("escape") << int(Qt::Key_Escape) << "" << none << QByteArray("\x1b");
-  QTest::newRow("first katakana") << int(Qt::Key_unknown) << "｡" << none << QByteArray("\xa1");
-  QTest::newRow("katakana a") << int(Qt::Key_unknown) << "ｱ" << none << QByteArray("\xb1");
-  QTest::newRow("last katakana") << int(Qt::Key_unknown) << "ﾟ" << none << QByteArray("\xdf");
-  QTest::newRow("no cp932 form") << int(Qt::Key_Eacute) << "é" << none << QByteArray();
-  QTest::newRow("alt letter") << int(Qt::Key_F) << "f" << int(Qt::AltModifier) << QByteArray();
-  QTest::newRow("delete") << int(Qt::Key_Delete) << "\x7f" << none << QByteArray();
-  QTest::newRow("shift alone") << int(Qt::Key_Shift) << "" << int(Qt::ShiftModifier)
-                               << QByteArray();
-}
-
-void WindowPartsTest::keyPressBytes() {
-  QFETCH(int, key);
-  QFETCH(QString, text);
-  QFETCH(int, modifiers);
-  QFETCH(QByteArray, bytes);
-  QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
-  QCOMPARE(QByteArray::fromStdString(CharacterBytes(event)), bytes);
-}
-
-// Every keysym of the JIS kana layout, 0x4a1..0x4df, is one practice byte:
-// the key event's keysym gives it where the platform tells the keysym, and
-// the text the layout types for it (as libxkbcommon gives it, full-width)
-// gives the same byte where it does not. The neighbours stay outside.
-void WindowPartsTest::kanaKeysymBytes() {
-  for (quint32 keysym = 0x4a1; keysym <= 0x4df; ++keysym) {
-    char utf8[16] = {};
-    QVERIFY(xkb_keysym_to_utf8(keysym, utf8, sizeof utf8) > 0);
-    const QString text = QString::fromUtf8(utf8);
-    const char32_t halfWidth = 0xff61 + (keysym - 0x4a1);
-    const QByteArray expected(1, char(keysym - 0x400));
-    QCOMPARE(QByteArray::fromStdString(*ToCp932(QString::fromUcs4(&halfWidth, 1))), expected);
-
-    QKeyEvent withKeysym(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, 0, keysym, 0, text);
-    QCOMPARE(QByteArray::fromStdString(CharacterBytes(withKeysym)), expected);
-    QKeyEvent textOnly(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-    QCOMPARE(QByteArray::fromStdString(CharacterBytes(textOnly)), expected);
-  }
-  QCOMPARE(xkb_keysym_from_name("kana_SHI", XKB_KEYSYM_NO_FLAGS), xkb_keysym_t{0x4bc});
-  QCOMPARE(KanaKeysymByte(0x4a0), std::nullopt);
-  QCOMPARE(KanaKeysymByte(0x4e0), std::nullopt);
-  QCOMPARE(KanaKeysymByte(0x47e), std::nullopt);  // overline, on the kana layout too
-  QKeyEvent ascii(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, 0, 'a', 0, "a");
-  QCOMPARE(QByteArray::fromStdString(CharacterBytes(ascii)), QByteArray("a"));
-}
-
-// What an input method commits, as the practice bytes it stands for.
-void WindowPartsTest::inputMethodBytes_data() {
-  QTest::addColumn<QString>("commit");
-  QTest::addColumn<QByteArray>("bytes");
-  const QList<std::pair<const char*, const char*>> rows = {
-      {"アイウエオ", "ｱｲｳｴｵ"},
-      {"かきくけこ", "ｶｷｸｹｺ"},
-      {"サシスセソ", "ｻｼｽｾｿ"},
-      {"たちつてと", "ﾀﾁﾂﾃﾄ"},
-      {"ナニヌネノ", "ﾅﾆﾇﾈﾉ"},
-      {"はひふへほ", "ﾊﾋﾌﾍﾎ"},
-      {"マミムメモ", "ﾏﾐﾑﾒﾓ"},
-      {"やゆよ", "ﾔﾕﾖ"},
-      {"ラリルレロ", "ﾗﾘﾙﾚﾛ"},
-      {"わをん", "ﾜｦﾝ"},
-      {"ワヲン", "ﾜｦﾝ"},
-      {"がぎぐげご", "ｶﾞｷﾞｸﾞｹﾞｺﾞ"},
-      {"ザジズゼゾ", "ｻﾞｼﾞｽﾞｾﾞｿﾞ"},
-      {"だぢづでど", "ﾀﾞﾁﾞﾂﾞﾃﾞﾄﾞ"},
-      {"バビブベボ", "ﾊﾞﾋﾞﾌﾞﾍﾞﾎﾞ"},
-      {"ヴゔ", "ｳﾞｳﾞ"},
-      {"ぱぴぷぺぽ", "ﾊﾟﾋﾟﾌﾟﾍﾟﾎﾟ"},
-      {"パピプペポ", "ﾊﾟﾋﾟﾌﾟﾍﾟﾎﾟ"},
-      {"ぁぃぅぇぉ", "ｧｨｩｪｫ"},
-      {"ャュョッ", "ｬｭｮｯ"},
-      {"ー。「」、・", "ｰ｡｢｣､･"},
-      {"゛゜", "ﾞﾟ"},
-      {"ｶﾞｯｺｳ", "ｶﾞｯｺｳ"},
-      {"ａＺ１！～", "aZ1!~"},
-      {"ideographic space　", "ideographic space "},
-      // No half-width or ASCII form: their own code page 932 bytes.
-      {"ヰゐヵゎ漢", "ヰゐヵゎ漢"},
-      {"￥①", "￥①"},
-  };
-  for (const auto& [commit, bytes] : rows)
-    QTest::newRow(commit) << commit << QByteArray::fromStdString(Sjis(bytes));
-  QTest::newRow("unmappable dropped alone") << "a😀éb" << QByteArray("ab");
-  QTest::newRow("nothing committed") << "" << QByteArray();
-}
-
-void WindowPartsTest::inputMethodBytes() {
-  QFETCH(QString, commit);
-  QFETCH(QByteArray, bytes);
-  QInputMethodEvent event;
-  event.setCommitString(commit);
-  QCOMPARE(QByteArray::fromStdString(CharacterBytes(event)), bytes);
 }
 
 void WindowPartsTest::fittedFramePosition_data() {
@@ -329,75 +197,6 @@ void WindowPartsTest::uncheckedItemShowsNoMark() {
   QVERIFY(itemImage(items.at(3)) != itemImage(items.at(2)));
   items.at(4)->setChecked(true);
   QCOMPARE(itemImage(items.at(4)), itemImage(items.at(3)));
-}
-
-namespace {
-
-// A mono 16-bit tone of `frames` frames: sample i is i.
-void WriteTone(const QString& path, int frames) {
-  SF_INFO info{};
-  info.samplerate = 8000;
-  info.channels = 1;
-  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-  SNDFILE* file = sf_open(path.toLocal8Bit().constData(), SFM_WRITE, &info);
-  QVERIFY(file);
-  std::vector<short> samples(static_cast<std::size_t>(frames));
-  for (int i = 0; i < frames; ++i) samples[static_cast<std::size_t>(i)] = static_cast<short>(i);
-  sf_write_short(file, samples.data(), frames);
-  sf_close(file);
-}
-
-using testing::StandardErrorOf;
-
-}  // namespace
-
-// Through an ALSA device that writes what it plays into a file, every frame
-// of the sound arrives before the call returns (more frames than one chunk).
-void WindowPartsTest::endSoundPlaysEveryFrame() {
-  QTemporaryDir home;
-  const QString played = home.filePath("played.raw");
-  QFile config(home.filePath(".asoundrc"));
-  QVERIFY(config.open(QIODevice::WriteOnly));
-  config.write("pcm.!default { type file slave.pcm \"null\" format \"raw\" file \"" +
-               played.toLocal8Bit() + "\" }\n");
-  config.close();
-  constexpr int kFrames = 10000;
-  WriteTone(home.filePath("chara.wav"), kFrames);
-
-  const QByteArray savedHome = qgetenv("HOME");
-  qputenv("HOME", home.path().toLocal8Bit());
-  snd_config_update_free_global();
-  AlsaEndSound sound;
-  sound.SetDirectory(home.path().toStdString());
-  sound.PlayAndWait("chara.wav");
-  qputenv("HOME", savedHome);
-  snd_config_update_free_global();
-
-  QFile output(played);
-  QVERIFY(output.open(QIODevice::ReadOnly));
-  const QByteArray bytes = output.readAll();
-  QCOMPARE(bytes.size(), kFrames * 2);
-  const auto* samples = reinterpret_cast<const short*>(bytes.constData());
-  QCOMPARE(samples[kFrames - 1], short{kFrames - 1});
-}
-
-// With no file, with a FIFO or a device under the sound's name, and with a
-// file but (in the test machines) no device, the sound returns at once and
-// writes nothing to standard error.
-void WindowPartsTest::endSoundQuietWithoutDevice() {
-  QTemporaryDir dir;
-  WriteTone(dir.filePath("chara.wav"), 800);
-  QVERIFY(mkfifo(QFile::encodeName(dir.filePath("fifo.wav")).constData(), 0600) == 0);
-  QVERIFY(QFile::link("/dev/zero", dir.filePath("zero.wav")));
-  AlsaEndSound sound;
-  sound.SetDirectory(dir.path().toStdString());
-  const QByteArray said = StandardErrorOf(dir.filePath("stderr.txt"), [&sound] {
-    sound.PlayAndWait("chara.wav");
-    sound.PlayAndWait("missing.wav");
-    sound.PlayAndWait("fifo.wav");
-    sound.PlayAndWait("zero.wav");
-  });
-  QCOMPARE(said, QByteArray());
 }
 
 QTEST_MAIN(WindowPartsTest)

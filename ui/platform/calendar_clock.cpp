@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/window/calendar_clock.h"
+#include "ui/platform/calendar_clock.h"
 
 #include <ctime>
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/window/end_sound.h"
+#include "ui/platform/end_sound.h"
 
 #include <alsa/asoundlib.h>
 #include <dlfcn.h>

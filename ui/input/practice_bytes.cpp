@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/window/practice_bytes.h"
+#include "ui/input/practice_bytes.h"
 
 #include <QList>
 

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/window/key_input.h"
+#include "ui/input/key_input.h"
 
-#include "ui/window/practice_bytes.h"
+#include "ui/input/practice_bytes.h"
 
 namespace tamoro {
 
