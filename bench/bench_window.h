@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "ui/window/practice_window.h"
+#include "ui/window/tests/practice_window_access.h"
 
 namespace tamoro {
 
@@ -22,7 +23,7 @@ class BenchWindow {
   ~BenchWindow();
 
   TPracticeWindow& Window() { return *window_; }
-  PracticeEngine& Engine() { return window_->engine; }
+  PracticeEngine& Engine() { return testing::PracticeWindowAccess::Engine(*window_); }
 
   // Delivers a key press typing `code` (ASCII) to the window, as the
   // keyboard does.

@@ -57,13 +57,13 @@ TPracticeWindow::TPracticeWindow(const QString& caption)
       messages_(this),
       fileChooser_(this),
       users_([this] { emit CurrentUserChanged(); }),
-      history_([this] { return JoinPath(engine.Paths().StartDir, kHistoryFileName); }, messages_),
+      history_([this] { return JoinPath(engine_.Paths().StartDir, kHistoryFileName); }, messages_),
       lessonRecords_(history_),
       lessonAsker_(this, messages_),
       lessons_(lessonRecords_, lessonAsker_, LessonWordListPath),
-      engine({display_, menuChecks_, messages_, fileChooser_, sound_, clock_, users_, history_,
-              lessons_, romaji_}),
-      progressFeed_(engine, history_, clock_, messages_) {
+      engine_({display_, menuChecks_, messages_, fileChooser_, sound_, clock_, users_, history_,
+               lessons_, romaji_}),
+      progressFeed_(engine_, history_, clock_, messages_) {
   setWindowTitle(caption);
   GetWindowClass();
   setCentralWidget(client_);
@@ -76,14 +76,18 @@ TPracticeWindow::TPracticeWindow(const QString& caption)
   PlaceFrame(*this, layout::kFramePosition);
   setFocusProxy(client_);
   client_->setFocus();
-  connect(client_, &ClientArea::CharacterTyped, this, [this](std::uint8_t code) {
-    engine.WMChar(code);
-    FollowNextCharacter();
-  });
+  connect(client_, &ClientArea::CharacterTyped, this, &TPracticeWindow::WMChar);
   timer1_.setTimerType(Qt::PreciseTimer);
   timer1_.setInterval(kTimer1Milliseconds);
-  connect(&timer1_, &QTimer::timeout, this, [this] { engine.WMTimer(); });
+  connect(&timer1_, &QTimer::timeout, this, &TPracticeWindow::WMTimer);
 }
+
+void TPracticeWindow::WMChar(std::uint8_t code) {
+  engine_.WMChar(code);
+  FollowNextCharacter();
+}
+
+void TPracticeWindow::WMTimer() { engine_.WMTimer(); }
 
 // A fixed-size window with caption, system menu and minimise box, the icon
 // ICON_1 and an arrow cursor; the client area is white.
@@ -98,19 +102,19 @@ void TPracticeWindow::GetWindowClass() {
 void TPracticeWindow::BuildMenu() {
   menuActions_ = BuildMenuBar(*menuBar(), WithCourseItems(LoadMenu(QStringLiteral("MENU_1"))));
   commands_ = {
-      {command::kOpenPractice, [this] { engine.CMOpenPractice(); }},
-      {command::kSelectUser, [this] { RunSelectUser(this, engine, messages_); }},
-      {command::kNewUser, [this] { RunNewUser(this, engine, messages_); }},
+      {command::kOpenPractice, [this] { engine_.CMOpenPractice(); }},
+      {command::kSelectUser, [this] { RunSelectUser(this, engine_, messages_); }},
+      {command::kNewUser, [this] { RunNewUser(this, engine_, messages_); }},
       {command::kExit, [this] { CMExit(); }},
-      {command::kCustomSettings, [this] { CMCustomSettingsDialog(this, messages_, engine); }},
+      {command::kCustomSettings, [this] { CMCustomSettingsDialog(this, messages_, engine_); }},
       {command::kRecords, [this] { CMRecords(); }},
-      {command::kSettings, [this] { RunSettingsDialog(this, engine); }},
+      {command::kSettings, [this] { RunSettingsDialog(this, engine_); }},
       {command::kKeyboard, [this] { CMKeyboard(); }},
       {command::kProgress, [this] { CMProgress(); }},
       {command::kAbout, [this] { RunAboutDialog(this); }},
   };
   for (const CourseRow& row : CourseRows()) {
-    commands_[row.command] = [this, choose = row.choose] { (engine.*choose)(); };
+    commands_[row.command] = [this, choose = row.choose] { (engine_.*choose)(); };
     if (QAction* action = MenuAction(row.command)) menuChecks_.Attach(row.command, action);
   }
   for (const auto& [number, action] : menuActions_) {
@@ -130,25 +134,25 @@ void TPracticeWindow::Command(int command) {
 
 bool TPracticeWindow::SetupWindow() {
   timer1_.start();
-  engine.SetStartDir(WorkingDirectory());
+  engine_.SetStartDir(WorkingDirectory());
   // A start directory that was removed has no name: the record files would
   // go to the root directory. Nothing is read or written.
-  if (engine.Paths().StartDir.empty()) {
+  if (engine_.Paths().StartDir.empty()) {
     messages_.Show(Sjis("作業ディレクトリが見つかりません。"));
     timer1_.stop();
     return false;
   }
-  sound_.SetDirectory(engine.Paths().StartDir);
+  sound_.SetDirectory(engine_.Paths().StartDir);
   const char* searchPath = std::getenv("PATH");
   const SettingsLoadResult load =
-      LoadSettings(engine, engine.Paths().StartDir, searchPath ? searchPath : "");
+      LoadSettings(engine_, engine_.Paths().StartDir, searchPath ? searchPath : "");
   if (load.outcome == SettingsLoad::ProfileMissing) {
     messages_.Show(load.warning);
     timer1_.stop();
     return false;
   }
-  engine.ReadRecordFile();
-  if (engine.Statistics().CurrentUser.empty())
+  engine_.ReadRecordFile();
+  if (engine_.Statistics().CurrentUser.empty())
     display_.SetMessageText(Sjis("使用者を登録してください。"));
   return true;
 }
@@ -158,8 +162,9 @@ bool TPracticeWindow::SetupWindow() {
 // settings that were not kept; No keeps the window as it was, and the next
 // close tries to store everything again.
 bool TPracticeWindow::CanClose(StoreFailures failures) {
-  const StoreOutcome record = engine.WriteRecordFile();
-  const StoreOutcome settings = SaveSettings(engine.SettingsToStore(), engine.Paths().ProfilePath);
+  const StoreOutcome record = engine_.WriteRecordFile();
+  const StoreOutcome settings =
+      SaveSettings(engine_.SettingsToStore(), engine_.Paths().ProfilePath);
   history_.StorePending();
   if (failures == StoreFailures::OnStandardError || (record && settings)) return true;
   askingToClose_ = true;
@@ -198,11 +203,11 @@ void TPracticeWindow::WMDestroy() {
 }
 
 void TPracticeWindow::CMRecords() {
-  if (engine.Statistics().CurrentUser.empty()) {
+  if (engine_.Statistics().CurrentUser.empty()) {
     messages_.Show(Sjis("使用者が選択されていません。"));
     return;
   }
-  auto* records = new TRecordsWindow(this, engine);
+  auto* records = new TRecordsWindow(this, engine_);
   records->setAttribute(Qt::WA_DeleteOnClose);
   connect(this, &TPracticeWindow::CurrentUserChanged, records, &TRecordsWindow::CMRedraw);
   records->show();
@@ -211,7 +216,7 @@ void TPracticeWindow::CMRecords() {
 void TPracticeWindow::CMKeyboard() {
   auto* keyboard = new TKeyboardWindow(this);
   keyboard->setAttribute(Qt::WA_DeleteOnClose);
-  keyboard->ShowNextCharacter(engine.NextCharacter());
+  keyboard->ShowNextCharacter(engine_.NextCharacter());
   connect(this, &TPracticeWindow::NextCharacterChanged, keyboard,
           &TKeyboardWindow::ShowNextCharacter);
   if (const std::optional<lessons::LessonKeys> keys = LessonKeysNow()) {
@@ -231,7 +236,7 @@ void TPracticeWindow::CMProgress() {
   connect(&history_, &StartDirectoryHistory::Removed, progress, &TProgressWindow::Reload);
   connect(&history_, &StartDirectoryHistory::Stored, progress,
           [this, progress](const FinishedChallenge& challenge) {
-            if (challenge.user == engine.Statistics().CurrentUser)
+            if (challenge.user == engine_.Statistics().CurrentUser)
               progress->Add(ProgressChallengeOf(challenge));
           });
   progress->show();
@@ -241,7 +246,7 @@ void TPracticeWindow::CMProgress() {
 // looked at once per key, and the keyboard windows hear of it only when it
 // changed.
 void TPracticeWindow::FollowNextCharacter() {
-  const std::optional<std::uint8_t> next = engine.NextCharacter();
+  const std::optional<std::uint8_t> next = engine_.NextCharacter();
   if (next == nextCharacter_) return;
   const bool startedOrEnded = next.has_value() != nextCharacter_.has_value();
   nextCharacter_ = next;
@@ -250,8 +255,8 @@ void TPracticeWindow::FollowNextCharacter() {
 }
 
 std::optional<lessons::LessonKeys> TPracticeWindow::LessonKeysNow() {
-  if (engine.CurrentCourse() != Course::Lesson) return std::nullopt;
-  return lessons_.KeysInForce(engine.Statistics().CurrentUser);
+  if (engine_.CurrentCourse() != Course::Lesson) return std::nullopt;
+  return lessons_.KeysInForce(engine_.Statistics().CurrentUser);
 }
 
 }  // namespace tamoro

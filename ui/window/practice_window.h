@@ -34,6 +34,10 @@
 
 namespace tamoro {
 
+namespace testing {
+struct PracticeWindowAccess;
+}
+
 class TPracticeWindow : public QMainWindow {
   Q_OBJECT
 
@@ -66,6 +70,13 @@ class TPracticeWindow : public QMainWindow {
   // Handles the menu command `command` (a number of MENU_1).
   void Command(int command);
 
+  // A character typed, as the client area delivers it (a code page 932
+  // byte), and an event of timer 1: each goes to the engine.
+  void WMChar(std::uint8_t code);
+  void WMTimer();
+
+  // The engine's state, for what shows it; its commands are the window's.
+  const PracticeEngine& Engine() const { return engine_; }
   ClientArea& Client() { return *client_; }
   // The history of finished challenges, for the windows that show it.
   StartDirectoryHistory& History() { return history_; }
@@ -117,12 +128,11 @@ class TPracticeWindow : public QMainWindow {
   std::optional<std::uint8_t> nextCharacter_;
   StoreFailures closeFailures_ = StoreFailures::Asked;
   bool askingToClose_ = false;
-
- public:
-  PracticeEngine engine;
-
- private:
+  PracticeEngine engine_;  // after the edges it is given, before what reads it
   ProgramProgressFeed progressFeed_;
+
+  // Tests and benchmarks arrange the engine's state directly.
+  friend struct testing::PracticeWindowAccess;
 };
 
 }  // namespace tamoro

@@ -19,6 +19,7 @@
 #include "ui/popups/tests/reference_pictures.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/window/practice_window.h"
+#include "ui/window/tests/practice_window_access.h"
 #include "ui/window/tests/window_fixture.h"
 
 namespace tamoro {
@@ -80,12 +81,12 @@ class PopupsInProgramTest : public QObject {
     QTRY_VERIFY((popup = QApplication::activeWindow()) != window_.get() && popup);
     QCOMPARE(popup->parentWidget(), window_.get());
     PressSpace();
-    QVERIFY(!window_->engine.Challenge().Running);
+    QVERIFY(!window_->Engine().Challenge().Running);
 
     QApplication::setActiveWindow(window_.get());
     QTRY_COMPARE(QApplication::activeWindow(), window_.get());
     PressSpace();
-    QVERIFY(window_->engine.Challenge().Running);
+    QVERIFY(window_->Engine().Challenge().Running);
   }
 
   void EveryCommandOpensOneMore() {
@@ -104,11 +105,11 @@ class PopupsInProgramTest : public QObject {
     using testing::MatchesReference;
     using testing::OnScreen;
     dir_->Write("kana", "\xca\xaf\xca");  // ﾊｯﾊ
-    testing::Arrange(window_->engine, [&](PracticeState& s) {
-      s.paths.PracticePath = dir_->Path("kana").toStdString();
-    });
-    window_->engine.OpenPracticeFile();
-    testing::Arrange(window_->engine, [&](PracticeState& s) { s.options.TargetCount = 3; });
+    PracticeEngine& engine = testing::PracticeWindowAccess::Engine(*window_);
+    testing::Arrange(
+        engine, [&](PracticeState& s) { s.paths.PracticePath = dir_->Path("kana").toStdString(); });
+    engine.OpenPracticeFile();
+    testing::Arrange(engine, [&](PracticeState& s) { s.options.TargetCount = 3; });
     window_->Command(command::kKeyboard);
     auto* before = window_->findChild<TKeyboardWindow*>();
     QVERIFY(QTest::qWaitForWindowExposed(before));
@@ -128,7 +129,7 @@ class PopupsInProgramTest : public QObject {
     Type(*window_, 0xAF);
     QVERIFY(MatchesReference(OnScreen(*during), "keyboard_next_ha"));
     Type(*window_, 0xCA);
-    QVERIFY(!window_->engine.Challenge().Running);
+    QVERIFY(!window_->Engine().Challenge().Running);
     for (TKeyboardWindow* keyboard : {before, during})
       QVERIFY(MatchesReference(OnScreen(*keyboard), "keyboard_idle"));
   }
@@ -143,14 +144,14 @@ class PopupsInProgramTest : public QObject {
       dialog->accept();
     });
     window_->Command(command::kNewUser);
-    QCOMPARE(window_->engine.Statistics().CurrentUser, std::string("hana"));
+    QCOMPARE(window_->Engine().Statistics().CurrentUser, std::string("hana"));
     QCOMPARE(records->windowTitle(), QStringLiteral("hanaさんのベストタイム"));
   }
 
   // Below the new user's name stand the new user's figures, not the last
   // user's still on the screen: the whole view is drawn again.
   void RecordsViewFollowsTheUser() {
-    testing::Arrange(window_->engine, [](PracticeState& s) {
+    testing::Arrange(testing::PracticeWindowAccess::Engine(*window_), [](PracticeState& s) {
       s.statistics.StatsTable[kTopTimeRow][0] = 453;
       s.statistics.StatsTable[kAverageRow][0] = 453;
     });
@@ -163,7 +164,7 @@ class PopupsInProgramTest : public QObject {
       dialog->accept();
     });
     window_->Command(command::kNewUser);
-    QCOMPARE(window_->engine.Statistics().CurrentUser, std::string("hana"));
+    QCOMPARE(window_->Engine().Statistics().CurrentUser, std::string("hana"));
     const QImage hana = testing::OnScreen(*records);
 
     window_->Command(command::kRecords);

@@ -27,6 +27,7 @@
 #include "ui/widgets/qt_text.h"
 #include "ui/widgets/static_text.h"
 #include "ui/window/practice_window.h"
+#include "ui/window/tests/practice_window_access.h"
 #include "ui/window/tests/window_fixture.h"
 #include "ui/window/typing_app.h"
 
@@ -282,15 +283,15 @@ void PracticeWindowTest::menuAndCourseMarks() {
   // the one mark there, as the engine shows its course.
   window.MenuAction(308)->trigger();
   QVERIFY(window.MenuAction(308)->isChecked());
-  QCOMPARE(window.engine.CurrentCourse(), Course::Custom);
+  QCOMPARE(window.Engine().CurrentCourse(), Course::Custom);
   dir_->Write("Lidra", "abc");
   window.MenuAction(306)->trigger();
-  QCOMPARE(window.engine.CurrentCourse(), Course::Lidra);
-  QVERIFY(window.engine.Text().TextLoaded);
+  QCOMPARE(window.Engine().CurrentCourse(), Course::Lidra);
+  QVERIFY(window.Engine().Text().TextLoaded);
   for (int course : {305, 306, 307, 308}) {
     QCOMPARE(window.MenuAction(course)->isChecked(), course == 306);
   }
-  window.engine.MarkCourse(Course::None);
+  testing::PracticeWindowAccess::Engine(window).MarkCourse(Course::None);
   for (int course : {305, 306, 307, 308}) QVERIFY(!window.MenuAction(course)->isChecked());
 }
 
@@ -332,7 +333,7 @@ void PracticeWindowTest::wholeTextOrderChallengeThenClose() {
   const qreal ratio = client.devicePixelRatioF();
 
   QTest::keyClick(&client, Qt::Key_Space);
-  QVERIFY(window.engine.Challenge().Running);
+  QVERIFY(window.Engine().Challenge().Running);
   // The history is not opened at start (no earlier test of this program
   // finishes a challenge).
   QVERIFY(!dir_->Entries().contains("history.sqlite"));
@@ -365,14 +366,14 @@ void PracticeWindowTest::wholeTextOrderChallengeThenClose() {
       QCOMPARE(StaticTextShown(client.MessageText().RawText()), QString("[ & ] じゃないですよ。"));
       expected.Add(Record::CharRow(code), 1, 1);
     }
-    for (int tick = 0; tick < 3; ++tick) window.engine.WMTimer();
+    for (int tick = 0; tick < 3; ++tick) window.WMTimer();
     TypeCharacter(code);
     expected.Add(Record::CharRow(code), 0, 1);
     expected.Add(Record::CharRow(code), 2, 3);
     if (i < 39 && i != 19) QCOMPARE(client.CursorCell(), std::optional<int>((i + 1) % 20));
     if (i == 1) QCOMPARE(MarkArea(window), PictureImage("BITMAP_OK", ratio));
   }
-  QVERIFY(!window.engine.Challenge().Running);
+  QVERIFY(!window.Engine().Challenge().Running);
   QCOMPARE(client.TimeValue().RawText(), QString("12.0秒"));
   QCOMPARE(client.MissValue().RawText(), QString("4/40"));
   QCOMPARE(client.MessageText().RawText(), QString("急いてはことをし損じる"));  // tip 120 mod 11
@@ -422,14 +423,14 @@ void PracticeWindowTest::inputMethodKanaChallenge() {
     QVERIFY(preedit && preedit->isVisible());
     QCOMPARE(preedit->text(), word);
     QCOMPARE(preedit->geometry(), cursor);
-    QCOMPARE(window_->engine.Challenge().MissCount, 0);
+    QCOMPARE(window_->Engine().Challenge().MissCount, 0);
 
     QInputMethodEvent commit;
     commit.setCommitString(word);
     QApplication::sendEvent(&client, &commit);
     QVERIFY(!preedit->isVisible());
   }
-  QVERIFY(!window_->engine.Challenge().Running);
+  QVERIFY(!window_->Engine().Challenge().Running);
   QCOMPARE(client.MissValue().RawText(), QString("0/40"));
   window_->Command(command::kExit);
   const Record record(dir_->Read("taro.ZNP"));
@@ -511,7 +512,7 @@ void PracticeWindowTest::screenReadersReadTheLineAndTheCaret() {
   QCOMPARE(text->cursorPosition(), 10);
   QCOMPARE(nextCharacter(), QString("&"));
   for (char code : kTypedText.mid(30)) TypeCharacter(code);
-  QVERIFY(!window_->engine.Challenge().Running);
+  QVERIFY(!window_->Engine().Challenge().Running);
   QCOMPARE(text->cursorPosition(), 20);
   QCOMPARE(text->characterCount(), 20);
   QCOMPARE(description(), StaticTextShown(window_->Client().MessageText().RawText()));
@@ -522,7 +523,7 @@ void PracticeWindowTest::screenReadersReadTheLineAndTheCaret() {
 // line on the second; the description says the next kana and its keys.
 void PracticeWindowTest::screenReadersReadARomajiLessonWithItsGuide() {
   Start("taro", "custom");
-  window_->engine.TakeLessonText(Sjis("ｼｶ ﾀﾞ"), true);
+  testing::PracticeWindowAccess::Engine(*window_).TakeLessonText(Sjis("ｼｶ ﾀﾞ"), true);
   QAccessibleInterface* area = QAccessible::queryAccessibleInterface(&window_->Client());
   QAccessibleTextInterface* text = area->textInterface();
   auto description = [&] { return area->text(QAccessible::Description); };
@@ -531,7 +532,7 @@ void PracticeWindowTest::screenReadersReadARomajiLessonWithItsGuide() {
   QCOMPARE(shown(), QString("ｼｶ ﾀﾞ\nshika da"));
   QCOMPARE(text->cursorPosition(), 0);
   QCOMPARE(description(), QString("ｼ shi"));
-  QCOMPARE(window_->engine.NextCharacter(), std::optional<std::uint8_t>('s'));
+  QCOMPARE(window_->Engine().NextCharacter(), std::optional<std::uint8_t>('s'));
   TypeCharacter('s');  // a hit that completes no kana leaves the caret
   QCOMPARE(text->cursorPosition(), 0);
   QCOMPARE(shown(), QString("ｼｶ ﾀﾞ\nhika da"));
@@ -544,9 +545,9 @@ void PracticeWindowTest::screenReadersReadARomajiLessonWithItsGuide() {
   // The finish asks for the next lesson, whose word list the test has not.
   AnswerNextModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
   for (char code : QByteArray("ka da")) TypeCharacter(code);
-  QVERIFY(!window_->engine.Challenge().Running);
+  QVERIFY(!window_->Engine().Challenge().Running);
   QCOMPARE(shown(), QString("ｼｶ ﾀﾞ"));
-  QCOMPARE(window_->engine.Challenge().MissCount, 1);
+  QCOMPARE(window_->Engine().Challenge().MissCount, 1);
 }
 
 void PracticeWindowTest::promptWithoutUser() {
@@ -556,7 +557,7 @@ void PracticeWindowTest::promptWithoutUser() {
   QCOMPARE(window.Client().MessageText().RawText(), QString("使用者を登録してください。"));
   for (int course : {305, 306, 307, 308}) QVERIFY(!window.MenuAction(course)->isChecked());
   QTest::keyClick(&window.Client(), Qt::Key_Space);
-  QVERIFY(!window.engine.Challenge().Running);  // no user: space does nothing
+  QVERIFY(!window.Engine().Challenge().Running);  // no user: space does nothing
 }
 
 // Without ZANPEL.INI in the start directory or on PATH the message shows and
@@ -592,16 +593,16 @@ void PracticeWindowTest::usersThroughTheDialogs() {
   TPracticeWindow& window = *window_;
   bool tickedInDialog = false;
   AnswerNextModal<TDialog>([&window, &tickedInDialog](TDialog* dialog) {
-    const std::uint16_t ticks = window.engine.Challenge().Ticks;
+    const std::uint16_t ticks = window.Engine().Challenge().Ticks;
     tickedInDialog =
-        QTest::qWaitFor([&] { return window.engine.Challenge().Ticks != ticks; }, 5000);
+        QTest::qWaitFor([&] { return window.Engine().Challenge().Ticks != ticks; }, 5000);
     dialog->ControlAs<QLineEdit>(4090)->setText("山田");
     dialog->accept();
   });
   window.Command(command::kNewUser);
   QVERIFY(tickedInDialog);  // timer 1 goes on while a dialog runs its own loop
-  const std::string yamadaRecord = window.engine.Paths().StartDir + "/" + Sjis("山田") + ".ZNP";
-  QCOMPARE(window.engine.Statistics().CurrentUser, Sjis("山田"));
+  const std::string yamadaRecord = window.Engine().Paths().StartDir + "/" + Sjis("山田") + ".ZNP";
+  QCOMPARE(window.Engine().Statistics().CurrentUser, Sjis("山田"));
   QVERIFY(FileExists(yamadaRecord));
   QCOMPARE(window.windowTitle(), "Tamoro-" + QString::fromLocal8Bit(practicePath_) + " [山田]");
   QVERIFY(dir_->Read("ZANPEL.INI")
@@ -612,7 +613,7 @@ void PracticeWindowTest::usersThroughTheDialogs() {
     dialog->accept();
   });
   window.Command(command::kSelectUser);
-  QCOMPARE(window.engine.Statistics().CurrentUser, std::string("taro"));
+  QCOMPARE(window.Engine().Statistics().CurrentUser, std::string("taro"));
   QCOMPARE(window.windowTitle(), "Tamoro-" + QString::fromLocal8Bit(practicePath_) + " [taro]");
 
   QString cancelText;
@@ -629,7 +630,7 @@ void PracticeWindowTest::usersThroughTheDialogs() {
   QCOMPARE(cancelText, QString("キャンセル"));
   QVERIFY(!FileExists(yamadaRecord));
   QVERIFY(dir_->Read("ZANPEL.INI").contains("usercount=2\r\nuser1=taro\r\nuser2=\r\n"));
-  QCOMPARE(window.engine.Statistics().CurrentUser, std::string("taro"));
+  QCOMPARE(window.Engine().Statistics().CurrentUser, std::string("taro"));
 }
 
 // A hand-edited profile without a user1 line, "bob" registered as user2:
@@ -657,8 +658,8 @@ void PracticeWindowTest::registrationWithoutTheLineForTheNameKeepsTheUsers() {
   window_->Command(command::kNewUser);
   QCOMPARE(shown, QString("ZANPEL.INIファイルに使用者情報が書き込めません。"));
   QCOMPARE(dir_->Read("ZANPEL.INI"), profile);
-  QCOMPARE(window_->engine.Statistics().CurrentUser, std::string("bob"));
-  QVERIFY(!FileExists(window_->engine.Paths().StartDir + "/caro.ZNP"));
+  QCOMPARE(window_->Engine().Statistics().CurrentUser, std::string("bob"));
+  QVERIFY(!FileExists(window_->Engine().Paths().StartDir + "/caro.ZNP"));
 }
 
 // The record file's name and the profile's temporary name taken by
@@ -696,7 +697,7 @@ void PracticeWindowTest::aCloseThatCannotStoreAsksFirst() {
   QVERIFY(QDir(dir_->Path()).mkdir("tmp.$$$"));
   TypeCharacter(' ');
   TypeCharacter('A');
-  const QString startDir = FromPath(window_->engine.Paths().StartDir);
+  const QString startDir = FromPath(window_->Engine().Paths().StartDir);
   const QString recordText = "データファイルを保存出来ませんでした。\n" + startDir +
                              "/taro.ZNP\n通常のファイルではありません。\n\n";
   const QString settingsText =

@@ -41,8 +41,8 @@ QList<QWidget*> ProgressWindows(QWidget* main) {
 
 // Types one whole challenge in the main window.
 void FinishAChallenge(TPracticeWindow& window) {
-  window.engine.WMChar(' ');
-  while (window.engine.Challenge().Running) window.engine.WMChar(*window.engine.NextCharacter());
+  window.WMChar(' ');
+  while (window.Engine().Challenge().Running) window.WMChar(*window.Engine().NextCharacter());
 }
 
 // The progress window shows its charts, not the line that says there is nothing.
@@ -216,7 +216,7 @@ class ProgressInProgramTest : public QObject {
       dialog->accept();
     });
     window_->Command(command::kNewUser);
-    QCOMPARE(window_->engine.Statistics().CurrentUser, std::string("hana"));
+    QCOMPARE(window_->Engine().Statistics().CurrentUser, std::string("hana"));
   }
 
  private:
