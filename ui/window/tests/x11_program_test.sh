@@ -44,7 +44,10 @@
 #     another account's files, which marks its windows with the time of
 #     each key as GTK and Qt programs do), without and with a
 #     startup-notification id, makes the first copy's window the active
-#     one.
+#     one;
+#   - another program's database under the history's name: the first
+#     finish sets it aside byte for byte with one box, and both finished
+#     challenges go into a new history.
 # Every scenario has its own Xvfb (picking a free display, and checked to
 # take a client before it is used), window manager, runtime directory,
 # HOME and start directory; only the processes started here are ended, by
@@ -388,6 +391,39 @@ plain_start() {
   echo "plain start: the same window, pixel for pixel"
 }
 
+# The number of challenges a history database holds.
+challenges_in() {
+  python3 -c 'import sqlite3, sys
+print(sqlite3.connect(sys.argv[1]).execute("SELECT count(*) FROM challenges").fetchone()[0])' "$1"
+}
+
+# Another program's database under the history's name: the first finish
+# sets it aside with every byte as it was and says so in one box; the
+# finished challenges go into a new history.
+foreign_history() {
+  new_scenario foreign 'asdf\n' 4
+  python3 -c 'import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("CREATE TABLE notes (x); INSERT INTO notes VALUES (\"mine\"); PRAGMA user_version = 2;")
+db.close()' "$dir/start/history.sqlite"
+  cp -- "$dir/start/history.sqlite" "$dir/foreign.sqlite"
+  local window box aside count
+  start_active
+  type_into "$window" space a s d f
+  box=$(mapped_window --name '^Tamoro$') || fail "no message after the first finish"
+  "$screen_shot" "$dir/set-aside.png" "$box"
+  xdotool windowactivate --sync "$box" key Return
+  wait_for is_active "$window" || fail "the message did not close"
+  type_into "$window" space a s d f
+  close_program
+  aside=$(find "$dir/start" -name 'history.sqlite.*' ! -name '*-*-wal' | head -n 1)
+  [ -n "$aside" ] || fail "the foreign database was not set aside: $(ls "$dir/start")"
+  cmp -s -- "$aside" "$dir/foreign.sqlite" || fail "the foreign database was changed"
+  count=$(challenges_in "$dir/start/history.sqlite")
+  [ "$count" = 2 ] || fail "the new history holds $count challenges, not 2"
+  echo "foreign history: set aside untouched as ${aside##*/}, both challenges in a new one"
+}
+
 # The server time of the last key a window took, or nothing: Qt sets it at
 # every key press, as _NET_WM_USER_TIME of the window its
 # _NET_WM_USER_TIME_WINDOW names.
@@ -667,7 +703,7 @@ run_scenario() {
 }
 
 scenarios=(kana_keys dialogs_over_progress ibus fcitx5 first_lesson lesson_step_up lesson_at_step_20 scale_two
-  second_start screen_reader records_reader plain_start mutter romaji_typing)
+  second_start screen_reader records_reader plain_start mutter romaji_typing foreign_history)
 if [ -n "$only" ]; then
   [[ " ${scenarios[*]} " == *" $only "* ]] || fail "no scenario named $only"
   scenarios=("$only")
