@@ -78,6 +78,16 @@ const QWidget* BenchWindow::OpenKeyboard() {
   return keyboard;
 }
 
+void BenchWindow::StartRomajiChallenge(const std::string& kana) {
+  PracticeState state = Engine().State();
+  state.challenge.Running = false;
+  state.options.CustomCount = "100";
+  Engine().Restore(state);
+  Engine().TakeLessonText(kana, true);
+  Type(' ');
+  Require(Engine().Challenge().Running, "starting a romaji challenge");
+}
+
 void BenchWindow::StartEndlessChallenge() {
   Type(' ');
   Require(Engine().Challenge().Running, "starting a challenge");

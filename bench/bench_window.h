@@ -36,6 +36,9 @@ class BenchWindow {
   // Starts a challenge that does not end while a benchmark runs (a target
   // far above what it types), so the end sound never plays.
   void StartEndlessChallenge();
+  // Starts a lesson challenge of `kana` (practice bytes, at most 100)
+  // typed in romaji, all of its characters.
+  void StartRomajiChallenge(const std::string& kana);
 
  private:
   QTemporaryDir startDir_;

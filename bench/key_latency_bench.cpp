@@ -11,7 +11,9 @@
 // iteration time, with the median and the 99th percentile as counters
 // (microseconds). Argument wrong 0 types the expected characters, 1 wrong
 // ones (cross, hint in the balloon); keyboard 1 opens a keyboard window
-// first. The counter `accessible` is 1 when Qt's accessibility was active
+// first; romaji 1 types a lesson of kana in romaji instead, the guide's next
+// letter (its challenge started again, untimed, before it would end). The
+// counter `accessible` is 1 when Qt's accessibility was active
 // (a screen reader listening: bench/with_screen_reader.sh), and the events
 // it sends at each key are then part of the time.
 #include <benchmark/benchmark.h>
@@ -27,6 +29,7 @@
 #include <chrono>
 #include <vector>
 
+#include "base/cp932.h"
 #include "bench/bench_window.h"
 
 namespace tamoro {
@@ -68,11 +71,26 @@ double Percentile(std::vector<double> values, double share) {
   return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
 }
 
+// Kana of every kind a romaji lesson holds: voiced, small, ｯ, ﾝ, ｰ.
+const std::string& RomajiText() {
+  static const std::string text =
+      Sjis(" ｶﾞｯｺｳ ｼﾝﾌﾞﾝ ｷｮｳ ﾁｬﾜﾝ ｺｰﾋｰ ｼﾞｬﾝｹﾝ ﾊﾟﾝ ｻｯｶｰ ﾃﾞﾝﾜ ﾌｧﾝ ｷｯﾌﾟ ﾋﾞｮｳｲﾝ ﾄﾞｱ ｼｭｸﾀﾞｲ ﾘｮｺｳ");
+  return text;
+}
+
 void BM_KeyToRepaint(benchmark::State& state) {
   const bool wrong = state.range(0) == 1;
+  const bool romaji = state.range(2) == 1;
   BenchWindow bench;
   const QWidget* keyboard = state.range(1) == 1 ? bench.OpenKeyboard() : nullptr;
-  bench.StartEndlessChallenge();
+  const auto start = [&] {
+    if (romaji) {
+      bench.StartRomajiChallenge(RomajiText());
+    } else {
+      bench.StartEndlessChallenge();
+    }
+  };
+  start();
   UpdateWatch watch;
   QList<const QWidget*> shown = {&bench.Window()};
   if (keyboard) shown << keyboard;
@@ -80,6 +98,11 @@ void BM_KeyToRepaint(benchmark::State& state) {
   std::vector<double> micros;
   for (auto _ : state) {
     const PracticeEngine& engine = bench.Engine();
+    // Manual time: the restart is not counted.
+    if (romaji && engine.Challenge().TypedCount + 8 >= engine.Options().TargetCount) {
+      start();
+      WaitForRepaint(watch, shown);
+    }
     const std::uint8_t expected = *engine.NextCharacter();
     const std::uint8_t key = wrong ? (expected == 'a' ? 's' : 'a') : expected;
     watch.seen.clear();
@@ -98,9 +121,11 @@ void BM_KeyToRepaint(benchmark::State& state) {
   state.counters["p99_us"] = Percentile(micros, 0.99);
 }
 
+// The romaji lesson is measured without the keyboard window.
 BENCHMARK(BM_KeyToRepaint)
-    ->ArgNames({"wrong", "keyboard"})
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"wrong", "keyboard", "romaji"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0}})
+    ->ArgsProduct({{0, 1}, {0}, {1}})
     ->Iterations(2000)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
