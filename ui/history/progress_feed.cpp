@@ -75,6 +75,8 @@ std::string ProgramProgressFeed::User() {
   return FromCp932(engine_.Statistics().CurrentUser).toStdString();
 }
 
+bool ProgramProgressFeed::ReadsAtOnce() { return history_.OpensAtOnce(); }
+
 std::optional<ProgressFeed::Span> ProgramProgressFeed::SpanFrom(std::int64_t sinceUtc) {
   const std::string& user = engine_.Statistics().CurrentUser;
   std::optional<ChallengeSpan> span;

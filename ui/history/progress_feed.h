@@ -38,6 +38,7 @@ class ProgramProgressFeed : public ProgressFeed {
   std::string User() override;
   std::optional<Span> SpanFrom(std::int64_t sinceUtc) override;
   void Load(std::int64_t sinceUtc, bool byDay, ColumnSeries& series) override;
+  bool ReadsAtOnce() override;
   std::vector<ProgressChallenge> Challenges(std::int64_t sinceUtc) override;
   CourseSteps LessonSteps() override;
   std::vector<KeyTotal> LoadKeys(std::int64_t sinceUtc) override;

@@ -4,6 +4,7 @@
 
 #include "ui/history/start_directory_history.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
@@ -63,7 +64,33 @@ StartDirectoryHistory::~StartDirectoryHistory() = default;
 void StartDirectoryHistory::Expect() {
   if (store_ || opening_.valid()) return;
   path_ = databasePath_();
-  opening_ = std::async(std::launch::async, [path = path_] { return HistoryStore::Open(path); });
+  opening_ = std::async(std::launch::async, [this, path = path_] {
+    // Told once the thread is done, opened or not. The destructor waits for
+    // the thread, and a call still queued then is dropped with the object.
+    struct TellDone {
+      StartDirectoryHistory* history;
+      ~TellDone() {
+        QMetaObject::invokeMethod(
+            history, [history = history] { history->TellOpeningDone(); }, Qt::QueuedConnection);
+      }
+    } tell{this};
+    return HistoryStore::Open(path);
+  });
+}
+
+// The call is queued as the thread's function returns, a moment before its
+// result is in the future: waited for here.
+void StartDirectoryHistory::TellOpeningDone() {
+  if (opening_.valid()) opening_.wait();
+  emit OpeningDone();
+}
+
+bool StartDirectoryHistory::OpensAtOnce() {
+  if (store_) return true;
+  if (opening_.valid())
+    return opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  Expect();
+  return false;
 }
 
 HistoryStore* StartDirectoryHistory::Opened() {

@@ -41,6 +41,10 @@ class StartDirectoryHistory : public QObject, public ChallengeHistory {
   // that the check of a large one (0.26 s at a million challenges) runs
   // while the user types instead of holding the finish.
   void Expect() override;
+  // True when Opened() would not wait: the database is open, or Expect's
+  // thread is done. Otherwise begins opening it as Expect does, and
+  // OpeningDone follows once it is open or has failed.
+  bool OpensAtOnce();
   // Stores the challenges kept from failed stores, then this one; what
   // cannot be stored now is kept, in order.
   void Store(const FinishedChallenge& challenge) override;
@@ -66,8 +70,11 @@ class StartDirectoryHistory : public QObject, public ChallengeHistory {
   void Stored(const tamoro::FinishedChallenge& challenge);
   // A user's challenges were removed.
   void Removed();
+  // Expect's thread is done: Opened() no longer waits.
+  void OpeningDone();
 
  private:
+  void TellOpeningDone();
   bool StoreKept();
   void Fail(const char* what, const HistoryError& error);
 

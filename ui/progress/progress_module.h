@@ -25,6 +25,10 @@ class ProgressFeed {
   virtual ~ProgressFeed() = default;
   // The current user's name, UTF-8; empty when no user is selected.
   virtual std::string User() = 0;
+  // True when what follows is read without waiting for the history to
+  // open; otherwise it begins opening and the window is told when it may
+  // read (TProgressWindow::FeedReady).
+  virtual bool ReadsAtOnce() { return true; }
   // The first and the last finish from `sinceUtc` on (seconds since the
   // epoch), and the last one's offset; nullopt without a challenge.
   struct Span {

@@ -158,10 +158,13 @@ void TProgressWindow::Reload() {
   series_.reset();
   const QString user = QString::fromStdString(feed_.User());
   setWindowTitle(user.isEmpty() ? QStringLiteral("推移") : user + QStringLiteral("さんの推移"));
+  waiting_ = !user.isEmpty() && !feed_.ReadsAtOnce();
   const std::optional<ProgressFeed::Span> span =
-      user.isEmpty() ? std::nullopt : feed_.SpanFrom(from_);
+      user.isEmpty() || waiting_ ? std::nullopt : feed_.SpanFrom(from_);
   export_->setEnabled(span.has_value());
-  if (user.isEmpty())
+  if (waiting_)
+    ShowLine(QStringLiteral("履歴を読み込んでいます..."));
+  else if (user.isEmpty())
     ShowLine(QStringLiteral("使用者が選択されていません。"));
   else if (!span)
     ShowLine(range == ProgressRange::Everything
@@ -181,6 +184,10 @@ void TProgressWindow::Add(const ProgressChallenge& challenge) {
   for (SeriesChart* chart : charts_) chart->SeriesChanged();
   keysLoaded_ = false;
   LoadKeysWhenShown();
+}
+
+void TProgressWindow::FeedReady() {
+  if (waiting_) Reload();
 }
 
 void TProgressWindow::ShowLine(const QString& text) {

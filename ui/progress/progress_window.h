@@ -41,6 +41,8 @@ class TProgressWindow : public TPopupWindow {
   void Reload();
   // Draws a challenge that finished after every one shown.
   void Add(const ProgressChallenge& challenge);
+  // The feed may be read now: fills the window if it is waiting for that.
+  void FeedReady();
 
   // Asks for a file and writes the range's challenges to it.
   void ExportCsv();
@@ -79,6 +81,7 @@ class TProgressWindow : public TPopupWindow {
   CourseSteps steps_;
   std::int64_t from_ = 0;  // the start of the range shown
   bool keysLoaded_ = false;
+  bool waiting_ = false;  // for the feed to be read without waiting
 };
 
 }  // namespace tamoro

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 
 #include <unistd.h>
@@ -120,6 +121,12 @@ void TPracticeWindow::BuildMenu() {
   for (const auto& [number, action] : menuActions_) {
     connect(action, &QAction::triggered, this, [this, number = number] { Command(number); });
   }
+  // The history begins opening, on a thread of its own, as the menu that
+  // holds the progress window opens: the window then finds it open.
+  if (QAction* progress = MenuAction(command::kProgress))
+    for (QObject* holder : progress->associatedObjects())
+      if (auto* menu = qobject_cast<QMenu*>(holder))
+        connect(menu, &QMenu::aboutToShow, this, [this] { history_.Expect(); });
 }
 
 QAction* TPracticeWindow::MenuAction(int command) const {
@@ -234,6 +241,7 @@ void TPracticeWindow::CMProgress() {
   auto* progress = new TProgressWindow(this, progressFeed_);
   connect(this, &TPracticeWindow::CurrentUserChanged, progress, &TProgressWindow::Reload);
   connect(&history_, &StartDirectoryHistory::Removed, progress, &TProgressWindow::Reload);
+  connect(&history_, &StartDirectoryHistory::OpeningDone, progress, &TProgressWindow::FeedReady);
   connect(&history_, &StartDirectoryHistory::Stored, progress,
           [this, progress](const FinishedChallenge& challenge) {
             if (challenge.user == engine_.Statistics().CurrentUser)

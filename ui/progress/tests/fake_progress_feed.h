@@ -70,13 +70,16 @@ class FakeProgressFeed : public ProgressFeed {
   explicit FakeProgressFeed(StoredHistory history = {}) : history_(std::move(history)) {}
 
   std::string User() override { return history_.user; }
+  bool ReadsAtOnce() override { return readsAtOnce; }
   std::optional<Span> SpanFrom(std::int64_t sinceUtc) override {
+    ++reads;
     const std::vector<ProgressChallenge> shown = Challenges(sinceUtc);
     if (shown.empty()) return std::nullopt;
     return Span{shown.front().finishedUtc, shown.back().finishedUtc, shown.back().utcOffset};
   }
   // Every challenge, also where the window asks for days.
   void Load(std::int64_t sinceUtc, bool byDay, ColumnSeries& series) override {
+    ++reads;
     loadedSince.push_back(sinceUtc);
     loadedByDay.push_back(byDay);
     for (const ProgressChallenge& challenge : Challenges(sinceUtc)) series.Add(challenge);
@@ -117,6 +120,8 @@ class FakeProgressFeed : public ProgressFeed {
   std::vector<bool> loadedByDay;
   CourseSteps steps{"レッスン", {}};
   int keyLoads = 0;
+  bool readsAtOnce = true;  // false: the history is still being opened
+  int reads = 0;            // of spans and series
   QStringList warnings;
 
  private:

@@ -350,6 +350,29 @@ class ProgressWindowTest : public QObject {
     QCOMPARE(window.Shown()->Count(), std::size_t(50));
   }
 
+  // While the history is still being opened the window shows so in one
+  // line and reads nothing; told that it may read, it fills itself. Told
+  // so again once it shows the charts (a late signal), it reads nothing.
+  void WaitsForTheHistoryToOpen() {
+    FakeProgressFeed feed(MakeHistory(20, 400));
+    feed.readsAtOnce = false;
+    TProgressWindow window(main_.get(), feed);
+    QVERIFY(window.ShowsLine());
+    QCOMPARE(window.Line().text(), QStringLiteral("履歴を読み込んでいます..."));
+    QCOMPARE(window.windowTitle(), QStringLiteral("taroさんの推移"));
+    QCOMPARE(feed.reads, 0);
+    window.RangeChoice().setCurrentIndex(1);
+    QVERIFY(window.ShowsLine());
+    QCOMPARE(feed.reads, 0);
+    feed.readsAtOnce = true;
+    window.FeedReady();
+    QVERIFY(!window.ShowsLine());
+    QCOMPARE(window.Shown()->Count(), feed.Challenges(kFixedNow - 30 * kDay).size());
+    const int reads = feed.reads;
+    window.FeedReady();
+    QCOMPARE(feed.reads, reads);
+  }
+
   // A finished challenge or another user: Reload draws what the feed has now.
   void ReloadFollowsTheFeed() {
     FakeProgressFeed feed;

@@ -11,7 +11,9 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -120,6 +122,41 @@ class ProgressInProgramTest : public QObject {
     QApplication::setActiveWindow(window_.get());
     FinishAChallenge(*window_);
     QVERIFY(ShowsCharts(progress));
+  }
+
+  // A window opened before the history of an earlier session is open says
+  // that it reads it, and shows the charts once the history opened on its
+  // thread; opened after the progress window's menu, it finds it open.
+  void TheHistoryOpensBesideTheWindow_data() {
+    QTest::addColumn<bool>("menuFirst");
+    QTest::newRow("command at once") << false;
+    QTest::newRow("menu, then command") << true;
+  }
+  void TheHistoryOpensBesideTheWindow() {
+    QFETCH(bool, menuFirst);
+    FinishAChallenge(*window_);
+    window_ = std::make_unique<TPracticeWindow>("Tamoro");
+    QVERIFY(window_->SetupWindow());
+    window_->show();
+    QSignalSpy opened(&window_->History(), &StartDirectoryHistory::OpeningDone);
+    if (menuFirst) {
+      auto* menu = qobject_cast<QMenu*>(
+          window_->MenuAction(command::kProgress)->associatedObjects().value(0));
+      QVERIFY(menu);
+      emit menu->aboutToShow();
+      QTRY_COMPARE(opened.count(), 1);
+    }
+    window_->Command(command::kProgress);
+    QWidget* progress = ProgressWindows(window_.get()).value(0);
+    QVERIFY(progress);
+    if (!menuFirst) {
+      QVERIFY(!ShowsCharts(progress));
+      auto* line = qobject_cast<QLabel*>(progress->findChild<QStackedWidget*>()->widget(0));
+      QVERIFY(line);
+      QCOMPARE(line->text(), QStringLiteral("履歴を読み込んでいます..."));
+    }
+    QTRY_VERIFY(ShowsCharts(progress));
+    QCOMPARE(opened.count(), 1);
   }
 
   // A row of values no challenge can have (another program's or a damaged
