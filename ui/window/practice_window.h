@@ -19,6 +19,8 @@
 
 #include "engine/practice_engine.h"
 #include "lessons/learners_romaji.h"
+#include "ui/client_area/client_area.h"
+#include "ui/client_area/practice_display.h"
 #include "ui/dialogs/file_open_dialog.h"
 #include "ui/history/history_lesson_records.h"
 #include "ui/history/progress_feed.h"
@@ -26,9 +28,7 @@
 #include "ui/platform/calendar_clock.h"
 #include "ui/platform/end_sound.h"
 #include "ui/widgets/message_boxes.h"
-#include "ui/window/client_area.h"
 #include "ui/window/menu_checks.h"
-#include "ui/window/practice_display.h"
 #include "ui/window/signal_user_watch.h"
 #include "ui/window/window_lessons.h"
 

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/window/accessible_client_area.h"
+#include "ui/client_area/accessible_client_area.h"
 
-#include "ui/window/window_layout.h"
+#include "ui/client_area/window_layout.h"
 
 namespace tamoro {
 

@@ -10,7 +10,7 @@
 #include <QWidget>
 
 #include "engine/ports.h"
-#include "ui/window/client_area.h"
+#include "ui/client_area/client_area.h"
 
 namespace tamoro {
 

@@ -21,8 +21,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/client_area/window_layout.h"
 #include "ui/widgets/static_text.h"
-#include "ui/window/window_layout.h"
 
 namespace tamoro {
 
@@ -55,7 +55,7 @@ class ClientArea : public QWidget {
   // The line as it reads, one character a cell up to the last one that
   // shows one, and the cell of the character to type next: the cursor's,
   // or the end of the line while no cursor shows. Screen readers read the
-  // area as this text with this caret (ui/window/accessible_client_area.h).
+  // area as this text with this caret (ui/client_area/accessible_client_area.h).
   QString ShownLine() const;
   int CaretCell() const;
   // What a screen reader reads: the line, and the romaji guide on a line of

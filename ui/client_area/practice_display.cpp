@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/window/practice_display.h"
+#include "ui/client_area/practice_display.h"
 
 #include "ui/widgets/qt_text.h"
 

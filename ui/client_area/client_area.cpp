@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/window/client_area.h"
+#include "ui/client_area/client_area.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -11,11 +11,11 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "ui/client_area/accessible_client_area.h"
 #include "ui/input/key_input.h"
 #include "ui/pictures/artwork.h"
 #include "ui/widgets/spoken_text.h"
 #include "ui/widgets/static_text.h"
-#include "ui/window/accessible_client_area.h"
 
 namespace tamoro {
 

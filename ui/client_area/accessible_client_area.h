@@ -12,8 +12,8 @@
 // (ClientArea::AnnounceLine).
 #pragma once
 
+#include "ui/client_area/client_area.h"
 #include "ui/widgets/accessible_read_only_text.h"
-#include "ui/window/client_area.h"
 
 namespace tamoro {
 
