@@ -22,11 +22,22 @@
 
 namespace tamoro::lessons {
 
+// How many of the user's latest challenges the lessons judge the keys on.
+// A lesson line of 20 keystrokes spreads over all the keys unlocked, so at
+// the last kana step (58 keys) a key gets about a third of a keystroke a
+// challenge: 1,000 challenges hold some 340 keystrokes of each key, enough
+// for the rule's window of 50 several times over, so that a key known is
+// not forgotten only because the challenges that showed it dropped out of
+// the ones read. At 100 the rule lost even keys typed better than the
+// target and the path could not be finished.
+inline constexpr int kJudgedChallenges = 1000;
+
 // What the lessons read from and keep in the history.
 class LessonRecords {
  public:
   virtual ~LessonRecords() = default;
-  // Each key's figures in the user's recent challenges, newest first.
+  // Each key's figures in the user's latest kJudgedChallenges challenges,
+  // newest first.
   virtual KeyHistories RecentFigures(const std::string& user) = 0;
   // The user's kept choice; nullopt when none is kept or it cannot be read.
   virtual std::optional<LessonChoice> StoredChoice(const std::string& user) = 0;

@@ -14,6 +14,8 @@
 // hit (the engine times a hit from the hit before it); each challenge
 // starts with a pause of 1 to 3 s before its first key. The engine's tenths
 // of a second are kept: a hit's time is the whole ticks since the last hit.
+// The rule sees each key's figures in the user's latest kJudgedChallenges
+// challenges, as the program reads them from the history.
 //
 // Printed: wrong fall-backs of a learner better than the target (3 % misses
 // and 0.7 s from the start) per 1,000 lessons; the keystrokes of a key from
@@ -23,12 +25,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "lessons/lesson_coach.h"
 #include "lessons/lesson_planner.h"
 #include "lessons/text_generator.h"
 #include "lessons/unlock_rule.h"
@@ -38,7 +42,6 @@ namespace {
 
 constexpr LessonPath kPath = LessonPath::Kana;
 constexpr int kLineCells = 20;
-constexpr std::size_t kKeptChallenges = 100;  // as the window reads the history
 constexpr int kHomeRowSteps = 7;
 
 struct Skill {
@@ -115,6 +118,7 @@ Session Run(Skill skill, const KnownRule& rule, const LineMaker& line, long less
             std::mt19937& random) {
   Learner learner(skill, random);
   KeyHistories histories;
+  std::deque<std::map<unsigned char, KeyFigures>> judged;  // the challenges read, newest first
   Session session;
   std::map<unsigned char, long> passedAt;  // the key's practice when it met the target
   std::map<unsigned char, bool> known;
@@ -136,11 +140,13 @@ Session Run(Skill skill, const KnownRule& rule, const LineMaker& line, long less
     if (step == StepCount(kPath) && progress.knownKeys.size() == progress.unlockedKeys.size()) {
       session.pathAt = session.keystrokes;
     }
-    const std::string typed = line(progress, random);
-    for (const auto& [key, figures] : learner.Type(typed)) {
-      std::vector<KeyFigures>& history = histories[key];
-      history.insert(history.begin(), figures);
-      if (history.size() > kKeptChallenges) history.pop_back();
+    judged.push_front(learner.Type(line(progress, random)));
+    if (judged.size() > static_cast<std::size_t>(kJudgedChallenges)) judged.pop_back();
+    histories.clear();
+    for (const auto& challenge : judged) {
+      for (const auto& [key, figures] : challenge) histories[key].push_back(figures);
+    }
+    for (const auto& [key, figures] : judged.front()) {
       if (key != ' ') session.keystrokes += figures.hits + figures.misses;
     }
     ++session.lessons;

@@ -4,16 +4,21 @@
 
 // Cost of the lessons: loading the word list at first use (time, and the
 // resident memory it adds) and generating one practice text at each step of
-// both paths, with the counters median_us and p99_us over single texts.
+// both paths, with the counters median_us and p99_us over single texts;
+// and judging every key on the challenges the lessons read (the user's
+// latest kJudgedChallenges, 20 keystrokes each over the whole kana path).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "lessons/lesson_coach.h"
 #include "lessons/text_generator.h"
+#include "lessons/unlock_rule.h"
 
 namespace tamoro::lessons {
 namespace {
@@ -82,6 +87,23 @@ void EverySteps(benchmark::internal::Benchmark* b) {
   }
 }
 BENCHMARK(BM_GenerateText)->Apply(EverySteps)->ArgNames({"path", "step"});
+
+void BM_JudgeKeys(benchmark::State& state) {
+  const std::string keys = UnlockedKeys(LessonPath::Kana, StepCount(LessonPath::Kana));
+  KeyHistories histories;
+  for (int challenge = 0; challenge < kJudgedChallenges; ++challenge) {
+    std::map<unsigned char, KeyFigures> typed;  // one in 25 keystrokes a miss
+    for (int cell = 0; cell < 20; ++cell) {
+      const int at = challenge * 20 + cell;
+      typed[static_cast<unsigned char>(keys[at % keys.size()])] += {1, at % 25 == 0 ? 1u : 0u, 6};
+    }
+    for (const auto& [key, figures] : typed) histories[key].push_back(figures);
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ProgressOf(LessonPath::Kana, histories, KnownRule{}));
+  }
+}
+BENCHMARK(BM_JudgeKeys)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tamoro::lessons

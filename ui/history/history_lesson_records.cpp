@@ -22,14 +22,12 @@ std::optional<lessons::LessonChoice> UsableChoice(const StoredLessonChoice& kept
 
 HistoryLessonRecords::HistoryLessonRecords(StartDirectoryHistory& history) : history_(history) {}
 
-// Enough challenges for the last 50 keystrokes of a key that occurs once or
-// twice a challenge; none when the history cannot be read (the lessons then
-// start again from the first step).
+// None when the history cannot be read (the lessons then start again from
+// the first step).
 lessons::KeyHistories HistoryLessonRecords::RecentFigures(const std::string& user) {
-  constexpr int kRecentChallenges = 100;
   lessons::KeyHistories figures;
   if (!history_.Use("recent figures not read", [&](HistoryStore& store) {
-        for (const auto& [code, challenges] : store.RecentKeys(user, kRecentChallenges)) {
+        for (const auto& [code, challenges] : store.RecentKeys(user, lessons::kJudgedChallenges)) {
           std::vector<KeyFigures>& key = figures[code];
           for (const ChallengeKeyFigures& c : challenges) key.push_back(c.figures);
         }

@@ -120,6 +120,24 @@ class WindowLessonsTest : public QObject {
     QVERIFY(romaji.startsWith(QStringLiteral("ステップ 1 / ")));
   }
 
+  // Keys learnt at the first step are still judged when many lessons of
+  // other keys came after: at the last steps a key comes up in one lesson
+  // of three, and losing its older figures would lose the key.
+  void KeysAreJudgedOnMoreThanTheLastHundredChallenges() {
+    QTemporaryDir dir;
+    Run run(dir.path(), messages_);
+    FinishedChallenge lesson;
+    lesson.user = "taro";
+    lesson.course = Course::Lesson;
+    lesson.keys = {{0xCA, {60, 1, 300}}};  // ﾊ
+    run.history.Store(lesson);
+    lesson.keys = {{0xBC, {20, 0, 100}}};  // then ｼ alone, 300 times
+    for (int i = 0; i < 300; ++i) run.history.Store(lesson);
+    const lessons::KeyHistories figures = run.records.RecentFigures("taro");
+    QCOMPARE(lessons::HistoryOf(figures, 0xCA).size(), std::size_t{1});
+    QCOMPARE(lessons::HistoryOf(figures, 0xBC).size(), std::size_t{300});
+  }
+
   // The choice taken in one run is what the dialog preselects, and what the
   // texts follow, in the next; another user, and a user deleted since, get
   // かな and 1.0 s.
