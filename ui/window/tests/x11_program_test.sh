@@ -258,7 +258,9 @@ kana_keys() {
   xdotool key --delay 40 space kana_KA voicedsound kana_tsu kana_KO kana_U kana_openingbracket \
     kana_U voicedsound kana_a kana_I kana_O kana_RI kana_N kana_closingbracket kana_WO kana_HI \
     semivoicedsound prolongedsound kana_fullstop kana_MA
-  sleep 0.5
+  # The 20th key finishes the challenge; without it the totals below tell
+  # what was taken.
+  wait_for challenges_stored custom 1 || true
   close_program
   local record=$dir/start/taro.ZNP hits misses
   [ "$(stat -c %s "$record")" -eq 2040 ] || fail "no record file"
@@ -476,13 +478,26 @@ second_start_after_typing() {
   close_program
 }
 
-# The challenges of the course stored as $2 in the history database $1.
+# The challenges of the course stored as $2 in the history database $1;
+# 0 while the program has not made the database (it is opened read-only,
+# so that asking never makes one).
 stored_challenges() {
   python3 - "$1" "$2" <<'PY'
 import sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-print(db.execute("SELECT count(*) FROM challenges WHERE course = ?", (sys.argv[2],)).fetchone()[0])
+try:
+    db = sqlite3.connect("file:" + sys.argv[1] + "?mode=ro", uri=True)
+    query = "SELECT count(*) FROM challenges WHERE course = ?"
+    print(db.execute(query, (sys.argv[2],)).fetchone()[0])
+except sqlite3.Error:
+    print(0)
 PY
+}
+
+# True once the start directory's history holds at least $2 challenges of
+# the course $1: the program stores each one as it finishes, so all keys up
+# to the last of it have been taken.
+challenges_stored() {
+  [ "$(stored_challenges "$dir/start/history.sqlite" "$1")" -ge "$2" ]
 }
 
 first_lesson() {
@@ -500,7 +515,7 @@ first_lesson() {
   local keys=(space) i
   for ((i = 0; i < 20; i++)); do keys+=(kana_HA kana_MA space); done
   xdotool key --delay 30 "${keys[@]}"
-  sleep 0.5
+  wait_for challenges_stored lesson 1 || true
   close_program
   local history=$dir/start/history.sqlite
   [ -s "$history" ] || fail "no history after a lesson"
@@ -600,6 +615,20 @@ ibus_engine_is_anthy() {
   [ "$(HOME=$dir/home ibus engine 2>/dev/null)" = anthy ]
 }
 
+# The input context ibus has focused, as its object path.
+ibus_focused_context() {
+  dbus-send --bus="$(HOME=$dir/home ibus address)" --print-reply --dest=org.freedesktop.IBus \
+    /org/freedesktop/IBus org.freedesktop.IBus.CurrentInputContext 2>/dev/null |
+    sed -n 's/^ *object path //p' || true
+}
+# True once ibus has focused another input context than $1: the program's,
+# the only client that makes one.
+ibus_focus_moved() {
+  local now
+  now=$(ibus_focused_context)
+  [ -n "$now" ] && [ "$now" != "$1" ]
+}
+
 # fcitx5 with anthy in a profile of the scenario's HOME.
 start_fcitx5() {
   mkdir -p -- "$dir/home/.config/fcitx5"
@@ -629,11 +658,13 @@ input_method() {
   local window
   if [ "$1" = ibus ]; then
     start_ibus
+    local before
+    before=$(ibus_focused_context)
     start_active QT_IM_MODULE=ibus
     xdotool key space
     # The window's input context reaches ibus a moment after the window is
-    # active, and nothing tells when; anthy starts in its Latin mode.
-    sleep 1
+    # active; anthy starts in its Latin mode.
+    wait_for ibus_focus_moved "$before" || fail "ibus did not take the window's input"
     xdotool key ctrl+j
   else
     start_fcitx5
@@ -646,7 +677,9 @@ input_method() {
   xdotool key Return
   xdotool type --delay 60 hama
   xdotool key Return
-  sleep 0.5
+  # The 7th cell finishes the challenge; without it the totals below tell
+  # what was taken.
+  wait_for challenges_stored custom 1 || true
   close_program
   unset DBUS_SESSION_BUS_ADDRESS
   local hits misses
