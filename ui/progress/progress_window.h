@@ -17,7 +17,7 @@
 #include "progress/column_series.h"
 #include "progress/progress_data.h"
 #include "ui/popups/owned_window.h"
-#include "ui/progress/progress_module.h"
+#include "ui/progress/progress_feed.h"
 
 class QComboBox;
 class QLabel;

@@ -23,7 +23,7 @@
 #include "ui/client_area/practice_display.h"
 #include "ui/dialogs/file_open_dialog.h"
 #include "ui/history/history_lesson_records.h"
-#include "ui/history/progress_feed.h"
+#include "ui/history/history_progress_feed.h"
 #include "ui/history/start_directory_history.h"
 #include "ui/platform/calendar_clock.h"
 #include "ui/platform/end_sound.h"

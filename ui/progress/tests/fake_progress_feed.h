@@ -16,7 +16,7 @@
 
 #include "progress/progress_data.h"
 #include "ui/pictures/artwork.h"
-#include "ui/progress/progress_module.h"
+#include "ui/progress/progress_feed.h"
 
 namespace tamoro::testing {
 

@@ -23,7 +23,7 @@
 #include "engine/commands.h"
 #include "history/sqlite_statement.h"
 #include "ui/dialogs/template_dialog.h"
-#include "ui/history/progress_feed.h"
+#include "ui/history/history_progress_feed.h"
 #include "ui/window/practice_window.h"
 #include "ui/window/tests/window_fixture.h"
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/history/progress_feed.h"
+#include "ui/history/history_progress_feed.h"
 
 #include <QFile>
 

@@ -15,7 +15,7 @@
 #include "engine/practice_engine.h"
 #include "history/history_store.h"
 #include "ui/history/start_directory_history.h"
-#include "ui/progress/progress_module.h"
+#include "ui/progress/progress_feed.h"
 
 namespace tamoro {
 
