@@ -4,6 +4,8 @@
 
 #include "progress/chart_summary.h"
 
+#include <algorithm>
+
 #include "progress/decimal_text.h"
 #include "progress/local_time.h"
 
@@ -89,6 +91,43 @@ std::string ChartSummary(const std::vector<CourseColumns>& series, const ChartRo
     firstCourse = false;
   }
   return text + "。";
+}
+
+std::string FarValuesSummary(const std::vector<std::vector<ChartColumn>>& pixels, double low,
+                             double high, const ChartRow& chart) {
+  int above = 0, below = 0;
+  double highest = high, lowest = low;
+  for (const std::vector<ChartColumn>& course : pixels)
+    for (const ChartColumn& column : course) {
+      if (column.spread.high > high) {
+        ++above;
+        highest = std::max(highest, column.spread.high);
+      }
+      if (column.spread.low < low) {
+        ++below;
+        lowest = std::min(lowest, column.spread.low);
+      }
+    }
+  if (above == 0 && below == 0) return {};
+  const std::string unit = chart.unit;
+  auto edge = [&](const char* where, int count, const char* which, double value) {
+    return std::string(where) + "の端に" + std::to_string(count) + "つ（" + which +
+           OneDecimalText(value) + unit + "）";
+  };
+  std::string text = "目盛りの外の値を";
+  if (above > 0) text += edge("上", above, "最大", highest);
+  if (above > 0 && below > 0) text += "、";
+  if (below > 0) text += edge("下", below, "最小", lowest);
+  return text + "の印で示しています。";
+}
+
+std::string StepsSummary(const CourseSteps& steps, std::int64_t from, std::int64_t to) {
+  const auto count =
+      std::count_if(steps.steps.begin(), steps.steps.end(), [&](const CourseSteps::Step& step) {
+        return step.finishedUtc >= from && step.finishedUtc <= to;
+      });
+  if (count == 0) return {};
+  return steps.course + "でキーが増えた" + std::to_string(count) + "回を点線で示しています。";
 }
 
 }  // namespace tamoro

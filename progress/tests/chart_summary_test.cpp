@@ -113,5 +113,48 @@ TEST(OneDecimalText, RoundsToATenthAndDropsAZeroTenth) {
   for (const auto& [value, text] : cases) EXPECT_EQ(OneDecimalText(value), text) << value;
 }
 
+// The marks the chart draws besides its series, in a sentence each.
+TEST(ChartSummary, TellsTheFarValuesAtTheEdges) {
+  auto column = [](int at, double low, double high) {
+    ChartColumn c;
+    c.column = at;
+    c.count = 1;
+    c.spread.low = low;
+    c.spread.high = high;
+    return c;
+  };
+  const ChartRow& seconds = RowOf(Measure::Seconds);
+  const struct {
+    const char* what;
+    std::vector<std::vector<ChartColumn>> pixels;
+    std::string summary;
+  } cases[] = {
+      {"none beyond", {{column(0, 30, 40), column(1, 20, 60)}}, ""},
+      {"at the scale's ends, not beyond", {{column(0, 20, 60)}}, ""},
+      {"two above in two courses, the farthest told",
+       {{column(0, 30, 123.4)}, {column(1, 25, 40), column(2, 30, 80)}},
+       "目盛りの外の値を上の端に2つ（最大123.4秒）の印で示しています。"},
+      {"above and below",
+       {{column(0, 5, 70), column(3, 12.5, 30)}},
+       "目盛りの外の値を上の端に1つ（最大70秒）、下の端に2つ（最小5秒）の印で示しています。"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FarValuesSummary(c.pixels, 20, 60, seconds), c.summary) << c.what;
+}
+
+TEST(ChartSummary, CountsTheLessonStepsInTheRange) {
+  const CourseSteps steps{"レッスン", {{100, "a"}, {200, "b"}, {300, "c"}, {400, "d"}}};
+  const struct {
+    std::int64_t from, to;
+    std::string summary;
+  } cases[] = {
+      {0, 1000, "レッスンでキーが増えた4回を点線で示しています。"},
+      {200, 300, "レッスンでキーが増えた2回を点線で示しています。"},
+      {201, 299, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(StepsSummary(steps, c.from, c.to), c.summary) << c.from;
+  EXPECT_EQ(StepsSummary({"レッスン", {}}, 0, 1000), "");
+}
+
 }  // namespace
 }  // namespace tamoro

@@ -74,13 +74,31 @@ void SeriesChart::SetSeries(const ColumnSeries* series, const CourseSteps* steps
   SeriesChanged();
 }
 
+// The far values depend on the chart's width: they are added to the
+// description as the chart is painted.
 void SeriesChart::SeriesChanged() {
-  const std::string summary = series_
-                                  ? ChartSummary(Courses(), row_, series_->Layout().from,
-                                                 series_->Layout().to, series_->Layout().utcOffset)
-                                  : std::string();
-  setAccessibleDescription(QString::fromStdString(summary));
+  summary_.clear();
+  if (series_) {
+    const ColumnLayout& layout = series_->Layout();
+    summary_ = ChartSummary(Courses(), row_, layout.from, layout.to, layout.utcOffset);
+    if (Lessons()) summary_ += StepsSummary(*steps_, layout.from, layout.to);
+  }
+  setAccessibleDescription(QString::fromStdString(summary_));
   update();
+}
+
+void SeriesChart::DescribeFarValues(const std::string& farValues) {
+  const QString description = QString::fromStdString(summary_ + farValues);
+  if (description != accessibleDescription()) setAccessibleDescription(description);
+}
+
+const CourseColumns* SeriesChart::Lessons() const {
+  if (!steps_) return nullptr;
+  const std::vector<CourseColumns>& courses = Courses();
+  const auto lessons = std::find_if(courses.begin(), courses.end(), [this](const CourseColumns& c) {
+    return c.course == steps_->course && !c.columns.empty();
+  });
+  return lessons == courses.end() ? nullptr : &*lessons;
 }
 
 const std::vector<CourseColumns>& SeriesChart::Courses() const {
@@ -164,19 +182,16 @@ void SeriesChart::paintEvent(QPaintEvent*) {
     }
   }
   DrawFarValues(painter, axes, pixels, scale);
+  DescribeFarValues(FarValuesSummary(pixels, scale.low, scale.high, row_));
 }
 
 // A dotted line for each step of the lessons in the range, while the chart
 // shows the lessons, with the keys it brought where they do not run into
 // those of the step before.
 void SeriesChart::DrawSteps(QPainter& painter, const QRect& plot, const QRect& axes) const {
-  if (!steps_) return;
-  const std::vector<CourseColumns>& courses = Courses();
-  const auto lessons = std::find_if(courses.begin(), courses.end(), [this](const CourseColumns& c) {
-    return c.course == steps_->course && !c.columns.empty();
-  });
-  if (lessons == courses.end()) return;
-  const QColor colour = CourseColour(std::size_t(lessons - courses.begin()));
+  const CourseColumns* lessons = Lessons();
+  if (!lessons) return;
+  const QColor colour = CourseColour(std::size_t(lessons - Courses().data()));
   const ColumnLayout& layout = series_->Layout();
   const ColumnLayout pixels{layout.from, layout.to, axes.width(), layout.utcOffset};
   const QFontMetrics metrics = painter.fontMetrics();

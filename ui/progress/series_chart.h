@@ -60,6 +60,10 @@ class SeriesChart : public QWidget {
  private:
   QRect PlotArea(int top) const;
   const std::vector<CourseColumns>& Courses() const;
+  // The lessons' series when the chart shows it, else nullptr.
+  const CourseColumns* Lessons() const;
+  // Describes the chart with the far values as they were just drawn.
+  void DescribeFarValues(const std::string& farValues);
   int DrawLegend(QPainter& painter) const;
   void DrawAxes(QPainter& painter, const QRect& plot, const QRect& axes,
                 const ValueScale& scale) const;
@@ -72,6 +76,7 @@ class SeriesChart : public QWidget {
   QString title_;
   const ColumnSeries* series_ = nullptr;
   const CourseSteps* steps_ = nullptr;
+  std::string summary_;  // of the series and the steps, UTF-8
 };
 
 }  // namespace tamoro

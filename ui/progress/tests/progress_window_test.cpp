@@ -260,6 +260,10 @@ class ProgressWindowTest : public QObject {
     QVERIFY2(ColouredPixels(drawn.copy(0, 28 * ratio, 70 * ratio, 20 * ratio), 0,
                             CourseColour(0)) >= 8 * ratio * ratio,
              "no mark of the far value");
+    // A screen reader hears of it too.
+    QVERIFY2(chart.accessibleDescription().endsWith(
+                 QStringLiteral("目盛りの外の値を上の端に1つ（最大123.4秒）の印で示しています。")),
+             qPrintable(chart.accessibleDescription()));
   }
 
   // A step of the lessons (new keys, after which the times rise) is a
@@ -291,6 +295,10 @@ class ProgressWindowTest : public QObject {
     };
     chart.SetSeries(&series, &steps);
     const QImage marked = chart.grab().toImage();
+    // Only the step within the range is drawn and told; without
+    // lessons in the chart, nothing is told.
+    QVERIFY(chart.accessibleDescription().endsWith(
+        QStringLiteral("レッスンでキーが増えた1回を点線で示しています。")));
     chart.SetSeries(&series, nullptr);
     const QImage plain = chart.grab().toImage();
     const int ratio = int(marked.devicePixelRatio());
@@ -303,6 +311,7 @@ class ProgressWindowTest : public QObject {
     others.Add(Challenge(from + 9 * kDay, "Vexlaコース", 400));
     chart.SetSeries(&others, &steps);
     QVERIFY(dotsAt(chart.grab().toImage(), from + 5 * kDay - 600) < 5 * ratio);
+    QVERIFY(!chart.accessibleDescription().contains(QStringLiteral("点線")));
   }
 
   // Entries of 10 + text pixels, 12 apart, the title's end at 100, the
