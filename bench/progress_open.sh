@@ -4,16 +4,18 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# bench/progress_open.sh BUILD [ROUNDS]: the progress window on the real
+# bench/progress_open.sh BUILD [ROUNDS] [WHEN]: the progress window on the real
 # path (build/bench/progress_open_bench) for histories of 0, 1,000, 100,000
 # and 1,000,000 challenges, the counts alternating in each round (5 rounds
 # by default) under one private Xvfb, so that a busy machine slows them
 # alike; then the median of each figure per count and its ratio to the
-# empty history's. The histories are made once in TAMORO_BENCH_DIR
-# (BUILD/bench/progress-open unless set) and kept there.
+# empty history's. WHEN (idle, menu or started; see progress_open_bench.cpp)
+# is what comes before the first opening. The histories are made once in
+# TAMORO_BENCH_DIR (BUILD/bench/progress-open unless set) and kept there.
 set -euo pipefail
 build=$(realpath "$1")
 rounds=${2:-5}
+when=${3:-idle}
 bench="$build/bench/progress_open_bench"
 dir=${TAMORO_BENCH_DIR:-$build/bench/progress-open}
 mkdir -p "$dir"
@@ -29,11 +31,11 @@ done
 
 runs="$dir/runs.txt"
 : >"$runs"
-export bench dir rounds runs
+export bench dir rounds runs when
 "$(dirname "$0")/with_xvfb.sh" bash -c '
   for ((round = 1; round <= rounds; ++round)); do
     for count in 0 1000 100000 1000000; do
-      line=$("$bench" run "$dir/history-$count.sqlite" 2>/dev/null | tail -1)
+      line=$("$bench" run "$dir/history-$count.sqlite" "$when" 2>/dev/null | tail -1)
       echo "count=$count $line" >>"$runs"
     done
   done'

@@ -9,15 +9,19 @@
 //
 //   progress_open_bench prepare COUNT FILE  makes a history of COUNT
 //       challenges of the user "bench" over ten years, four courses, in FILE
-//   progress_open_bench run FILE|-          opens the window on that history
-//       (or none) and prints one line of figures
+//   progress_open_bench run FILE|- [WHEN]   opens the window on that history
+//       (or none) and prints one line of figures; WHEN is what comes
+//       before the first opening: idle (the program idle since its start,
+//       the default), menu (the menu that holds the command opened 300 ms
+//       before it) or started (a challenge started 300 ms before it)
 //
 // The figures, in milliseconds from the command (or the change) to the last
 // paint of the window that it caused: first_ms (the first opening after the
 // start, the history opened and checked then), second_ms (closed and
 // opened again), year_ms and all_ms (the range changed to 最近1年 and back
 // to すべて), keys_ms (the key table shown), added_ms (a challenge stored
-// while the window is open, to its repaint); the resident memory (KiB)
+// while the window is open, to its repaint); first_block_ms, the longest
+// time the first opening kept the event loop from input; the resident memory (KiB)
 // before the first opening, with the window open, and after it closed; the
 // window's frame and the screen's available size, in logical pixels.
 // bench/progress_open.sh runs the counts alternating.
@@ -25,13 +29,17 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QMenu>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "bench/bench_window.h"
@@ -94,6 +102,7 @@ class PaintWatch : public QObject {
   }
   ~PaintWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
   qint64 lastPaintNs = -1;
+  qint64 longestBlockNs = 0;        // in the last ToLastPaint
   const QWidget* window = nullptr;  // nullptr: any window but the main one
   const QWidget* mainWindow = nullptr;
 
@@ -110,19 +119,25 @@ class PaintWatch : public QObject {
   QElapsedTimer& clock_;
 };
 
-// Runs `act`, then the events until 300 ms pass without a paint (at most
-// 10 s from the start); the time from the start of `act` to the last paint it caused, in
-// milliseconds.
+// Runs `act`, then the events until `done` and 300 ms without a paint (at
+// most 10 s from the start); the time from the start of `act` to the last
+// paint it caused, in milliseconds.
 template <typename Act>
-double ToLastPaint(PaintWatch& watch, QElapsedTimer& clock, Act act) {
+double ToLastPaint(
+    PaintWatch& watch, QElapsedTimer& clock, Act act,
+    const std::function<bool()>& done = [] { return true; }) {
   watch.lastPaintNs = -1;
   const qint64 start = clock.nsecsElapsed();
   act();
   const qint64 acted = clock.nsecsElapsed();
+  watch.longestBlockNs = acted - start;
   auto quietSince = [&] { return std::max(acted, watch.lastPaintNs); };
-  while (clock.nsecsElapsed() - quietSince() < 300'000'000 &&
-         clock.nsecsElapsed() - start < 10'000'000'000)
+  while ((!done() || clock.nsecsElapsed() - quietSince() < 300'000'000) &&
+         clock.nsecsElapsed() - start < 10'000'000'000) {
+    const qint64 before = clock.nsecsElapsed();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    watch.longestBlockNs = std::max(watch.longestBlockNs, clock.nsecsElapsed() - before);
+  }
   return watch.lastPaintNs < 0 ? -1 : double(watch.lastPaintNs - start) / 1e6;
 }
 
@@ -135,7 +150,23 @@ QWidget* ProgressWindow(const QWidget* mainWindow) {
   return nullptr;
 }
 
-int Run(const char* history) {
+// Begins what comes before the first opening (see the head of the file).
+bool Before(BenchWindow& bench, const std::string& when) {
+  if (when == "menu") {
+    QAction* progress = bench.Window().MenuAction(command::kProgress);
+    auto* menu = progress ? qobject_cast<QMenu*>(progress->associatedObjects().value(0)) : nullptr;
+    if (!menu) return false;
+    emit menu->aboutToShow();
+  } else if (when == "started") {
+    QTest::keyClick(&bench.Window().Client(), Qt::Key_Space);
+  } else if (when != "idle") {
+    return false;
+  }
+  QTest::qWait(300);
+  return true;
+}
+
+int Run(const char* history, const std::string& when) {
   BenchWindow bench;
   if (std::string(history) != "-" &&
       !QFile::copy(QString::fromLocal8Bit(history), QStringLiteral("history.sqlite"))) {
@@ -148,8 +179,18 @@ int Run(const char* history) {
   watch.mainWindow = &bench.Window();
   QTest::qWait(300);
   const long before = ResidentKiB();
+  if (!Before(bench, when)) return 1;
   auto open = [&] { bench.Window().Command(command::kProgress); };
-  const double first = ToLastPaint(watch, clock, open);
+  // The history may still be opening when the window shows: until then
+  // it says so in its one line.
+  auto filled = [&] {
+    QWidget* window = ProgressWindow(&bench.Window());
+    auto* stack = window ? window->findChild<QStackedWidget*>() : nullptr;
+    auto* line = stack ? qobject_cast<QLabel*>(stack->widget(0)) : nullptr;
+    return line && line->text() != QStringLiteral("履歴を読み込んでいます...");
+  };
+  const double first = ToLastPaint(watch, clock, open, filled);
+  const double firstBlock = double(watch.longestBlockNs) / 1e6;
   QWidget* window = ProgressWindow(&bench.Window());
   if (!window) return 1;
   const long opened = ResidentKiB();
@@ -180,10 +221,11 @@ int Run(const char* history) {
   next.keys = {{'a', {40, 0, 345}}};
   const double added = ToLastPaint(watch, clock, [&] { bench.Window().History().Store(next); });
   std::printf(
-      "first_ms=%.1f second_ms=%.1f year_ms=%.1f all_ms=%.1f keys_ms=%.1f added_ms=%.1f "
+      "first_ms=%.1f first_block_ms=%.1f second_ms=%.1f year_ms=%.1f all_ms=%.1f keys_ms=%.1f "
+      "added_ms=%.1f "
       "rss_before_kib=%ld rss_open_kib=%ld rss_closed_kib=%ld frame=%dx%d screen=%dx%d\n",
-      first, second, year, all, keys, added, before, opened, closed, frame.width(), frame.height(),
-      screen.width(), screen.height());
+      first, firstBlock, second, year, all, keys, added, before, opened, closed, frame.width(),
+      frame.height(), screen.width(), screen.height());
   return 0;
 }
 
@@ -195,10 +237,10 @@ int main(int argc, char** argv) {
     tamoro::Prepare(std::stoll(argv[2]), argv[3]);
     return 0;
   }
-  if (argc == 3 && std::string(argv[1]) == "run") {
+  if ((argc == 3 || argc == 4) && std::string(argv[1]) == "run") {
     QApplication app(argc, argv);
-    return tamoro::Run(argv[2]);
+    return tamoro::Run(argv[2], argc == 4 ? argv[3] : "idle");
   }
-  std::fprintf(stderr, "usage: %s prepare COUNT FILE | run FILE|-\n", argv[0]);
+  std::fprintf(stderr, "usage: %s prepare COUNT FILE | run FILE|- [idle|menu|started]\n", argv[0]);
   return 2;
 }
