@@ -37,9 +37,9 @@ import subprocess
 import sys
 import time
 
-from tamoro_atspi import (Atspi, GLib, caret_of, character_at_caret, description_of, fail,
-                          is_active, key, keyboard_window, practice_row, program, pump_until,
-                          spoken, text_of)
+from tamoro_atspi import (Atspi, GLib, active_practice_row, caret_of, character_at_caret,
+                          description_of, fail, is_active, key, keyboard_window, program,
+                          pump_until, spoken, text_of)
 
 
 def open_keyboard_window(row):
@@ -83,8 +83,7 @@ def main():
     with open(ready, "w") as f:
         f.write("listening\n")
 
-    row = pump_until(practice_row, "the practice row in the accessibility tree")
-    pump_until(lambda: is_active(row), "the main window to be active")
+    row = active_practice_row()
     if text_of(row) != "" or caret_of(row) != 0:
         fail("before the start: text %r, caret %d" % (text_of(row), caret_of(row)))
     keyboard = open_keyboard_window(row)

@@ -31,8 +31,8 @@ import re
 import subprocess
 import sys
 
-from tamoro_atspi import (Atspi, caret_of, character_at_caret, fail, find, is_active, key,
-                          practice_row, pump_until, text_of, window_named)
+from tamoro_atspi import (Atspi, active_practice_row, caret_of, character_at_caret, fail, find,
+                          is_active, key, pump_until, text_of, window_named)
 
 WRONG = "x"  # a key the practice text never asks for
 
@@ -98,8 +98,7 @@ def main():
     with open(ready, "w") as f:
         f.write("listening\n")
 
-    row = pump_until(practice_row, "the practice row in the accessibility tree")
-    pump_until(lambda: is_active(row), "the main window to be active")
+    row = active_practice_row()
     keys("alt+o v")
     pump_until(lambda: row.get_parent().get_name().endswith("/Vexla [taro]"),
                "the Vexla course in the caption, not %r" % row.get_parent().get_name())

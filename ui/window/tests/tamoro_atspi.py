@@ -71,6 +71,16 @@ def is_active(row):
     return frame is not None and frame.get_state_set().contains(Atspi.StateType.ACTIVE)
 
 
+def active_practice_row(caption=None):
+    """The practice row once its window is active, checking the window's
+    caption when one is given."""
+    row = pump_until(practice_row, "the practice row in the accessibility tree")
+    pump_until(lambda: is_active(row), "the main window to be active")
+    if caption is not None and row.get_parent().get_name() != caption:
+        fail("the caption is %r, expected %r" % (row.get_parent().get_name(), caption))
+    return row
+
+
 def text_of(row):
     return Atspi.Text.get_text(row, 0, Atspi.Text.get_character_count(row))
 

@@ -22,8 +22,8 @@ the first line alone, that it holds only keys of UNLOCKED."""
 
 import sys
 
-from tamoro_atspi import (caret_of, character_at_caret, fail, is_active, key, label_holding,
-                          practice_row, pump_until, text_of)
+from tamoro_atspi import (active_practice_row, caret_of, character_at_caret, fail, key,
+                          label_holding, pump_until, text_of)
 
 ADDED_WORDS = "新しいキー"
 MARKS = "ﾞﾟ"
@@ -65,11 +65,7 @@ def keysym(character):
 def main():
     caption, count, added, unlocked, word_list = sys.argv[1:]
     words = kana_words(word_list)
-    row = pump_until(practice_row, "the practice row in the accessibility tree")
-    pump_until(lambda: is_active(row), "the main window to be active")
-    frame = row.get_parent()
-    if frame.get_name() != caption:
-        fail("the caption is %r, expected %r" % (frame.get_name(), caption))
+    row = active_practice_row(caption)
 
     key("space")
     first = pump_until(lambda: text_of(row), "the lesson's first line")

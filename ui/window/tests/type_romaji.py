@@ -20,7 +20,7 @@ wrong keystrokes shown must be 0/COUNT."""
 
 import sys
 
-from tamoro_atspi import fail, is_active, key, label_holding, practice_row, pump_until, text_of
+from tamoro_atspi import active_practice_row, fail, key, label_holding, pump_until, text_of
 
 # The other spelling of each, as the input methods take both.
 OTHER = {"shi": "si", "si": "shi", "tsu": "tu", "tu": "tsu", "ja": "zya", "zya": "ja",
@@ -48,11 +48,7 @@ def keys_for(guide):
 
 def main():
     caption, kana, count = sys.argv[1:]
-    row = pump_until(practice_row, "the practice row in the accessibility tree")
-    pump_until(lambda: is_active(row), "the main window to be active")
-    frame = row.get_parent()
-    if frame.get_name() != caption:
-        fail("the caption is %r, expected %r" % (frame.get_name(), caption))
+    row = active_practice_row(caption)
     key("space")
     pump_until(lambda: guide_of(row), "the guide below the line")
     if not text_of(row).startswith(kana):
