@@ -24,12 +24,9 @@ dir=$(realpath -m -- "${1:?usage: $0 DIR}")
 root=$dir/clone-root
 mkdir -p -- "$dir"
 
-if [ ! -x "$dir/pristine/usr/bin/apt-get" ]; then
-  rm -rf -- "$dir/pristine.part"
-  debootstrap --variant=minbase bookworm "$dir/pristine.part" >"$dir/debootstrap.log" 2>&1 ||
-    { tail -n 20 "$dir/debootstrap.log" >&2; exit 1; }
-  mv -- "$dir/pristine.part" "$dir/pristine"
-fi
+# shellcheck source=scripts/pristine_root.sh
+source "$(dirname "${BASH_SOURCE[0]}")/pristine_root.sh"
+make_pristine_root "$dir"
 
 # The root itself is a mount (bound onto itself), so that the tests that
 # make mounts of their own can make its mounts private there.

@@ -26,12 +26,9 @@ dir=$(realpath -m -- "$2")
 root=$dir/root
 mkdir -p -- "$dir"
 
-if [ ! -x "$dir/pristine/usr/bin/apt-get" ]; then
-  rm -rf -- "$dir/pristine.part"
-  debootstrap --variant=minbase bookworm "$dir/pristine.part" >"$dir/debootstrap.log" 2>&1 ||
-    { tail -n 20 "$dir/debootstrap.log" >&2; exit 1; }
-  mv -- "$dir/pristine.part" "$dir/pristine"
-fi
+# shellcheck source=scripts/pristine_root.sh
+source "$(dirname "${BASH_SOURCE[0]}")/pristine_root.sh"
+make_pristine_root "$dir"
 
 work=$(mktemp -d)
 xvfb_pid=
