@@ -44,5 +44,5 @@ int main(int argc, char** argv) {
   QObject::connect(&app, &tamoro::TTypingApp::Started, [&heap] { heap.Release(); });
   const int exitCode = app.Run(lock);
   background.Finish();
-  return exitCode;
+  app.End(exitCode);
 }

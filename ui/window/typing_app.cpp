@@ -9,6 +9,9 @@
 #include <QSessionManager>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "ui/startup/close_signals.h"
 #include "ui/startup/display_loss.h"
 #include "ui/startup/raise_request.h"
@@ -115,6 +118,13 @@ int TTypingApp::CloseForLostDisplay() {
   }
   ReleaseRuntimeFiles();
   return CloseSignals::Arrived() || windowClosed_ || closeRequested_ ? 0 : 1;
+}
+
+void TTypingApp::End(int exitCode) {
+  mainWindow_.reset();
+  ReleaseRuntimeFiles();
+  std::fflush(nullptr);
+  std::_Exit(exitCode);
 }
 
 // The socket for second starts and the lock file go, as at a normal end.

@@ -35,6 +35,13 @@ class TTypingApp : public QApplication {
   // program at once.
   int Run(SingleCopyLock& lock);
 
+  // Once Run has returned, ends the process with `exitCode`: the main
+  // window (with the history it holds open) and the runtime files go as at
+  // any end, but the platform plugin is not taken down, since Qt's Wayland
+  // plugin can wait there for good for a read its event thread never
+  // finishes when the close came early in the start.
+  [[noreturn]] void End(int exitCode);
+
  signals:
   // Once the window is shown and the event loop runs.
   void Started();
