@@ -219,10 +219,14 @@ std::size_t RomajiMatcher::Commit() {
 }
 
 // The guide ends with the planned spelling of the kana from the first place
-// at or past the bytes asked for that the spelling in use passes.
+// at or past the bytes asked for that the spelling in use passes, leaving
+// at least one key: once the key of ｯ or of a lone n is typed, the kana
+// waits for the next one, whose keys are the next to type.
 std::string RomajiMatcher::GuideOf(std::size_t bytes) const {
   for (std::size_t end = pos_ + std::max<std::size_t>(bytes, 1); end < ahead_.size(); ++end) {
-    if (guide_.ends_with(ahead_[end])) return guide_.substr(0, guide_.size() - ahead_[end].size());
+    const std::string& after = ahead_[end];
+    if (guide_.size() > after.size() && guide_.ends_with(after))
+      return guide_.substr(0, guide_.size() - after.size());
   }
   return guide_;
 }

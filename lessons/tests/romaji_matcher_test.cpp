@@ -128,9 +128,18 @@ TEST(RomajiMatcher, GuidesAPartOfTheKanaToTheEndOfAKana) {
     const char* guide;
   } cases[] = {
       {"ｶﾞｯｺｳ", "", 1, "ga"},  // ｶ alone is no kana: the whole ｶﾞ
-      {"ｶﾞｯｺｳ", "ga", 1, "k"}, {"ｶﾞｯｺｳ", "ga", 2, "kko"}, {"ｷｬｸ", "", 1, "kya"},
-      {"ｷｬｸ", "k", 1, "ya"},   {"ｷｬｸ", "ki", 1, "lya"},  // the spelling begun: ｷ then ｬ
-      {"ｼﾝｶ", "", 2, "shin"},  {"ｼﾝｶ", "", 99, "shinka"}, {"ｼﾝｶ", "shinka", 1, ""},
+      {"ｶﾞｯｺｳ", "ga", 1, "k"},
+      {"ｶﾞｯｺｳ", "ga", 2, "kko"},
+      {"ｷｬｸ", "", 1, "kya"},
+      {"ｷｬｸ", "k", 1, "ya"},
+      {"ｷｬｸ", "ki", 1, "lya"},  // the spelling begun: ｷ then ｬ
+      {"ｼﾝｶ", "", 2, "shin"},
+      {"ｼﾝｶ", "", 99, "shinka"},
+      {"ｼﾝｶ", "shinka", 1, ""},
+      // ｯ and ﾝ wait for the next kana once their key is typed: its keys.
+      {"ｶﾞｯｺｳ", "gak", 1, "ko"},
+      {"ｶﾞｯｺｳ", "gak", 2, "ko"},
+      {"ｼﾝｶ", "shin", 1, "ka"},
   };
   for (const Case& c : cases) {
     SpellingChoices choices;
@@ -243,6 +252,9 @@ std::string TypeAtRandom(std::string_view kana, std::mt19937& random) {
   while (!matcher.KanaLeft().empty()) {
     RomajiMatcher guided = matcher;
     const std::string guide = guided.Guide();
+    // The next key shown (the keyboard window's outline) is the guide's.
+    EXPECT_TRUE(guide.starts_with(matcher.GuideOf(1)) && !matcher.GuideOf(1).empty())
+        << typed << "|" << guide << "|" << matcher.GuideOf(1);
     EXPECT_EQ(TypeKeys(guided, guide).misses, 0) << typed << "|" << guide;
     EXPECT_TRUE(guided.KanaLeft().empty()) << typed << "|" << guide;
     std::vector<char> order(keys.begin(), keys.end());
