@@ -80,7 +80,10 @@ const QWidget* BenchWindow::OpenKeyboard() {
 
 void BenchWindow::StartRomajiChallenge(const std::string& kana) {
   PracticeState state = Engine().State();
+  // As a finish leaves it: a challenge started by the space begins anew.
   state.challenge.Running = false;
+  state.challenge.TypedCount = 0;
+  state.challenge.LinePos = 0;
   state.options.CustomCount = "100";
   Engine().Restore(state);
   Engine().TakeLessonText(kana, true);

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <vector>
 
 #include "base/cp932.h"
@@ -103,7 +104,12 @@ void BM_KeyToRepaint(benchmark::State& state) {
       start();
       WaitForRepaint(watch, shown);
     }
-    const std::uint8_t expected = *engine.NextCharacter();
+    const std::optional<std::uint8_t> next = engine.NextCharacter();
+    if (!next) {
+      state.SkipWithError("the challenge shows no next key");
+      break;
+    }
+    const std::uint8_t expected = *next;
     const std::uint8_t key = wrong ? (expected == 'a' ? 's' : 'a') : expected;
     watch.seen.clear();
     const auto start = Clock::now();
@@ -121,11 +127,9 @@ void BM_KeyToRepaint(benchmark::State& state) {
   state.counters["p99_us"] = Percentile(micros, 0.99);
 }
 
-// The romaji lesson is measured without the keyboard window.
 BENCHMARK(BM_KeyToRepaint)
     ->ArgNames({"wrong", "keyboard", "romaji"})
-    ->ArgsProduct({{0, 1}, {0, 1}, {0}})
-    ->ArgsProduct({{0, 1}, {0}, {1}})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
     ->Iterations(2000)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
