@@ -52,6 +52,15 @@ void TKeyboardWindow::PlaceBeside(const QWidget& mainWindow) {
                                  screen->availableGeometry()));
 }
 
+// The chart in grey, made once per pixel ratio.
+const QPixmap& TKeyboardWindow::GreyChart(const QPixmap& chart) {
+  if (greyChart_.isNull() || greyChart_.devicePixelRatio() != chart.devicePixelRatio()) {
+    greyChart_ = QPixmap::fromImage(chart.toImage().convertToFormat(QImage::Format_Grayscale8));
+    greyChart_.setDevicePixelRatio(chart.devicePixelRatio());
+  }
+  return greyChart_;
+}
+
 QString TKeyboardWindow::Description() const { return next_ ? KeyGuideText(*next_) : QString(); }
 
 // The chart unscaled from the client's top-left corner, cut where the client
@@ -66,7 +75,7 @@ void TKeyboardWindow::paintEvent(QPaintEvent* event) {
     const QRectF source(part.topLeft() * ratio, part.size() * ratio);
     painter.drawPixmap(QRectF(part), chart, source);
   }
-  if (lessonKeys_) PaintLessonKeyMarks(painter, *lessonKeys_);
+  if (lessonKeys_) PaintLessonKeyMarks(painter, *lessonKeys_, GreyChart(chart));
   if (next_) PaintKeyGuide(painter, *next_);
 }
 

@@ -10,6 +10,8 @@
 // the lesson's keys and stands beside the main window.
 #pragma once
 
+#include <QPixmap>
+
 #include <cstdint>
 #include <optional>
 
@@ -44,7 +46,10 @@ class TKeyboardWindow : public TPopupWindow {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  const QPixmap& GreyChart(const QPixmap& chart);
+
   std::optional<std::uint8_t> next_;
+  QPixmap greyChart_;
   std::optional<lessons::LessonKeys> lessonKeys_;
 };
 

@@ -54,8 +54,9 @@ class KeyboardWindowTest : public QObject {
   }
 
   // During a lesson the unlocked keys are tinted and the step's new keys
-  // more strongly, over the chart; a key still locked is as drawn, and the
-  // marks go when another course comes into force.
+  // more strongly, over the chart; a key still locked turns grey, the green
+  // home keys F and J too (the romaji path starts on a and k), and the marks
+  // go when another course comes into force.
   void MarksTheLessonsKeys() {
     TKeyboardWindow window(main_.get());
     window.show();
@@ -72,7 +73,17 @@ class KeyboardWindowTest : public QObject {
     QVERIFY(at(marked, ha) != at(idle, ha));
     QVERIFY(at(marked, shi) != at(idle, shi));
     QVERIFY(at(marked, shi) != at(marked, ha));  // the new key stands out from the others
-    QCOMPARE(at(marked, chi), at(idle, chi));
+    QVERIFY(at(idle, chi).hsvSaturation() > 0);
+    QCOMPARE(at(marked, chi).hsvSaturation(), 0);
+    window.ShowLessonKeys(lessons::LessonKeys{"ak", "ak"});
+    const QImage romaji = Painted(window);
+    for (char home : {'f', 'j'}) {
+      const QPoint p = inside(static_cast<std::uint8_t>(home));
+      QVERIFY(at(idle, p).hsvSaturation() > 0);
+      QCOMPARE(at(romaji, p).hsvSaturation(), 0);
+    }
+    const QPoint a = inside('a');
+    QVERIFY(at(romaji, a).hsvSaturation() > at(idle, a).hsvSaturation());
     window.ShowLessonKeys(std::nullopt);
     QCOMPARE(Painted(window), idle);
   }
