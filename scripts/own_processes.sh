@@ -28,3 +28,17 @@ wait_for() {
   done
   return 1
 }
+
+# Usage: wait_while_running PID COMMAND...
+# As wait_for, but false as soon as process PID has ended with `command`
+# still false.
+wait_while_running() {
+  local pid=$1 _
+  shift
+  for _ in $(seq 600); do
+    if "$@"; then return 0; fi
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}

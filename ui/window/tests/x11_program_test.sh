@@ -137,17 +137,21 @@ new_scenario() {
 
 # Starts $wm on $DISPLAY; true once it manages windows.
 start_window_manager() {
+  local wm_pid
   if [ "$wm" = mutter ]; then
     # mutter wants a session bus; its pid is the one recorded.
     HOME=$dir/home XDG_RUNTIME_DIR=$dir/runtime dbus-run-session -- \
       sh -c 'echo $$ >"$1"; exec mutter --x11 --replace' sh "$dir/wm.pid" >"$dir/wm.log" 2>&1 &
     wait_for test -s "$dir/wm.pid" || return 1
-    pids+=("$(cat "$dir/wm.pid")")
+    wm_pid=$(cat "$dir/wm.pid")
   else
     HOME=$dir/home openbox >"$dir/wm.log" 2>&1 &
-    pids+=($!)
+    wm_pid=$!
   fi
-  wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' &&
+  pids+=("$wm_pid")
+  # A manager that could not open the display ends at once, and another
+  # server is tried without waiting out the bound.
+  wait_while_running "$wm_pid" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' &&
     wm_manages_windows
 }
 
