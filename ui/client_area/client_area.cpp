@@ -4,6 +4,8 @@
 
 #include "ui/client_area/client_area.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -34,7 +36,6 @@ ClientArea::ClientArea(QWidget* parent) : QWidget(parent) {
   AddStatic(layout::kMissLabel, QStringLiteral("MISS:"));
   missValue_ = AddStatic(layout::kMissValue, QStringLiteral("No Challenge"));
   messageText_ = AddStatic(layout::kMessageText, QStringLiteral("スペースキーでタイプ開始です。"));
-  guideText_ = AddStatic(layout::kGuideText, {});
   InstallAccessibleClientArea();
 }
 
@@ -189,13 +190,41 @@ void ClientArea::ShowWrittenWords(const std::vector<std::pair<int, QString>>& wo
 }
 
 void ClientArea::ShowGuide(const QString& keys, int nextKanaKeys) {
-  guideText_->SetQtText(keys);
+  guide_ = keys;
   guideNextKeys_ = nextKanaKeys;
+  PlaceGuideWords();
+}
+
+// The guide's words under the line's words: the keys left of the word at
+// the cursor from the cursor's cell, each later word's from the left edge
+// of its first cell, as the written forms stand above; keys wider than
+// their word's cells push the next word right.
+void ClientArea::PlaceGuideWords() {
+  const QStringList words = guide_.split(QLatin1Char(' '));
+  while (guideWords_.size() < static_cast<std::size_t>(words.size())) {
+    guideWords_.push_back(AddStatic({}, {}));
+    guideWords_.back()->show();  // the area may be on screen already
+  }
+  const QString line = ShownLine();
+  const int space = fontMetrics().horizontalAdvance(QLatin1Char(' '));
+  int cell = cursorCell_.value_or(0);
+  int right = layout::kGuideText.x() - space;
+  for (std::size_t i = 0; i < guideWords_.size(); ++i) {
+    const QString word = i < static_cast<std::size_t>(words.size()) ? words[i] : QString();
+    const int left =
+        std::max(layout::CellRect(std::min(cell, layout::kCellCount)).x(), right + space);
+    const int width = fontMetrics().horizontalAdvance(word);
+    guideWords_[i]->setGeometry(left, layout::kGuideText.y(), width + space,
+                                layout::kGuideText.height());
+    guideWords_[i]->SetQtText(word);
+    right = left + width;
+    while (cell < line.size() && line.at(cell) != QLatin1Char(' ')) ++cell;
+    ++cell;  // past the space that ends the word
+  }
 }
 
 QString ClientArea::AccessibleText() const {
-  const QString guide = guideText_->RawText();
-  return guide.isEmpty() ? ShownLine() : ShownLine() + QLatin1Char('\n') + guide;
+  return guide_.isEmpty() ? ShownLine() : ShownLine() + QLatin1Char('\n') + guide_;
 }
 
 QString ClientArea::ShownLine() const {
@@ -221,8 +250,7 @@ QString ClientArea::Announced(bool sayLine, bool missed) const {
   QString words = sayLine ? line + QStringLiteral("、") : QString();
   if (missed) words += BalloonText();
   if (*cursorCell_ < line.size()) words += SpokenCharacter(line.at(*cursorCell_));
-  const QString guide = guideText_->RawText();
-  if (!guide.isEmpty()) words += QLatin1Char(' ') + guide.left(guideNextKeys_);
+  if (!guide_.isEmpty()) words += QLatin1Char(' ') + guide_.left(guideNextKeys_);
   return words;
 }
 

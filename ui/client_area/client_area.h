@@ -48,8 +48,9 @@ class ClientArea : public QWidget {
   // Above the line, each word as it is written from the left edge of its
   // first cell (cell, text); none for an empty list.
   void ShowWrittenWords(const std::vector<std::pair<int, QString>>& words);
-  // The romaji still to type below the line, of which the first
-  // `nextKanaKeys` type the kana above the cursor; "" for none.
+  // The romaji still to type below the line, each word under its kana, of
+  // which the first `nextKanaKeys` type the kana above the cursor; "" for
+  // none.
   void ShowGuide(const QString& keys, int nextKanaKeys);
 
   // The line as it reads, one character a cell up to the last one that
@@ -91,13 +92,15 @@ class ClientArea : public QWidget {
   void ShowPreedit(const QString& text);
   QRect PreeditRect() const;
   void UpdateCursorCell(int cell);
+  void PlaceGuideWords();
 
   std::array<TStatic*, layout::kCellCount> cells_{};
   TStatic* timeValue_ = nullptr;
   TStatic* missValue_ = nullptr;
   TStatic* messageText_ = nullptr;
-  TStatic* guideText_ = nullptr;
   std::vector<TStatic*> writtenWords_;  // made as lines need them, the unused ones empty
+  QString guide_;                       // the romaji still to type, "" for none
+  std::vector<TStatic*> guideWords_;    // made as guides need them, the unused ones empty
   int guideNextKeys_ = 0;
   std::optional<int> cursorCell_;
   bool markOk_ = true;  // the circle until a key is missed

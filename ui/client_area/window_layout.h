@@ -34,7 +34,8 @@ inline constexpr QRect kMessageText{195, 135, 230, 100};
 constexpr QPoint CursorPosition(int cell) { return {20 + 20 * cell, 60}; }
 inline constexpr int kPreeditY = 94;  // an input method's text, below the cursor
 // The romaji still to type in a lesson typed in romaji, where the text being
-// composed would show: that lesson is typed with the input method off.
+// composed would show: that lesson is typed with the input method off. Its
+// words start under their kana's cells, from this left edge at the least.
 inline constexpr QRect kGuideText{30, 94, 420, 20};
 inline constexpr QPoint kMarkPosition{50, 140};  // BITMAP_OK / BITMAP_NO
 inline constexpr QPoint kBalloonPosition{155, 120};

@@ -22,6 +22,7 @@
 #include "base/cp932.h"
 #include "engine/commands.h"
 #include "history/history_store.h"
+#include "ui/client_area/window_layout.h"
 #include "ui/dialogs/template_dialog.h"
 #include "ui/pictures/artwork.h"
 #include "ui/widgets/qt_text.h"
@@ -540,6 +541,16 @@ void PracticeWindowTest::screenReadersReadARomajiLessonWithItsGuide() {
   TypeCharacter('i');
   QCOMPARE(text->cursorPosition(), 1);
   QCOMPARE(description(), QString("ｶ ka"));
+  // Each word of the guide starts under its kana: ka under the cursor's ｶ,
+  // da under ﾀ past the space.
+  auto guideLeft = [&](const QString& word) {
+    for (const TStatic* label : window_->Client().findChildren<TStatic*>()) {
+      if (label->RawText() == word) return label->x();
+    }
+    return -1;
+  };
+  QCOMPARE(guideLeft("ka"), layout::CellRect(1).x());
+  QCOMPARE(guideLeft("da"), layout::CellRect(3).x());
   TypeCharacter('x');
   QCOMPARE(description(), QString("[ x ] じゃないですよ。ｶ ka"));
   // The finish asks for the next lesson, whose word list the test has not.
