@@ -238,6 +238,8 @@ void HistoryStore::KeepLessonChoice(const std::string& user, const StoredLessonC
 
 std::int64_t HistoryStore::SkippedRows() const { return connection_->skippedRows; }
 
+void HistoryStore::ReleaseCache() const { sqlite3_db_release_memory(connection_->db->Handle()); }
+
 std::vector<StoredChallenge> HistoryStore::Challenges(const std::string& user,
                                                       TimeRange range) const {
   std::vector<StoredChallenge> challenges;

@@ -152,6 +152,10 @@ class HistoryStore {
   // that does not fit its field.
   std::int64_t SkippedRows() const;
 
+  // Frees the pages SQLite keeps cached, once what read them is gone; they
+  // are read from the file again when needed.
+  void ReleaseCache() const;
+
   // The user's challenges in the range, oldest first.
   std::vector<StoredChallenge> Challenges(const std::string& user, TimeRange range) const;
 

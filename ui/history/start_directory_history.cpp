@@ -4,6 +4,8 @@
 
 #include "ui/history/start_directory_history.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
@@ -124,6 +126,11 @@ bool StartDirectoryHistory::Use(const char* failure,
     messages_.Show(SkippedRowsText(path_));
   }
   return used;
+}
+
+void StartDirectoryHistory::ReleaseMemory() {
+  if (store_) store_->ReleaseCache();
+  malloc_trim(0);
 }
 
 // Every failure goes to standard error; the first of the session is also

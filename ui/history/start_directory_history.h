@@ -64,6 +64,9 @@ class StartDirectoryHistory : public QObject, public ChallengeHistory {
   // standard error as `failure` (and the first one in a message), when it
   // cannot be opened or `use` fails.
   bool Use(const char* failure, const std::function<void(HistoryStore&)>& use);
+  // Frees what the open database keeps cached (nothing when it is not
+  // open), and gives the freed memory back to the system.
+  void ReleaseMemory();
 
  signals:
   // A challenge was stored, in the order they finished.

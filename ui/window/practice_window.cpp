@@ -242,6 +242,8 @@ void TPracticeWindow::CMProgress() {
   connect(this, &TPracticeWindow::CurrentUserChanged, progress, &TProgressWindow::Reload);
   connect(&history_, &StartDirectoryHistory::Removed, progress, &TProgressWindow::Reload);
   connect(&history_, &StartDirectoryHistory::OpeningDone, progress, &TProgressWindow::FeedReady);
+  // What the window read is given back as it closes.
+  connect(progress, &QObject::destroyed, &history_, &StartDirectoryHistory::ReleaseMemory);
   connect(&history_, &StartDirectoryHistory::Stored, progress,
           [this, progress](const FinishedChallenge& challenge) {
             if (challenge.user == engine_.Statistics().CurrentUser)

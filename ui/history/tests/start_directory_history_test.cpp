@@ -155,6 +155,36 @@ class ChallengeHistoryTest : public QObject {
     QCOMPARE(messages.shown.size(), std::size_t(damaged ? 1 : 0));
   }
 
+  // A window asks whether it can read at once: the first question begins
+  // the opening, OpeningDone tells once it is done (the damaged file set
+  // aside then), and from then on the answer is yes. Freeing the cache
+  // keeps the database open and whole; before it is open it opens nothing.
+  void aWindowIsToldWhenTheOpeningIsDone_data() {
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("whole") << false;
+    QTest::newRow("damaged") << true;
+  }
+  void aWindowIsToldWhenTheOpeningIsDone() {
+    QFETCH(bool, damaged);
+    if (damaged) std::ofstream(DatabasePath(), std::ios::binary) << std::string(5000, '\x5a');
+    testing::FakeMessages messages;
+    StartDirectoryHistory history([this] { return DatabasePath(); }, messages);
+    history.ReleaseMemory();
+    QCOMPARE(QFile::exists(dir_->filePath("history.sqlite")), damaged);
+    QSignalSpy done(&history, &StartDirectoryHistory::OpeningDone);
+    QVERIFY(!history.OpensAtOnce());
+    QTRY_COMPARE(done.count(), 1);
+    QVERIFY(history.OpensAtOnce());
+    QVERIFY(messages.shown.empty());
+    history.Store(Challenge("taro", 100));
+    QCOMPARE(messages.shown.size(), std::size_t(damaged ? 1 : 0));
+    history.ReleaseMemory();
+    history.Store(Challenge("taro", 200));
+    QCOMPARE(StoredCount(history, "taro"), std::size_t{2});
+    QVERIFY(history.OpensAtOnce());
+    QCOMPARE(done.count(), 1);
+  }
+
   void aStoreThatCannotBeOpenedSaysSoOnStandardErrorAndOnceInABox() {
     testing::FakeMessages messages;
     const std::string path = dir_->filePath("gone/history.sqlite").toStdString();
