@@ -101,7 +101,17 @@ QString MissRateKeyboard::KeyInfoAt(QPoint position) const {
   if (!key) return {};
   QStringList lines;
   for (const KeyTotal& total : key->totals) lines << CharacterInfo(total);
-  return lines.join(QStringLiteral("　"));
+  return lines.join(QLatin1Char('\n'));
+}
+
+// Below the colour scale; lifted over the chart's bottom when the widget is
+// too short for it there, so that no line is cut at the window's edge.
+QRect MissRateKeyboard::InfoRect() const {
+  const int below = int(picture_.deviceIndependentSize().height()) + 4 + 22;
+  const QRect text = fontMetrics().boundingRect(QRect(4, 0, width() - 8, height()),
+                                                Qt::AlignLeft | Qt::TextWordWrap, info_);
+  const int top = std::max(0, std::min(below, height() - text.height() - 4));
+  return QRect(4, top, width() - 8, text.height());
 }
 
 void MissRateKeyboard::paintEvent(QPaintEvent*) {
@@ -112,9 +122,10 @@ void MissRateKeyboard::paintEvent(QPaintEvent*) {
     painter.fillRect(key.rect.adjusted(2, 2, -2, -2), KeyTint(Sum(key.totals)));
   int top = int(picture_.deviceIndependentSize().height()) + 4;
   DrawScale(painter, top);
+  const QRect info = InfoRect();
+  painter.fillRect(info, Qt::white);
   painter.setPen(Qt::black);
-  painter.drawText(QRect(4, top + 22, width() - 8, height() - top - 22),
-                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, info_);
+  painter.drawText(info, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, info_);
 }
 
 // The colour scale: its ends labelled, the key colours between.

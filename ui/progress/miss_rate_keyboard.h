@@ -5,8 +5,8 @@
 // The keyboard chart with each key tinted by its miss rate, from green
 // (none) through yellow to red (a fifth or more of its keystrokes wrong);
 // keys not practised keep the chart's own colours. Pointing at a key shows
-// its characters' mean time per hit and miss rate in the line below the
-// chart and as a tool tip.
+// its characters' mean time per hit and miss rate, a line each, below
+// the chart and as a tool tip.
 #pragma once
 
 #include <QPixmap>
@@ -26,10 +26,13 @@ class MissRateKeyboard : public QWidget {
   MissRateKeyboard(QPixmap picture, QWidget* parent);
 
   void SetKeys(const std::vector<KeyTotal>& totals);
-  // What pointing at `position` shows; empty off the practised keys.
+  // What pointing at `position` shows, a line for each character of the
+  // key; empty off the practised keys.
   QString KeyInfoAt(QPoint position) const;
   // The line below the chart: the key pointed at, or how to use the chart.
   const QString& InfoText() const { return info_; }
+  // Where that line is drawn: inside the widget whatever its size.
+  QRect InfoRect() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 #include <sys/resource.h>
@@ -546,6 +547,62 @@ class ProgressWindowTest : public QObject {
     };
     QVERIFY2(tint(few) * 2 < tint(sure), qPrintable(few.name() + " " + sure.name()));
     QVERIFY2(tint(few) > 0, qPrintable(few.name()));
+  }
+
+  // A key of four characters, each of few keystrokes, has the longest info:
+  // a line for each, drawn inside the chart and shown as a tool tip inside
+  // the screen, also when the chart is too short to keep it below the scale.
+  void KeyInfoStaysInsideTheChartAndTheScreen_data() {
+    QTest::addColumn<int>("height");  // of the chart; 0 keeps the window's
+    QTest::newRow("window") << 0;
+    QTest::newRow("just the keys") << int(FakeProgressFeed().KeyboardPicture(1).height());
+    QTest::newRow("shorter than the keys") << 100;
+  }
+  void KeyInfoStaysInsideTheChartAndTheScreen() {
+    QFETCH(int, height);
+    FakeProgressFeed feed;
+    feed.History() = {"taro",
+                      {MakeHistory(1, 1).challenges[0]},
+                      {{{'3', 3, 1, 12}, {'#', 2, 2, 8}, {0xB1, 4, 1, 20}, {0xA7, 1, 3, 6}}}};
+    TProgressWindow window(main_.get(), feed);
+    window.show();
+    window.Tabs().setCurrentWidget(&window.Keyboard());
+    MissRateKeyboard& chart = window.Keyboard();
+    if (height) {
+      chart.setParent(nullptr);
+      chart.resize(window.width(), height);
+      chart.show();
+    }
+    const QPoint key = CentreOfKeyTyping('3');
+    // Sent, not moved to: the pointer may already be there from the last row.
+    QMouseEvent move(QEvent::MouseMove, key, chart.mapToGlobal(key), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&chart, &move);
+    const QRect info = chart.InfoRect();
+    QVERIFY2(chart.rect().contains(info) || (info.top() == 0 && info.height() > chart.height()),
+             qPrintable(QStringLiteral("%1,%2 %3 x %4 in %5 x %6")
+                            .arg(info.x())
+                            .arg(info.y())
+                            .arg(info.width())
+                            .arg(info.height())
+                            .arg(chart.width())
+                            .arg(chart.height())));
+
+    QHelpEvent help(QEvent::ToolTip, key, chart.mapToGlobal(key));
+    QApplication::sendEvent(&chart, &help);
+    QWidget* tip = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (widget->inherits("QTipLabel") && widget->isVisible()) tip = widget;
+    QVERIFY(tip);
+    const QRect screen = chart.screen()->geometry();
+    QVERIFY2(screen.contains(tip->geometry()), qPrintable(QStringLiteral("%1 x %2 at %3,%4")
+                                                              .arg(tip->width())
+                                                              .arg(tip->height())
+                                                              .arg(tip->x())
+                                                              .arg(tip->y())));
+    QToolTip::hideText();
+    QCOMPARE(chart.InfoText().count(QLatin1Char('\n')), 3);
+    if (height) chart.setParent(&window.Tabs());
   }
 
   // The key views show every key, the kana alone or the ASCII alone.
