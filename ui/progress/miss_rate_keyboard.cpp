@@ -104,8 +104,9 @@ QString MissRateKeyboard::KeyInfoAt(QPoint position) const {
   return lines.join(QLatin1Char('\n'));
 }
 
-// Below the colour scale; lifted over the chart's bottom when the widget is
-// too short for it there, so that no line is cut at the window's edge.
+// Below the colour scale; lifted over the chart's bottom, which it then
+// hides, when the widget is too short for it there, so that no line is cut
+// at the window's edge.
 QRect MissRateKeyboard::InfoRect() const {
   const int below = int(picture_.deviceIndependentSize().height()) + 4 + 22;
   const QRect text = fontMetrics().boundingRect(QRect(4, 0, width() - 8, height()),
@@ -123,7 +124,7 @@ void MissRateKeyboard::paintEvent(QPaintEvent*) {
   int top = int(picture_.deviceIndependentSize().height()) + 4;
   DrawScale(painter, top);
   const QRect info = InfoRect();
-  painter.fillRect(info, Qt::white);
+  painter.fillRect(QRect(0, info.top(), width(), height() - info.top()), Qt::white);
   painter.setPen(Qt::black);
   painter.drawText(info, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, info_);
 }
