@@ -10,9 +10,22 @@
 namespace tamoro::lessons {
 namespace {
 
-constexpr int kTriesPerLine = 12;  // lines put together, the best kept
+constexpr int kTriesPerLine = 24;  // lines put together, the best kept
 constexpr int kTriesPerWord = 24;  // words looked at for each place
 constexpr int kShortestWord = 2;
+// A word's keystrokes of keys still to learn count this many times more
+// than its others when words are chosen, and each of a line's scores this
+// against a made-up cell's 100 when lines are compared: the keys still to
+// learn get what room real words give them beyond their share.
+constexpr double kLearningWeight = 8;
+constexpr long kLearningCellScore = 20;
+
+// How many keystrokes of `word` are keys still to learn.
+int Learning(const LineDemand& demand, std::string_view word) {
+  return static_cast<int>(std::count_if(word.begin(), word.end(), [&demand](char c) {
+    return demand.learningKeys.find(c) != std::string::npos;
+  }));
+}
 
 // Keys a made-up word never holds: they belong after a kana of their own
 // (voicing marks, small kana, the long vowel mark).
@@ -115,29 +128,30 @@ std::vector<LessonLine> TextGenerator::Generate(const LineDemand& demand, std::m
 }
 
 // The best of a few tries: the fewest needs unmet, then the fewest made-up
-// cells, then the weakest known key present, then the fewest blank cells at
-// its end. Every other try leaves the weakest known key out of its needs,
-// so that it never costs a made-up word.
+// cells against the most keystrokes of keys still to learn, then the
+// weakest known key present, then the fewest blank cells at its end. Every other try leaves the
+// weakest known key out of its needs, so that it never costs a made-up word.
 LessonLine TextGenerator::MakeLine(const LineDemand& demand, int room, std::mt19937& random) const {
   LineDemand firm = demand;
   firm.weakestKnown = 0;
   LessonLine best;
-  long bestScore = -1;
-  for (int t = 0; t < kTriesPerLine && bestScore != 0; ++t) {
+  std::optional<long> bestScore;
+  for (int t = 0; t < kTriesPerLine; ++t) {
     LessonLine line = TryLine(t % 2 == 0 ? demand : firm, room, random);
     Need need = Need::Of(firm, room);
-    long madeUp = 0, cells = -1;
+    long madeUp = 0, cells = -1, learning = 0;
     bool weakestKnown = demand.weakestKnown == 0;
     for (const LessonWord& w : line) {
       need.Take(w.text);
       madeUp += w.madeUp ? static_cast<long>(w.text.size()) : 0;
+      learning += Learning(demand, w.text);
       cells += static_cast<long>(w.text.size()) + 1;
       weakestKnown =
           weakestKnown || w.text.find(static_cast<char>(demand.weakestKnown)) != std::string::npos;
     }
     const long score = need.Total() * 10000L + madeUp * 100 + (weakestKnown ? 0 : 60) +
-                       (room - std::max(cells, 0L));
-    if (bestScore < 0 || score < bestScore) {
+                       (room - std::max(cells, 0L)) - kLearningCellScore * learning;
+    if (!bestScore || score < *bestScore) {
       bestScore = score;
       best = std::move(line);
     }
@@ -186,7 +200,8 @@ LessonLine TextGenerator::TryLine(const LineDemand& demand, int room, std::mt199
       // two that made-up words give them at least.
       const int after = need.Total() - need.Met(w);
       if (after > 0 && (rest <= kShortestWord || 2 * after > rest - 1)) continue;
-      const double value = (need.Met(w) + 0.5) / length + (length == fits ? 0.25 : 0);
+      const double value = (need.Met(w) + kLearningWeight * Learning(demand, w) + 0.5) / length +
+                           (length == fits ? 0.25 : 0);
       if (value > chosenValue) {
         chosenValue = value;
         chosen = w;

@@ -11,7 +11,8 @@
 //
 // Every line holds each key of the current step; each key still to learn
 // fills at least a quarter of the line (their shares split the line when
-// there are more than three), the weakest key comes back at least twice and
+// there are more than three) and takes the room real words give beyond
+// that, the weakest key comes back at least twice and
 // the weakest of the known keys once on every line where that needs no
 // made-up word, so that both are judged again soon.
 // A line is put together from real words that hold the keys it still needs;

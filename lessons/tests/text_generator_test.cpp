@@ -31,6 +31,8 @@ struct Tally {
   long madeUp = 0;
   long lines = 0;
   long linesWithWeakestKnown = 0;
+  long keystrokes = 0;          // spaces left out
+  long learningKeystrokes = 0;  // of the keys still to learn
 };
 
 bool IsMark(char c) { return c == '\xde' || c == '\xdf'; }  // ﾞ ﾟ
@@ -61,6 +63,8 @@ Tally CheckTexts(LessonPath path, const LineDemand& demand,
         for (char c : w.text) {
           EXPECT_NE(demand.unlockedKeys.find(c), std::string::npos) << where;
           ++have[static_cast<unsigned char>(c)];
+          ++tally.keystrokes;
+          if (demand.learningKeys.find(c) != std::string::npos) ++tally.learningKeystrokes;
         }
         tally.madeUp += w.madeUp ? 1 : 0;
         // The line shows the words in order, each whole.
@@ -170,6 +174,29 @@ TEST(TextGenerator, BringsBackAnEarlyKeyThatIsWeak) {
       CheckTexts(path, LineDemand{unlocked, PathSteps(path)[29], PathSteps(path)[29], 0xB5, 0xCA},
                  WordsOf(BuiltList().Of(path)));
   EXPECT_GE(4 * tally.linesWithWeakestKnown, 3 * tally.lines);
+}
+
+TEST(TextGenerator, KeysStillToLearnGetMostOfTheLine) {
+  // The step's keys still to learn beside keys known: the lines lean on
+  // words rich in them, well past the quarter each is owed.
+  struct Case {
+    LessonPath path;
+    int step;
+    double minShare;  // of the keystrokes, spaces left out
+  } cases[] = {
+      {LessonPath::Kana, 3, 0.85},   // ﾄ ﾘ beside ﾊ ﾏ ｼ ﾉ
+      {LessonPath::Kana, 5, 0.85},   // ｷ ｸ
+      {LessonPath::Kana, 7, 0.55},   // ﾑ alone
+      {LessonPath::Kana, 20, 0.45},  // one key beside many known
+      {LessonPath::Romaji, 2, 0.7},
+  };
+  for (const Case& c : cases) {
+    const Tally tally =
+        CheckTexts(c.path, NewStep(c.path, c.step), WordsOf(BuiltList().Of(c.path)));
+    EXPECT_GE(static_cast<double>(tally.learningKeystrokes),
+              c.minShare * static_cast<double>(tally.keystrokes))
+        << "step " << c.step << ": " << tally.learningKeystrokes << " of " << tally.keystrokes;
+  }
 }
 
 TEST(TextGenerator, LaysOutLinesOfTwentyCells) {
