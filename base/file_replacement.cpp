@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -47,14 +48,39 @@ void SyncDirectory(const std::string& path) {
   ::close(fd);
 }
 
-// Writes, syncs and closes `fd`; false with errno when any step fails.
-bool WriteSyncClose(int fd, std::string_view content, FileCalls& calls) {
-  bool ok = WriteAll(fd, content, calls) && calls.Sync(fd) == 0;
-  const int error = errno;
-  if (calls.Close(fd) != 0 && ok) return false;
-  errno = error;
+// Syncs and closes `fd` after a write that went `ok`; false with `failure`
+// set (to the first step that failed) when any step fails.
+bool SyncClose(int fd, bool ok, FileCalls& calls, Failure& failure) {
+  if (ok && calls.Sync(fd) != 0) {
+    failure = {errno};
+    ok = false;
+  }
+  if (calls.Close(fd) != 0 && ok) {
+    failure = {errno};
+    ok = false;
+  }
   return ok;
 }
+
+// Writes a content into the open file `fd`; false with `failure` set when
+// it cannot be written whole.
+using ContentWrite = std::function<bool(int fd, Failure& failure)>;
+
+// Puts each piece into a file, until a write fails.
+class FileSink : public ContentSink {
+ public:
+  FileSink(int fd, FileCalls& calls) : fd_(fd), calls_(calls) {}
+  bool Put(std::string_view piece) override {
+    if (error_ == 0 && !WriteAll(fd_, piece, calls_)) error_ = errno;
+    return error_ == 0;
+  }
+  int Error() const { return error_; }
+
+ private:
+  int fd_;
+  FileCalls& calls_;
+  int error_ = 0;
+};
 
 // Whether the link `link` may be followed, as the kernel's protected-symlinks
 // rule judges it: the link is ours, or belongs to the owner of the directory
@@ -104,19 +130,20 @@ std::optional<std::string> Target(const std::string& path, Failure& failure) {
 }
 
 // Writes the temporary file; its permission bits are the old file's, or
-// `newFileMode` less the umask for a new file.
+// `newFileMode` less the umask for a new file. A file that is not whole is
+// removed.
 bool WriteTemporary(const std::string& temporaryPath, std::optional<mode_t> oldMode,
-                    mode_t newFileMode, std::string_view content, FileCalls& calls) {
+                    mode_t newFileMode, const ContentWrite& write, FileCalls& calls,
+                    Failure& failure) {
   int fd = calls.CreateExclusive(temporaryPath.c_str(), newFileMode & 0777);
-  if (fd < 0) return false;
-  bool ok = (!oldMode || ::fchmod(fd, *oldMode) == 0);
-  if (!ok) calls.Close(fd);
-  ok = ok && WriteSyncClose(fd, content, calls);
-  if (!ok) {
-    const int error = errno;
-    ::unlink(temporaryPath.c_str());
-    errno = error;
+  if (fd < 0) {
+    failure = {errno};
+    return false;
   }
+  bool ok = !oldMode || ::fchmod(fd, *oldMode) == 0;
+  if (!ok) failure = {errno};
+  ok = SyncClose(fd, ok && write(fd, failure), calls, failure);
+  if (!ok) ::unlink(temporaryPath.c_str());
   return ok;
 }
 
@@ -131,17 +158,20 @@ bool RewriteInPlace(const std::string& target, std::string_view content, FileCal
     errno = EINVAL;
     return false;
   }
-  if (!WriteAll(fd, content, calls) || ::ftruncate(fd, static_cast<off_t>(content.size())) != 0) {
-    const int error = errno;
-    calls.Close(fd);
-    errno = error;
-    return false;
-  }
-  return WriteSyncClose(fd, {}, calls);
+  const bool ok =
+      WriteAll(fd, content, calls) && ::ftruncate(fd, static_cast<off_t>(content.size())) == 0;
+  Failure failure{errno};
+  if (SyncClose(fd, ok, calls, failure)) return true;
+  errno = failure.error;
+  return false;
 }
 
-bool Replace(const std::string& target, const std::string& temporaryPath, std::string_view content,
-             FileCalls& calls, mode_t newFileMode, Failure& failure) {
+// Replaces `target` by the content `write` makes; `inPlace`, the same
+// content held whole, is the last resort when the directory takes no new
+// file (none without it).
+bool Replace(const std::string& target, const std::string& temporaryPath, const ContentWrite& write,
+             std::optional<std::string_view> inPlace, FileCalls& calls, mode_t newFileMode,
+             Failure& failure) {
   struct stat old {};
   std::optional<mode_t> oldMode;
   if (::stat(target.c_str(), &old) == 0) {
@@ -159,10 +189,9 @@ bool Replace(const std::string& target, const std::string& temporaryPath, std::s
     failure = {errno};
     return false;
   }
-  if (!WriteTemporary(temporaryPath, oldMode, newFileMode, content, calls)) {
-    failure = {errno};
-    const bool noNewFileHere = errno == EACCES || errno == EPERM;
-    return oldMode && noNewFileHere && RewriteInPlace(target, content, calls);
+  if (!WriteTemporary(temporaryPath, oldMode, newFileMode, write, calls, failure)) {
+    const bool noNewFileHere = failure.error == EACCES || failure.error == EPERM;
+    return inPlace && oldMode && noNewFileHere && RewriteInPlace(target, *inPlace, calls);
   }
   if (calls.Rename(temporaryPath.c_str(), target.c_str()) != 0) {
     failure = {errno};
@@ -192,16 +221,46 @@ std::string FileNamePart(const std::string& path) {
   return path.substr(DirectoryPart(path).size());
 }
 
-StoreOutcome ReplaceFileContent(const std::string& path, const TemporaryPathFor& temporaryPathFor,
-                                std::string_view content, FileCalls& calls, mode_t newFileMode) {
+namespace {
+
+StoreOutcome ReplaceWith(const std::string& path, const TemporaryPathFor& temporaryPathFor,
+                         const ContentWrite& write, std::optional<std::string_view> inPlace,
+                         FileCalls& calls, mode_t newFileMode) {
   Failure failure;
   std::optional<std::string> target = Target(path, failure);
-  if (target && Replace(*target, temporaryPathFor(*target), content, calls, newFileMode, failure)) {
+  if (target &&
+      Replace(*target, temporaryPathFor(*target), write, inPlace, calls, newFileMode, failure)) {
     return {};
   }
   const StoreOutcome outcome = NotStored(path, failure.error, failure.text);
   ReportNotStored(path, outcome.Reason().c_str());
   return outcome;
+}
+
+}  // namespace
+
+StoreOutcome ReplaceFileContent(const std::string& path, const TemporaryPathFor& temporaryPathFor,
+                                std::string_view content, FileCalls& calls, mode_t newFileMode) {
+  const ContentWrite write = [content, &calls](int fd, Failure& failure) {
+    if (WriteAll(fd, content, calls)) return true;
+    failure = {errno};
+    return false;
+  };
+  return ReplaceWith(path, temporaryPathFor, write, content, calls, newFileMode);
+}
+
+StoreOutcome ReplaceFileContent(const std::string& path, const TemporaryPathFor& temporaryPathFor,
+                                const ContentMaker& make, FileCalls& calls, mode_t newFileMode) {
+  const ContentWrite write = [&make, &calls](int fd, Failure& failure) {
+    FileSink sink(fd, calls);
+    const char* unmade = make(sink);
+    if (sink.Error() != 0)
+      failure = {sink.Error()};
+    else if (unmade)
+      failure = {0, unmade};
+    return sink.Error() == 0 && !unmade;
+  };
+  return ReplaceWith(path, temporaryPathFor, write, std::nullopt, calls, newFileMode);
 }
 
 }  // namespace tamoro

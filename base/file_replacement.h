@@ -40,6 +40,30 @@ StoreOutcome ReplaceFileContent(const std::string& path, const TemporaryPathFor&
                                 std::string_view content, FileCalls& calls = SystemFileCalls(),
                                 mode_t newFileMode = 0666);
 
+// Takes a content piece by piece as it is made.
+class ContentSink {
+ public:
+  // Writes `piece` after the pieces before; false once a write has failed
+  // (the content cannot be whole: stop making it).
+  virtual bool Put(std::string_view piece) = 0;
+
+ protected:
+  ~ContentSink() = default;
+};
+
+// Makes the whole content into `sink`; returns nullptr once it is whole, or
+// why it is not, in the program's own words (English): what it is made from
+// failed, or it was given up.
+using ContentMaker = std::function<const char*(ContentSink& sink)>;
+
+// The same replacement for a content too large to hold at once: `make`
+// writes it into the temporary file, which replaces `path` only when `make`
+// has made it whole. As the content cannot be written twice, there is no
+// rewrite in place: a directory that takes no new file is a failure.
+StoreOutcome ReplaceFileContent(const std::string& path, const TemporaryPathFor& temporaryPathFor,
+                                const ContentMaker& make, FileCalls& calls = SystemFileCalls(),
+                                mode_t newFileMode = 0666);
+
 // Reports on standard error that `path` was not stored, and why.
 void ReportNotStored(const std::string& path, const char* reason);
 

@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/tests/failing_file_calls.h"
 #include "settings/profile_file.h"
 #include "settings/tests/profile_fixture.h"
 
@@ -34,44 +35,7 @@ using testing::TemporaryLeft;
 
 const std::string kProfile = "endsave=check\r\nlastfile=/home/a/Vexla\r\nuser1=a\r\n";
 
-// File calls that fail one step the way a failing file system does.
-class FailingCalls : public FileCalls {
- public:
-  enum class Step { None, Create, CreateAndOpen, FirstWrite, LaterWrite, Sync, Close, Rename };
-  FailingCalls(Step step, int error) : step_(step), error_(error) {}
-
-  int CreateExclusive(const char* path, mode_t mode) override {
-    if (step_ == Step::Create || step_ == Step::CreateAndOpen) return Fail();
-    return FileCalls::CreateExclusive(path, mode);
-  }
-  int OpenExisting(const char* path) override {
-    return step_ == Step::CreateAndOpen ? Fail() : FileCalls::OpenExisting(path);
-  }
-  ssize_t Write(int fd, const void* data, std::size_t size) override {
-    // Writes one byte at a time, so that a later write has a partial file behind it.
-    if (step_ == Step::FirstWrite && writes_ == 0) return Fail();
-    if (step_ == Step::LaterWrite && writes_ == 5) return Fail();
-    ++writes_;
-    return FileCalls::Write(fd, data, size > 0 ? 1 : 0);
-  }
-  int Sync(int fd) override { return step_ == Step::Sync ? Fail() : FileCalls::Sync(fd); }
-  int Close(int fd) override {
-    int result = FileCalls::Close(fd);
-    return step_ == Step::Close ? Fail() : result;
-  }
-  int Rename(const char* from, const char* to) override {
-    return step_ == Step::Rename ? Fail() : FileCalls::Rename(from, to);
-  }
-
- private:
-  int Fail() {
-    errno = error_;
-    return -1;
-  }
-  Step step_;
-  int error_;
-  int writes_ = 0;
-};
+using testing::FailingCalls;
 
 struct FaultCase {
   const char* name;
