@@ -157,12 +157,23 @@ Statement& InRange(Statement& statement, const std::string& user, TimeRange rang
   return statement.BindBytes(1, user).Bind(2, range.fromUtc).Bind(3, range.toUtc);
 }
 
+// A reader waits for a lock only while another connection recovers the
+// write-ahead log, a moment at most.
+constexpr int kReaderBusyTimeoutMs = 250;
+
 }  // namespace
 
 HistoryStore::HistoryStore(std::unique_ptr<Connection> connection)
     : connection_(std::move(connection)) {}
 
 HistoryStore::~HistoryStore() = default;
+
+std::unique_ptr<HistoryStore> HistoryStore::OpenToRead(const std::string& path) {
+  auto db = std::make_unique<Database>(path, Database::Access::ReadOnly);
+  db->SetBusyTimeout(kReaderBusyTimeoutMs);
+  auto connection = std::make_unique<Connection>(std::move(db));
+  return std::unique_ptr<HistoryStore>(new HistoryStore(std::move(connection)));
+}
 
 const std::string& HistoryStore::Path() const { return connection_->db->Path(); }
 
@@ -262,14 +273,26 @@ std::optional<ChallengeSpan> HistoryStore::SpanOf(const std::string& user, TimeR
 
 void HistoryStore::VisitChallenges(const std::string& user, TimeRange range,
                                    const std::function<void(const StoredChallenge&)>& visit) const {
+  VisitChallengesWhile(user, range, [&visit](const StoredChallenge& challenge) {
+    visit(challenge);
+    return true;
+  });
+}
+
+bool HistoryStore::VisitChallengesWhile(
+    const std::string& user, TimeRange range,
+    const std::function<bool(const StoredChallenge&)>& visit) const {
   Statement& rows = InRange(connection_->db->Prepared(kChallengesOfUser), user, range);
   while (rows.Step()) {
-    if (std::optional<StoredChallenge> challenge = ChallengeAt(rows)) {
-      visit(*challenge);
-    } else {
+    std::optional<StoredChallenge> challenge = ChallengeAt(rows);
+    if (!challenge) {
       ++connection_->skippedRows;
+    } else if (!visit(*challenge)) {
+      rows.Reset();  // ends the read
+      return false;
     }
   }
+  return true;
 }
 
 std::vector<LessonStep> HistoryStore::LessonSteps(const std::string& user) const {

@@ -127,6 +127,13 @@ class HistoryStore {
   // (unreadable or read-only directory, full disk, a newer schema).
   static Opened Open(const std::string& path);
 
+  // Opens the database at `path`, one that Open has opened and checked, for
+  // reading only: a second connection, for a long read on a thread of its
+  // own while the first goes on storing. Write-ahead logging keeps the two
+  // apart: a read sees the history as it stood when the read began. Throws
+  // HistoryError.
+  static std::unique_ptr<HistoryStore> OpenToRead(const std::string& path);
+
   ~HistoryStore();
   HistoryStore(const HistoryStore&) = delete;
   HistoryStore& operator=(const HistoryStore&) = delete;
@@ -166,6 +173,9 @@ class HistoryStore {
   // first, without holding them all.
   void VisitChallenges(const std::string& user, TimeRange range,
                        const std::function<void(const StoredChallenge&)>& visit) const;
+  // The same until `visit` returns false; false when it did.
+  bool VisitChallengesWhile(const std::string& user, TimeRange range,
+                            const std::function<bool(const StoredChallenge&)>& visit) const;
 
   // The steps of the user's lessons, oldest first.
   std::vector<LessonStep> LessonSteps(const std::string& user) const;

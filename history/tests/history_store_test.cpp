@@ -187,6 +187,32 @@ TEST_F(HistoryStoreTest, ChallengesComeInTimeOrderWhateverOrderTheyWereStoredIn)
   EXPECT_EQ(ids, (std::vector<std::int64_t>{2, 4, 3, 1}));
 }
 
+// A connection that only reads (the CSV export's, on a thread of its own)
+// sees the history as it stood when its read began, while the store goes
+// on adding challenges; its next read sees them. A visit may stop early.
+TEST_F(HistoryStoreTest, AReaderOfItsOwnSeesTheHistoryAsItsReadBegan) {
+  auto store = OpenStore();
+  for (std::int64_t n = 1; n <= 3; ++n) store->Add(NumberedChallenge(n, "taro"));
+  const std::unique_ptr<HistoryStore> reader = HistoryStore::OpenToRead(DatabasePath());
+  std::vector<std::int64_t> seen;
+  EXPECT_TRUE(reader->VisitChallengesWhile(
+      "taro", TimeRange::Everything(), [&](const StoredChallenge& challenge) {
+        seen.push_back(challenge.id);
+        store->Add(NumberedChallenge(10 + seen.size(), "taro"));
+        return true;
+      }));
+  EXPECT_EQ(seen, (std::vector<std::int64_t>{1, 2, 3}));
+  EXPECT_EQ(store->Challenges("taro", TimeRange::Everything()).size(), 6u);
+  seen.clear();
+  EXPECT_FALSE(reader->VisitChallengesWhile("taro", TimeRange::Everything(),
+                                            [&](const StoredChallenge& challenge) {
+                                              seen.push_back(challenge.id);
+                                              return seen.size() < 5;
+                                            }));
+  EXPECT_EQ(seen, (std::vector<std::int64_t>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(reader->Challenges("taro", TimeRange::Everything()).size(), 6u);
+}
+
 TEST_F(HistoryStoreTest, KeyTotalsSumTheRangeOnly) {
   auto store = OpenStore();
   auto challenge = [](std::int64_t second, KeyFiguresByCode keys) {
