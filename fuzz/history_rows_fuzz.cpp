@@ -166,7 +166,7 @@ void ShowProgress(HistoryStore& store) {
     totals.push_back({code, figures.hits, figures.misses, figures.hitTicks});
   }
   KeyRows(totals);
-  CsvText(challenges);
+  for (const ProgressChallenge& challenge : challenges) CsvLine(challenge);
 }
 
 void ShowLessons(HistoryStore& store) {

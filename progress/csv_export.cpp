@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/challenge_measures.h"
+#include "base/file_replacement.h"
 #include "progress/decimal_text.h"
 #include "progress/local_time.h"
 
@@ -37,6 +38,10 @@ std::string TickSeconds(std::uint32_t ticks) {
   return std::to_string(ticks / 10) + "." + std::to_string(ticks % 10);
 }
 
+}  // namespace
+
+const char* const kCsvExportGivenUp = "the export was given up";
+
 std::string CsvLine(const ProgressChallenge& c) {
   return IsoLocalTime(c.finishedUtc, c.utcOffset) + "," + CsvField(c.course) + "," +
          std::to_string(c.targetCount) + "," + (c.randomOrder ? "ランダム" : "テキスト順") + "," +
@@ -45,12 +50,30 @@ std::string CsvLine(const ProgressChallenge& c) {
          FixedOneDecimal(MeasureOf(FiguresOf(c), Measure::Accuracy)) + "\n";
 }
 
-}  // namespace
-
-std::string CsvText(const std::vector<ProgressChallenge>& challenges) {
-  std::string text = std::string(kCsvHeader) + "\n";
-  for (const ProgressChallenge& challenge : challenges) text += CsvLine(challenge);
-  return text;
+// A write that fails is told by the sink itself, whatever the maker returns.
+StoreOutcome WriteCsvFile(const std::string& path, const ChallengeSource& source,
+                          const std::atomic<bool>& givenUp, FileCalls& calls,
+                          std::size_t pieceBytes) {
+  const ContentMaker make = [&](ContentSink& sink) -> const char* {
+    std::string piece = std::string(kCsvHeader) + "\n";
+    piece.reserve(pieceBytes + 1024);
+    bool written = true;
+    const char* unread = source([&](const ProgressChallenge& challenge) {
+      if (givenUp.load(std::memory_order_relaxed)) return false;
+      piece += CsvLine(challenge);
+      if (piece.size() >= pieceBytes) {
+        written = sink.Put(piece);
+        piece.clear();
+      }
+      return written;
+    });
+    if (givenUp.load(std::memory_order_relaxed)) return kCsvExportGivenUp;
+    if (unread) return unread;
+    if (written) sink.Put(piece);
+    return nullptr;
+  };
+  return ReplaceFileContent(
+      path, [](const std::string& target) { return target + ".new"; }, make, calls);
 }
 
 }  // namespace tamoro

@@ -43,25 +43,8 @@ TEST(CsvExport, FieldsThatASpreadsheetWouldRunAreDefused) {
 // The course field names the practice file, which may be named anything.
 TEST(CsvExport, APracticeFileNameOfAnyBytesStaysOneField) {
   ProgressChallenge challenge{1797816313, 9 * 3600, "=x,\"y\"\nz", 40, true, 453, 3, 40};
-  EXPECT_EQ(
-      CsvText({challenge}),
-      std::string(kCsvHeader) +
-          "\n2026-12-21T10:25:13+09:00,\"'=x,\"\"y\"\"\nz\",40,ランダム,45.3,40,3,53.0,93.0\n");
-}
-
-TEST(CsvExport, HeaderThenOneLinePerChallenge) {
-  ProgressChallenge first{1797816313, 9 * 3600, "Vexla", 40, true, 453, 3, 40};
-  ProgressChallenge second{1797816400, 9 * 3600, "カスタム: a,b", 20, false, 7, 0, 20};
-  EXPECT_EQ(
-      CsvText({first, second}),
-      std::string(kCsvHeader) +
-          "\n"
-          "2026-12-21T10:25:13+09:00,Vexla,40,ランダム,45.3,40,3,53.0,93.0\n"
-          "2026-12-21T10:26:40+09:00,\"カスタム: a,b\",20,テキスト順,0.7,20,0,1714.3,100.0\n");
-}
-
-TEST(CsvExport, NoChallengesGiveTheHeaderAlone) {
-  EXPECT_EQ(CsvText({}), std::string(kCsvHeader) + "\n");
+  EXPECT_EQ(CsvLine(challenge),
+            "2026-12-21T10:25:13+09:00,\"'=x,\"\"y\"\"\nz\",40,ランダム,45.3,40,3,53.0,93.0\n");
 }
 
 // The program runs under the user's locale; a decimal comma would split
@@ -72,7 +55,7 @@ TEST(CsvExport, DecimalPointUnderACommaLocale) {
   ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr)
       << "no de_DE.UTF-8: the build makes it from the package locales, which scripts/setup.sh "
          "installs";
-  std::string text = CsvText({{0, 0, "Vexla", 40, true, 453, 3, 40}});
+  std::string text = CsvLine({0, 0, "Vexla", 40, true, 453, 3, 40});
   std::setlocale(LC_NUMERIC, saved.c_str());
   EXPECT_NE(text.find(",45.3,40,3,53.0,93.0\n"), std::string::npos) << text;
 }

@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <limits>
 
@@ -144,17 +145,36 @@ void ProgramProgressFeed::Load(std::int64_t sinceUtc, bool byDay, ColumnSeries& 
   });
 }
 
-std::vector<ProgressChallenge> ProgramProgressFeed::Challenges(std::int64_t sinceUtc) {
-  const std::string& user = engine_.Statistics().CurrentUser;
-  std::vector<ProgressChallenge> challenges;
-  if (user.empty()) return challenges;
-  if (!history_.Use(kNotRead, [&](HistoryStore& store) {
-        for (const StoredChallenge& stored : store.Challenges(user, From(sinceUtc)))
-          challenges.push_back(ProgressChallengeOf(stored));
-      })) {
-    challenges.clear();
-  }
-  return challenges;
+namespace {
+
+// The challenges of `user` from `sinceUtc` on, read from the database at
+// `database` (empty when the history cannot be used) through a connection
+// of the caller's thread.
+ChallengeSource StoredChallenges(std::string database, std::string user, std::int64_t sinceUtc) {
+  return [=](const std::function<bool(const ProgressChallenge&)>& add) -> const char* {
+    if (database.empty()) return kNotRead;
+    try {
+      const std::unique_ptr<HistoryStore> store = HistoryStore::OpenToRead(database);
+      CourseLabels labels;
+      store->VisitChallengesWhile(user, From(sinceUtc), [&](const StoredChallenge& stored) {
+        return add(ProgressChallengeOf(stored, labels.Of(stored.course, stored.courseFile)));
+      });
+    } catch (const HistoryError& error) {
+      std::fprintf(stderr, "tamoro: %s: %s\n", kNotRead, error.what());
+      return kNotRead;
+    }
+    return nullptr;
+  };
+}
+
+}  // namespace
+
+void ProgramProgressFeed::ExportCsv(std::int64_t sinceUtc, const std::string& path,
+                                    std::function<void(const StoreOutcome&)> done) {
+  std::string database;
+  history_.Use(kNotRead, [&database](HistoryStore& store) { database = store.Path(); });
+  exports_.Start(path, StoredChallenges(database, engine_.Statistics().CurrentUser, sinceUtc),
+                 std::move(done));
 }
 
 CourseSteps ProgramProgressFeed::LessonSteps() {

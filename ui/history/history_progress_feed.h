@@ -15,6 +15,7 @@
 #include "engine/practice_engine.h"
 #include "history/history_store.h"
 #include "ui/history/start_directory_history.h"
+#include "ui/progress/csv_export_queue.h"
 #include "ui/progress/progress_feed.h"
 
 namespace tamoro {
@@ -39,7 +40,9 @@ class ProgramProgressFeed : public ProgressFeed {
   std::optional<Span> SpanFrom(std::int64_t sinceUtc) override;
   void Load(std::int64_t sinceUtc, bool byDay, ColumnSeries& series) override;
   bool ReadsAtOnce() override;
-  std::vector<ProgressChallenge> Challenges(std::int64_t sinceUtc) override;
+  // Reads through a connection of its own on the export's thread.
+  void ExportCsv(std::int64_t sinceUtc, const std::string& path,
+                 std::function<void(const StoreOutcome&)> done) override;
   CourseSteps LessonSteps() override;
   std::vector<KeyTotal> LoadKeys(std::int64_t sinceUtc) override;
   std::int64_t NowUtc() override;
@@ -51,6 +54,7 @@ class ProgramProgressFeed : public ProgressFeed {
   StartDirectoryHistory& history_;
   CalendarClock& clock_;
   MessageBoxes& messages_;
+  CsvExportQueue exports_;
 };
 
 }  // namespace tamoro

@@ -10,10 +10,12 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/store_outcome.h"
 #include "progress/column_series.h"
 #include "progress/progress_data.h"
 
@@ -43,8 +45,13 @@ class ProgressFeed {
   virtual void Load(std::int64_t sinceUtc, bool byDay, ColumnSeries& series) = 0;
   // The steps of the current user's lessons (a key learnt).
   virtual CourseSteps LessonSteps() = 0;
-  // The current user's challenges from `sinceUtc` on, oldest first.
-  virtual std::vector<ProgressChallenge> Challenges(std::int64_t sinceUtc) = 0;
+  // Writes the current user's challenges from `sinceUtc` on, oldest
+  // first, to the CSV file `path` (progress/csv_export.h), off the
+  // interface thread; `done` follows on the interface thread with the
+  // outcome, unless the program ends first, which gives the export up and
+  // keeps the file as it was.
+  virtual void ExportCsv(std::int64_t sinceUtc, const std::string& path,
+                         std::function<void(const StoreOutcome&)> done) = 0;
   // The current user's key totals over the same challenges. Asked only
   // when a view of keys is shown, as a long history takes longer to add up.
   virtual std::vector<KeyTotal> LoadKeys(std::int64_t sinceUtc) = 0;

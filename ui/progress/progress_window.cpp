@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
@@ -19,10 +20,8 @@
 #include <algorithm>
 
 #include "base/cp932.h"
-#include "base/file_replacement.h"
 #include "engine/store_failure_text.h"
 #include "progress/chart_rows.h"
-#include "progress/csv_export.h"
 #include "progress/key_rows.h"
 #include "progress/time_range.h"
 #include "ui/progress/key_table.h"
@@ -107,7 +106,8 @@ QWidget* TProgressWindow::MakeTopRow() {
   script_->addItems({QStringLiteral("すべて"), QStringLiteral("かな"), QStringLiteral("英数")});
   auto* scriptLabel = new QLabel(QStringLiteral("キーの文字(&K):"), row);
   scriptLabel->setBuddy(script_);
-  export_ = new QPushButton(QStringLiteral("CSVに書き出す(&E)..."), row);
+  export_ = new QPushButton(row);
+  ShowExporting(false);
   layout->addWidget(label);
   layout->addWidget(range_);
   layout->addSpacing(12);
@@ -161,7 +161,8 @@ void TProgressWindow::Reload() {
   waiting_ = !user.isEmpty() && !feed_.ReadsAtOnce();
   const std::optional<ProgressFeed::Span> span =
       user.isEmpty() || waiting_ ? std::nullopt : feed_.SpanFrom(from_);
-  export_->setEnabled(span.has_value());
+  rangeHasChallenges_ = span.has_value();
+  export_->setEnabled(rangeHasChallenges_ && !exporting_);
   if (waiting_)
     ShowLine(QStringLiteral("履歴を読み込んでいます..."));
   else if (user.isEmpty())
@@ -233,14 +234,30 @@ void TProgressWindow::ExportCsv() {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   // Written beside the chosen name, synced and renamed over it once whole:
   // a full disk or a kill leaves no half file under that name, and an
-  // existing file is replaced whole or kept as it was.
+  // existing file is replaced whole or kept as it was. The window can be
+  // used, or closed, meanwhile; a failure is told even after it closed.
   const std::string path = QFile::encodeName(dialog.selectedFiles().front()).toStdString();
-  const StoreOutcome stored = ReplaceFileContent(
-      path, [](const std::string& target) { return target + ".new"; },
-      CsvText(feed_.Challenges(from_)));
-  if (!stored) {
-    feed_.Warn(FromCp932(StoreFailureText(Sjis("CSVファイルに書き込めませんでした。"), stored)));
-  }
+  ShowExporting(true);
+  feed_.ExportCsv(
+      from_, path,
+      [&feed = feed_, window = QPointer<TProgressWindow>(this)](const StoreOutcome& stored) {
+        if (window) window->ShowExporting(false);
+        if (stored) return;
+        feed.Warn(FromCp932(StoreFailureText(Sjis("CSVファイルに書き込めませんでした。"), stored)));
+      });
+}
+
+// While an export runs its button says so and cannot start another, and the
+// window shows the busy cursor that tells work going on behind it.
+void TProgressWindow::ShowExporting(bool exporting) {
+  exporting_ = exporting;
+  export_->setText(exporting ? QStringLiteral("書き出しています...")
+                             : QStringLiteral("CSVに書き出す(&E)..."));
+  export_->setEnabled(rangeHasChallenges_ && !exporting);
+  if (exporting)
+    setCursor(Qt::BusyCursor);
+  else
+    unsetCursor();
 }
 
 }  // namespace tamoro

@@ -44,8 +44,10 @@ class TProgressWindow : public TPopupWindow {
   // The feed may be read now: fills the window if it is waiting for that.
   void FeedReady();
 
-  // Asks for a file and writes the range's challenges to it.
+  // Asks for a file and begins writing the range's challenges to it.
   void ExportCsv();
+  // True while an export the window began is being written.
+  bool Exporting() const { return exporting_; }
 
   // The parts, for tests and the reference images.
   QComboBox& RangeChoice() const { return *range_; }
@@ -66,6 +68,7 @@ class TProgressWindow : public TPopupWindow {
   void ShowCharts(std::int64_t since, std::int64_t now, const ProgressFeed::Span& span);
   // Adds up the keys of the range once one of their views is shown.
   void LoadKeysWhenShown();
+  void ShowExporting(bool exporting);
 
   ProgressFeed& feed_;
   QComboBox* range_;
@@ -82,6 +85,8 @@ class TProgressWindow : public TPopupWindow {
   std::int64_t from_ = 0;  // the start of the range shown
   bool keysLoaded_ = false;
   bool waiting_ = false;  // for the feed to be read without waiting
+  bool rangeHasChallenges_ = false;
+  bool exporting_ = false;
 };
 
 }  // namespace tamoro

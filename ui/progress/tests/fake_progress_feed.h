@@ -11,11 +11,15 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <map>
+#include <thread>
 
 #include "progress/progress_data.h"
 #include "ui/pictures/artwork.h"
+#include "ui/progress/csv_export_queue.h"
 #include "ui/progress/progress_feed.h"
 
 namespace tamoro::testing {
@@ -68,6 +72,8 @@ inline StoredHistory MakeHistory(int count, int days) {
 class FakeProgressFeed : public ProgressFeed {
  public:
   explicit FakeProgressFeed(StoredHistory history = {}) : history_(std::move(history)) {}
+  // Lets a held export go on, so that the queue can give it up.
+  ~FakeProgressFeed() override { exportsHeld = false; }
 
   std::string User() override { return history_.user; }
   bool ReadsAtOnce() override { return readsAtOnce; }
@@ -85,7 +91,8 @@ class FakeProgressFeed : public ProgressFeed {
     for (const ProgressChallenge& challenge : Challenges(sinceUtc)) series.Add(challenge);
   }
   CourseSteps LessonSteps() override { return steps; }
-  std::vector<ProgressChallenge> Challenges(std::int64_t sinceUtc) override {
+  // The challenges from `sinceUtc` on, oldest first.
+  std::vector<ProgressChallenge> Challenges(std::int64_t sinceUtc) const {
     std::vector<ProgressChallenge> shown;
     for (const ProgressChallenge& challenge : history_.challenges)
       if (challenge.finishedUtc >= sinceUtc) shown.push_back(challenge);
@@ -108,6 +115,19 @@ class FakeProgressFeed : public ProgressFeed {
     for (const auto& [code, total] : totals) keys.push_back(total);
     return keys;
   }
+  // Writes on the queue's thread as the program does; while `exportsHeld`
+  // is set, each export waits after its first challenge.
+  void ExportCsv(std::int64_t sinceUtc, const std::string& path,
+                 std::function<void(const StoreOutcome&)> done) override {
+    exports_.Start(
+        path,
+        [this, challenges = Challenges(sinceUtc)](const auto& add) -> const char* {
+          for (std::size_t i = 0; i < challenges.size() && add(challenges[i]); ++i)
+            while (i == 0 && exportsHeld) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          return nullptr;
+        },
+        std::move(done));
+  }
   std::int64_t NowUtc() override { return kFixedNow; }
   QPixmap KeyboardPicture(qreal devicePixelRatio) override {
     return Picture(QStringLiteral("BITMAP_KEYBORD"), devicePixelRatio);
@@ -123,9 +143,11 @@ class FakeProgressFeed : public ProgressFeed {
   bool readsAtOnce = true;  // false: the history is still being opened
   int reads = 0;            // of spans and series
   QStringList warnings;
+  std::atomic<bool> exportsHeld{false};
 
  private:
   StoredHistory history_;
+  CsvExportQueue exports_;
 };
 
 }  // namespace tamoro::testing

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -66,6 +67,32 @@ class FileSizeLimit {
  private:
   rlimit before_{};
 };
+
+// The file the export writes for `challenges`.
+std::string CsvOf(const std::vector<ProgressChallenge>& challenges) {
+  std::string text = std::string(kCsvHeader) + "\n";
+  for (const ProgressChallenge& challenge : challenges) text += CsvLine(challenge);
+  return text;
+}
+
+QPushButton* ExportButton(const QWidget& window) {
+  for (QPushButton* button : window.findChildren<QPushButton*>())
+    if (button->text().startsWith(QStringLiteral("CSV")) ||
+        button->text() == QStringLiteral("書き出しています..."))
+      return button;
+  return nullptr;
+}
+
+// Answers the next file dialog with `path`, replacing a file there.
+void ChooseExportFile(const QString& path) {
+  testing::AnswerNextModal<QFileDialog>([path](QFileDialog* dialog) {
+    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+    if (QFile::exists(path))
+      testing::AnswerNextModal<QMessageBox>(
+          [](QMessageBox* question) { question->button(QMessageBox::Yes)->click(); });
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+}
 
 QPoint CentreOfKeyTyping(std::uint8_t code) {
   std::optional<ChartKey> key = ChartKeyOf(code);
@@ -636,22 +663,65 @@ class ProgressWindowTest : public QObject {
             MissRateColour(5).green() > MissRateColour(15).green());
   }
 
+  // The file is written behind the window: while it is, the button says so
+  // and cannot start another, the window shows the busy cursor and nothing
+  // stands under the chosen name yet.
   void ExportWritesTheRangeAsCsv() {
     FakeProgressFeed feed(MakeHistory(40, 60));
     TProgressWindow window(main_.get(), feed);
     window.RangeChoice().setCurrentIndex(1);  // the last 30 days
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out"));
-    testing::AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
-      dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
-      QMetaObject::invokeMethod(dialog, "accept");
-    });
+    ChooseExportFile(path);
+    feed.exportsHeld = true;
     window.ExportCsv();
+    QPushButton* button = ExportButton(window);
+    QVERIFY(window.Exporting());
+    QCOMPARE(button->text(), QStringLiteral("書き出しています..."));
+    QVERIFY(!button->isEnabled());
+    QCOMPARE(window.cursor().shape(), Qt::BusyCursor);
+    QVERIFY(!QFile::exists(path + QStringLiteral(".csv")));
+    feed.exportsHeld = false;
+    QTRY_VERIFY(!window.Exporting());
+    QCOMPARE(button->text(), QStringLiteral("CSVに書き出す(&E)..."));
+    QVERIFY(button->isEnabled());
+    QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
     QFile written(path + QStringLiteral(".csv"));
     QVERIFY(written.open(QIODevice::ReadOnly));
     QVERIFY(window.Shown()->Count() < 40);
-    QCOMPARE(written.readAll().toStdString(), CsvText(feed.Challenges(kFixedNow - 30 * kDay)));
+    QCOMPARE(written.readAll().toStdString(), CsvOf(feed.Challenges(kFixedNow - 30 * kDay)));
     QVERIFY(feed.warnings.isEmpty());
+  }
+
+  // The user may close the window while its export is written: the file is
+  // still made whole, and a failure still told.
+  void ExportOfAClosedWindowEnds() {
+    for (const bool writable : {true, false}) {
+      FakeProgressFeed feed(MakeHistory(40, 60));
+      QPointer<TProgressWindow> window = new TProgressWindow(main_.get(), feed);
+      QTemporaryDir dir;
+      const QString path = writable ? dir.filePath(QStringLiteral("out.csv"))
+                                    : QStringLiteral("/proc/no/such/dir/out.csv");
+      ChooseExportFile(path);
+      feed.exportsHeld = true;
+      window->ExportCsv();
+      QVERIFY(window->Exporting());
+      window->close();
+      QTRY_VERIFY(window.isNull());
+      feed.exportsHeld = false;
+      if (writable) {
+        QTRY_VERIFY(QFile::exists(path));
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll().toStdString(), CsvOf(feed.Challenges(kBeginningOfTime)));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.csv"});
+        QTest::qWait(50);
+        QVERIFY(feed.warnings.isEmpty());
+      } else {
+        QTRY_COMPARE(feed.warnings.size(), 1);
+        QVERIFY(feed.warnings[0].startsWith(QStringLiteral("CSVファイルに書き込めませんでした。")));
+      }
+    }
   }
 
   // The dialog opens in the user's documents folder, or their home without
@@ -688,7 +758,8 @@ class ProgressWindowTest : public QObject {
       QMetaObject::invokeMethod(dialog, "accept");
     });
     window.ExportCsv();
-    QCOMPARE(feed.warnings.size(), 1);
+    QTRY_COMPARE(feed.warnings.size(), 1);
+    QVERIFY(!window.Exporting());
     QVERIFY2(feed.warnings[0].startsWith(QStringLiteral(
                  "CSVファイルに書き込めませんでした。\n/proc/no/such/dir/out.csv\n")),
              qPrintable(feed.warnings[0]));
@@ -708,15 +779,11 @@ class ProgressWindowTest : public QObject {
     QVERIFY(existing.open(QIODevice::WriteOnly));
     existing.write(older);
     existing.close();
+    // The dialog asks before it lets a file be replaced.
     auto exportTo = [&] {
-      testing::AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
-        // The dialog asks before it lets a file be replaced.
-        testing::AnswerNextModal<QMessageBox>(
-            [](QMessageBox* question) { question->button(QMessageBox::Yes)->click(); });
-        QMetaObject::invokeMethod(dialog, "accept");
-      });
+      ChooseExportFile(path);
       window.ExportCsv();
+      QTRY_VERIFY(!window.Exporting());
     };
     auto contents = [&path] {
       QFile file(path);
@@ -731,7 +798,7 @@ class ProgressWindowTest : public QObject {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.csv"});
     exportTo();
     QCOMPARE(feed.warnings.size(), 1);
-    QCOMPARE(contents().toStdString(), CsvText(feed.Challenges(kBeginningOfTime)));
+    QCOMPARE(contents().toStdString(), CsvOf(feed.Challenges(kBeginningOfTime)));
   }
 
   // At a scale of 2 the offscreen screen has 400 x 300 logical pixels, less

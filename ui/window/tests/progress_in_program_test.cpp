@@ -196,6 +196,7 @@ class ProgressInProgramTest : public QObject {
     });
     for (QPushButton* button : progress->findChildren<QPushButton*>())
       if (button->text().startsWith(QStringLiteral("CSV"))) button->click();
+    QTRY_VERIFY(QFile::exists(path));  // written behind the window
     QFile csv(path);
     QVERIFY(csv.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList lines = QString::fromUtf8(csv.readAll()).split(u'\n', Qt::SkipEmptyParts);
