@@ -37,6 +37,11 @@ inline constexpr int kPreeditY = 94;  // an input method's text, below the curso
 // composed would show: that lesson is typed with the input method off. Its
 // words start under their kana's cells, from this left edge at the least.
 inline constexpr QRect kGuideText{30, 94, 420, 20};
+// What a learner reads to type: the written words, the line's cells, the
+// cursor and the guide, across the whole client width. A window opened
+// over the main window keeps clear of it where it can.
+inline constexpr QRect kPracticeBand{0, kWrittenY, kClientSize.width(),
+                                     kGuideText.bottom() + 1 - kWrittenY};
 inline constexpr QPoint kMarkPosition{50, 140};  // BITMAP_OK / BITMAP_NO
 inline constexpr QPoint kBalloonPosition{155, 120};
 

@@ -45,11 +45,11 @@ void TKeyboardWindow::ShowLessonKeys(std::optional<lessons::LessonKeys> keys) {
   update();
 }
 
-void TKeyboardWindow::PlaceBeside(const QWidget& mainWindow) {
+void TKeyboardWindow::PlaceBeside(const QWidget& mainWindow, const QRect& practiceRow) {
   const QScreen* screen = mainWindow.screen();
   if (!screen) return;
   PlaceFrame(BesideFramePosition(mainWindow.frameGeometry(), frameGeometry().size(),
-                                 screen->availableGeometry()));
+                                 screen->availableGeometry(), practiceRow));
 }
 
 // The chart in grey, made once per pixel ratio.

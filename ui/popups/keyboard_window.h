@@ -34,9 +34,10 @@ class TKeyboardWindow : public TPopupWindow {
   // (ui/popups/lesson_key_marks.h); nullopt for none.
   void ShowLessonKeys(std::optional<lessons::LessonKeys> keys);
 
-  // Puts the window beside `mainWindow`, clear of its practice row, as
-  // during a lesson; otherwise it stands at the records' fixed place.
-  void PlaceBeside(const QWidget& mainWindow);
+  // Puts the window beside `mainWindow`, as during a lesson, or where
+  // nothing fits beside it clear of `practiceRow` (screen coordinates)
+  // where it can; otherwise it stands at the records' fixed place.
+  void PlaceBeside(const QWidget& mainWindow, const QRect& practiceRow);
 
   // The key of the next character as the guide shows it (KeyGuideText),
   // nothing while no challenge runs.

@@ -35,8 +35,17 @@ class RefitWhenFramed : public QObject {
  public:
   RefitWhenFramed(QWidget& window, QPoint wanted)
       : QObject(&window), window_(window), wanted_(wanted) {
+    setObjectName(kName);
     window.installEventFilter(this);
   }
+
+  // The refit still waiting for the window's first exposure, or nullptr.
+  static RefitWhenFramed* Pending(QWidget& window) {
+    return static_cast<RefitWhenFramed*>(
+        window.findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
+  }
+
+  void Replace(QPoint wanted) { wanted_ = wanted; }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == &window_ && event->type() == QEvent::Show && window_.windowHandle()) {
@@ -47,15 +56,23 @@ class RefitWhenFramed : public QObject {
       watched->removeEventFilter(this);
       QTimer::singleShot(0, &window_,
                          [window = &window_, wanted = wanted_] { Fit(*window, wanted); });
+      setObjectName({});
       deleteLater();
     }
     return false;
   }
 
  private:
+  static constexpr const char* kName = "tamoro-refit-when-framed";
+
   QWidget& window_;
   QPoint wanted_;
 };
+
+qint64 CoveredArea(const QRect& frame, const QRect& keepClear) {
+  const QRect covered = frame.intersected(keepClear);
+  return qint64{covered.width()} * covered.height();
+}
 
 }  // namespace
 
@@ -65,7 +82,8 @@ QPoint FittedFramePosition(QPoint wanted, QSize frame, const QRect& available) {
   return {std::max(x, available.x()), std::max(y, available.y())};
 }
 
-QPoint BesideFramePosition(const QRect& main, QSize frame, const QRect& available) {
+QPoint BesideFramePosition(const QRect& main, QSize frame, const QRect& available,
+                           const QRect& keepClear) {
   const QPoint candidates[] = {
       {main.right() + 1, main.top()},
       {main.left() - frame.width(), main.top()},
@@ -74,13 +92,22 @@ QPoint BesideFramePosition(const QRect& main, QSize frame, const QRect& availabl
   for (const QPoint& at : candidates) {
     if (available.contains(QRect(at, frame))) return at;
   }
-  return FittedFramePosition(candidates[0], frame, available);
+  const QPoint top = FittedFramePosition({main.right() + 1, available.top()}, frame, available);
+  const QPoint bottom =
+      FittedFramePosition({main.right() + 1, available.bottom()}, frame, available);
+  return CoveredArea(QRect(bottom, frame), keepClear) <= CoveredArea(QRect(top, frame), keepClear)
+             ? bottom
+             : top;
 }
 
 void PlaceFrame(QWidget& window, QPoint wanted) {
   window.move(wanted);
   Fit(window, wanted);
-  new RefitWhenFramed(window, wanted);
+  if (RefitWhenFramed* pending = RefitWhenFramed::Pending(window)) {
+    pending->Replace(wanted);
+  } else {
+    new RefitWhenFramed(window, wanted);
+  }
 }
 
 }  // namespace tamoro

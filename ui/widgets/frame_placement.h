@@ -23,12 +23,16 @@ QPoint FittedFramePosition(QPoint wanted, QSize frame, const QRect& available);
 
 // Where a frame of `frame` size goes beside `main` without covering it: to
 // its right where it fits the available area, else to its left, else
-// below it; to its right, fitted, where none fits.
-QPoint BesideFramePosition(const QRect& main, QSize frame, const QRect& available);
+// below it. Where none fits (a scale of 2 on a small screen), at the top or
+// the bottom of the area, whichever covers less of `keepClear`, the part of
+// `main` that must stay in sight.
+QPoint BesideFramePosition(const QRect& main, QSize frame, const QRect& available,
+                           const QRect& keepClear);
 
 // Moves `window` (its size and layout set) to `wanted`, fitted to the
 // screen there; once the window is first exposed, when the window manager
 // has put its frame around it, the fit is taken again with the whole frame.
+// A later call before that replaces the earlier one's position.
 void PlaceFrame(QWidget& window, QPoint wanted);
 
 }  // namespace tamoro

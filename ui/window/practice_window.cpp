@@ -228,7 +228,9 @@ void TPracticeWindow::CMKeyboard() {
           &TKeyboardWindow::ShowNextCharacter);
   if (const std::optional<lessons::LessonKeys> keys = LessonKeysNow()) {
     keyboard->ShowLessonKeys(keys);
-    keyboard->PlaceBeside(*this);
+    const ClientArea& client = Client();
+    keyboard->PlaceBeside(*this, QRect(client.mapToGlobal(layout::kPracticeBand.topLeft()),
+                                       layout::kPracticeBand.size()));
   }
   connect(this, &TPracticeWindow::LessonKeysChanged, keyboard, &TKeyboardWindow::ShowLessonKeys);
   keyboard->show();

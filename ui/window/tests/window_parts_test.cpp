@@ -121,7 +121,9 @@ void WindowPartsTest::fittedFramePosition() {
 }
 
 // The keyboard window during a lesson: 585 x 295 beside a 480 x 400 main
-// window, never over it.
+// window, never over it; where nothing fits beside it, over as little of
+// its practice row (the band 40 to 148 pixels below its top) as the
+// screen allows.
 void WindowPartsTest::besideFramePosition_data() {
   QTest::addColumn<QRect>("main");
   QTest::addColumn<QRect>("available");
@@ -132,15 +134,21 @@ void WindowPartsTest::besideFramePosition_data() {
       << QRect(QPoint(700, 200), QSize(480, 400)) << screen << QPoint(115, 200);
   QTest::newRow("below, no room on either side")
       << QRect(QPoint(100, 100), QSize(480, 400)) << QRect(0, 0, 1000, 900) << QPoint(100, 500);
-  QTest::newRow("nowhere free: right, fitted")
-      << QRect(QPoint(100, 100), QSize(480, 400)) << QRect(0, 0, 640, 512) << QPoint(55, 100);
+  QTest::newRow("nowhere free: at the bottom, clear of the row")
+      << QRect(QPoint(60, 0), QSize(480, 400)) << QRect(0, 0, 640, 650) << QPoint(55, 355);
+  // 1366 x 768 at a scale of 2: the window covers the row's lower part.
+  QTest::newRow("nowhere free: at the bottom, over the least of the row")
+      << QRect(QPoint(100, 0), QSize(480, 384)) << QRect(0, 0, 683, 384) << QPoint(98, 89);
+  QTest::newRow("nowhere free, the row low on the screen: at the top")
+      << QRect(QPoint(60, 300), QSize(480, 400)) << QRect(0, 0, 640, 700) << QPoint(55, 0);
 }
 
 void WindowPartsTest::besideFramePosition() {
   QFETCH(QRect, main);
   QFETCH(QRect, available);
   QFETCH(QPoint, position);
-  const QPoint at = BesideFramePosition(main, QSize(585, 295), available);
+  const QRect row(main.topLeft() + QPoint(0, 40), QSize(main.width(), 108));
+  const QPoint at = BesideFramePosition(main, QSize(585, 295), available, row);
   QCOMPARE(at, position);
 }
 

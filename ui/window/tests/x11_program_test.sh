@@ -18,6 +18,9 @@
 #     each next character read over AT-SPI (type_lesson.py), under the
 #     caption Tamoro-レッスン; at the finish the balloon names ｼ and ﾉ, and
 #     the next line holds the keys of the second step only;
+#   - the keyboard window opened during a lesson at a scale of 2 on a
+#     1366 x 768 screen, where it fits beside the main window nowhere,
+#     leaves the practice row's cells in sight (keyboard_clear_of_row.py);
 #   - a scale of 2 on a 1280 x 1024 screen: the main window, the records
 #     window and the keyboard window each wholly on the screen, and a
 #     screenshot of it in the output directory;
@@ -97,6 +100,9 @@ fail() {
   exit 1
 }
 
+# The screen of the scenarios' X servers; a scenario may set another.
+x_screen=1280x1024x24
+
 # Seconds after which a program that should end by itself is taken to hang.
 hang_guard=20
 
@@ -126,7 +132,7 @@ new_scenario() {
   write_start_directory "$dir/start" taro "$2" "$3"
   local attempt
   for attempt in 1 2 3; do
-    start_x_server "$dir" || fail "$1: no X server could be reached: $(cat "$dir/xvfb.log")"
+    start_x_server "$dir" "$x_screen" || fail "$1: no X server could be reached: $(cat "$dir/xvfb.log")"
     pids+=("$x_server_pid")
     if start_window_manager; then return 0; fi
     echo "$1: $wm did not start on $DISPLAY (attempt $attempt): $(cat "$dir/wm.log")" >&2
@@ -579,6 +585,24 @@ lesson_at_step_20() {
   unset DBUS_SESSION_BUS_ADDRESS
 }
 
+# At a scale of 2 on a 1366 x 768 screen no place beside the main window
+# holds the keyboard window: opened during a lesson, it still leaves the
+# practice row's cells in sight (keyboard_clear_of_row.py).
+keyboard_beside_lesson() {
+  x_screen=1366x768x24
+  new_scenario keyboard_beside 'asdf\n' 20
+  x_screen=1280x1024x24
+  sed -i 's/^course=custom$/course=lesson/' "$dir/start/ZANPEL.INI"
+  accessibility_bus
+  setxkbmap -layout jp -variant kana
+  local window
+  start_active QT_SCALE_FACTOR=2
+  "$python" "$here/keyboard_clear_of_row.py" 'Tamoro-レッスン [taro]' ||
+    fail "the keyboard window during a lesson: $(cat "$dir/tamoro.log")"
+  close_program
+  unset DBUS_SESSION_BUS_ADDRESS
+}
+
 # A practice file of the learner's own in UTF-8 hiragana, typed in romaji
 # (コース → ローマ字で練習) through xdotool on the US layout in a mixture of
 # spellings (si and shi, tu and tsu, zya and ja, n' and nn, xtu and a
@@ -739,7 +763,8 @@ run_scenario() {
   esac
 }
 
-scenarios=(kana_keys dialogs_over_progress ibus fcitx5 first_lesson lesson_step_up lesson_at_step_20 scale_two
+scenarios=(kana_keys dialogs_over_progress ibus fcitx5 first_lesson lesson_step_up lesson_at_step_20
+  keyboard_beside_lesson scale_two
   second_start screen_reader records_reader plain_start mutter romaji_typing foreign_history)
 if [ -n "$only" ]; then
   [[ " ${scenarios[*]} " == *" $only "* ]] || fail "no scenario named $only"
