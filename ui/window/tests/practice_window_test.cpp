@@ -21,6 +21,7 @@
 
 #include "base/cp932.h"
 #include "engine/commands.h"
+#include "engine/verdict_texts.h"
 #include "history/history_store.h"
 #include "ui/client_area/window_layout.h"
 #include "ui/dialogs/template_dialog.h"
@@ -153,6 +154,7 @@ class PracticeWindowTest : public QObject {
   void layoutTitleAndTimer();
   void menuAndCourseMarks();
   void everyTextHasItsGlyphsInTheJapaneseFont();
+  void everyLessonRemarkFitsTheBalloonBelowEveryTip();
   void wholeTextOrderChallengeThenClose();
   void inputMethodKanaChallenge();
   void restoreRepaintsMidChallenge();
@@ -315,6 +317,31 @@ void PracticeWindowTest::everyTextHasItsGlyphsInTheJapaneseFont() {
   for (const QString& text : texts) {
     for (char32_t character : text.toUcs4()) {
       if (character != U' ') QVERIFY2(metrics.inFontUcs4(character), qPrintable(text));
+    }
+  }
+}
+
+// A lesson's finish says a tip and, on the line below, the teacher's remark:
+// the widest remark of each kind (two kana keys, two-digit steps and the
+// longest figures) below the longest tip is wholly inside the balloon.
+void PracticeWindowTest::everyLessonRemarkFitsTheBalloonBelowEveryTip() {
+  Start("taro", "custom");
+  TStatic& balloon = window_->Client().MessageText();
+  const QStringList remarks = {
+      "「ｩ」のミスが増えたので、ステップ 52 に戻ります。",
+      "「ｩ」が遅くなったので、ステップ 52 に戻ります。",
+      "よし！ 新しいキー「ﾁ」と「ﾚ」を加えます。",
+      "よし！ 「ﾁ」と「ﾚ」にまた進みます。",
+      "「ﾁ」と「ﾚ」を覚えました。その調子！",
+      "「ﾉ」はあと 50 打で判定します。",
+      "「ﾉ」はミスが 100%。5% 以下を目指して。",
+      "「ﾉ」は平均 12.34 秒。目標は 9.90 秒です。",
+  };
+  for (int tip = 0; tip < kTipCount; ++tip) {
+    for (const QString& remark : remarks) {
+      const QString said = FromCp932(TipText(tip)) + "\n" + remark;
+      balloon.SetQtText(said);
+      QVERIFY2(balloon.heightForWidth(balloon.width()) <= balloon.height(), qPrintable(said));
     }
   }
 }
