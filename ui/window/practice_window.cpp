@@ -226,8 +226,10 @@ void TPracticeWindow::CMKeyboard() {
   keyboard->ShowNextCharacter(engine_.NextCharacter());
   connect(this, &TPracticeWindow::NextCharacterChanged, keyboard,
           &TKeyboardWindow::ShowNextCharacter);
-  if (const std::optional<lessons::LessonKeys> keys = LessonKeysNow()) {
-    keyboard->ShowLessonKeys(keys);
+  // With the lesson in force it stands beside the window from the start,
+  // also before the first text gives it the keys to mark.
+  if (engine_.CurrentCourse() == Course::Lesson) {
+    keyboard->ShowLessonKeys(LessonKeysNow());
     const ClientArea& client = Client();
     keyboard->PlaceBeside(*this, QRect(client.mapToGlobal(layout::kPracticeBand.topLeft()),
                                        layout::kPracticeBand.size()));

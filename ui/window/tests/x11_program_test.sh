@@ -21,6 +21,8 @@
 #   - the keyboard window opened during a lesson at a scale of 2 on a
 #     1366 x 768 screen, where it fits beside the main window nowhere,
 #     leaves the practice row's cells in sight (keyboard_clear_of_row.py);
+#     opened with the lesson in force before its first challenge, it stands
+#     beside the main window;
 #   - a scale of 2 on a 1280 x 1024 screen: the main window, the records
 #     window and the keyboard window each wholly on the screen, and a
 #     screenshot of it in the output directory;
@@ -597,8 +599,23 @@ keyboard_beside_lesson() {
   setxkbmap -layout jp -variant kana
   local window
   start_active QT_SCALE_FACTOR=2
-  "$python" "$here/keyboard_clear_of_row.py" 'Tamoro-レッスン [taro]' ||
+  "$python" "$here/keyboard_clear_of_row.py" 'Tamoro-レッスン [taro]' after cells ||
     fail "the keyboard window during a lesson: $(cat "$dir/tamoro.log")"
+  close_program
+  unset DBUS_SESSION_BUS_ADDRESS
+}
+
+# The lesson in force from the profile, the keyboard window opened before
+# its first challenge: it stands beside the main window, over none of it.
+keyboard_before_lesson() {
+  new_scenario keyboard_before 'asdf\n' 20
+  sed -i 's/^course=custom$/course=lesson/' "$dir/start/ZANPEL.INI"
+  accessibility_bus
+  setxkbmap -layout jp -variant kana
+  local window
+  start_active
+  "$python" "$here/keyboard_clear_of_row.py" 'Tamoro-レッスン [taro]' before window ||
+    fail "the keyboard window before a lesson's first challenge: $(cat "$dir/tamoro.log")"
   close_program
   unset DBUS_SESSION_BUS_ADDRESS
 }
@@ -764,7 +781,7 @@ run_scenario() {
 }
 
 scenarios=(kana_keys dialogs_over_progress ibus fcitx5 first_lesson lesson_step_up lesson_at_step_20
-  keyboard_beside_lesson scale_two
+  keyboard_beside_lesson keyboard_before_lesson scale_two
   second_start screen_reader records_reader plain_start mutter romaji_typing foreign_history)
 if [ -n "$only" ]; then
   [[ " ${scenarios[*]} " == *" $only "* ]] || fail "no scenario named $only"
