@@ -21,10 +21,15 @@
 // and 0.7 s from the start) per 1,000 lessons; the keystrokes of a key from
 // the moment the growing learner's true skill passes the target until the
 // rule knows it (median); and the keystrokes until the home row (the first
-// 7 steps) and the whole path are known (median over the learners).
+// 7 steps) and the whole path are known (median over the learners); beside
+// them the bounds no lesson can beat: the learner's own practice until it
+// meets the target on every key, and the lessons of a line that gives every
+// keystroke to the keys still to learn, judged by the same rule.
+// An argument seeds the runs (26 otherwise).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <map>
@@ -43,6 +48,9 @@ namespace {
 constexpr LessonPath kPath = LessonPath::Kana;
 constexpr int kLineCells = 20;
 constexpr int kHomeRowSteps = 7;
+// Growing learners per pace: their medians move by about 15 keystrokes
+// between seeds.
+constexpr int kGrowingLearners = 60;
 
 struct Skill {
   double firstMiss, lastMiss, firstSeconds, lastSeconds, pace;
@@ -52,6 +60,16 @@ class Learner {
  public:
   Learner(Skill skill, std::mt19937& random) : skill_(skill), random_(&random) {}
 
+  // The practice after which the learner meets the target on `key`.
+  long PracticeToMeet(unsigned char key, const KnownRule& rule) const {
+    const double pace = Pace(key);
+    auto reach = [pace](double first, double last, double bar) {
+      return bar >= first ? 0.0 : pace * std::log((first - last) / (bar - last));
+    };
+    return static_cast<long>(std::ceil(
+        std::max(reach(skill_.firstMiss, skill_.lastMiss, rule.maxMissRate),
+                 reach(skill_.firstSeconds, skill_.lastSeconds, rule.targetTenths / 10.0))));
+  }
   double Miss(unsigned char key) const { return Now(key, skill_.firstMiss, skill_.lastMiss); }
   double Seconds(unsigned char key) const {
     return Now(key, skill_.firstSeconds, skill_.lastSeconds);
@@ -91,9 +109,9 @@ class Learner {
   }
 
  private:
+  double Pace(unsigned char key) const { return skill_.pace * (IsHard(key) ? 2 : 1); }
   double Now(unsigned char key, double first, double last) const {
-    const double pace = skill_.pace * (IsHard(key) ? 2 : 1);
-    return last + (first - last) * std::exp(-static_cast<double>(Practised(key)) / pace);
+    return last + (first - last) * std::exp(-static_cast<double>(Practised(key)) / Pace(key));
   }
   static bool IsHard(unsigned char key) { return key % 4 == 0; }
 
@@ -188,10 +206,55 @@ long Median(std::vector<long> values) {
   return values[values.size() / 2];
 }
 
+// A line of nothing but the keys still to learn, at random.
+std::string IdealLine(const LessonProgress& progress, std::mt19937& random) {
+  std::string keys;
+  for (char k : progress.unlockedKeys) {
+    if (progress.knownKeys.find(k) == std::string::npos) keys += k;
+  }
+  if (keys.empty()) keys = progress.unlockedKeys;
+  std::uniform_int_distribution<std::size_t> pick(0, keys.size() - 1);
+  std::string line = " ";
+  while (line.size() < kLineCells) line += keys[pick(random)];
+  return line;
+}
+
+struct Medians {
+  long lateness, homeRow, path, fallBacks, lessons;
+};
+
+Medians RunGrowing(const Skill& skill, const KnownRule& rule, const LineMaker& line,
+                   std::mt19937& random) {
+  std::vector<long> lateness, homeRow, path;
+  Medians m{};
+  for (int learner = 0; learner < kGrowingLearners; ++learner) {
+    const Session s = Run(skill, rule, line, 5000, random);
+    lateness.insert(lateness.end(), s.lateness.begin(), s.lateness.end());
+    homeRow.push_back(s.homeRowAt < 0 ? 999999 : s.homeRowAt);
+    path.push_back(s.pathAt < 0 ? 999999 : s.pathAt);
+    m.fallBacks += s.fallBacks;
+    m.lessons += s.lessons;
+  }
+  m.lateness = Median(lateness);
+  m.homeRow = Median(homeRow);
+  m.path = Median(path);
+  return m;
+}
+
+// The learner's own practice to meet the target on every key of the first
+// `steps` steps.
+long PracticeToMeet(const Learner& learner, const KnownRule& rule, int steps) {
+  long sum = 0;
+  for (char k : UnlockedKeys(kPath, steps)) {
+    sum += learner.PracticeToMeet(static_cast<unsigned char>(k), rule);
+  }
+  return sum;
+}
+
 }  // namespace
 }  // namespace tamoro::lessons
 
-int main() {
+int main(int argc, char** argv) {
   using namespace tamoro::lessons;
   const std::optional<WordList> list = ReadWordList(TAMORO_WORD_LIST);
   if (!list) {
@@ -203,7 +266,7 @@ int main() {
   const LineMaker line = [&generator](const LessonProgress& p, std::mt19937& random) {
     return LessonText(generator.Generate(DemandOf(kPath, p), random)).substr(0, kLineCells);
   };
-  std::mt19937 random(26);
+  std::mt19937 random(argc > 1 ? static_cast<unsigned>(std::atol(argv[1])) : 26u);
   for (LessonPath path : {LessonPath::Kana, LessonPath::Romaji}) {
     PrintRealWordShares(path, list->Of(path), random);
   }
@@ -220,21 +283,19 @@ int main() {
 
   for (double pace : {30.0, 45.0}) {
     const Skill growing{0.23, 0.01, 1.65, 0.4, pace};
-    std::vector<long> lateness, homeRow, path;
-    long growingFallBacks = 0, growingLessons = 0;
-    for (int learner = 0; learner < 20; ++learner) {
-      const Session s = Run(growing, rule, line, 5000, random);
-      lateness.insert(lateness.end(), s.lateness.begin(), s.lateness.end());
-      homeRow.push_back(s.homeRowAt < 0 ? 999999 : s.homeRowAt);
-      path.push_back(s.pathAt < 0 ? 999999 : s.pathAt);
-      growingFallBacks += s.fallBacks;
-      growingLessons += s.lessons;
-    }
+    const Medians m = RunGrowing(growing, rule, line, random);
     std::printf(
         "growing learner, pace %.0f: known %ld keystrokes (median) after true skill passes "
         "the target; home row known at %ld keystrokes, the whole path at %ld (median); "
         "%ld fall-backs in %ld lessons\n",
-        pace, Median(lateness), Median(homeRow), Median(path), growingFallBacks, growingLessons);
+        pace, m.lateness, m.homeRow, m.path, m.fallBacks, m.lessons);
+    const Learner learner(growing, random);
+    const Medians ideal = RunGrowing(growing, rule, IdealLine, random);
+    std::printf(
+        "  bounds: the learner's own practice to meet the target %ld (home row), %ld (path); "
+        "lines of only the keys still to learn %ld, %ld (median)\n",
+        PracticeToMeet(learner, rule, kHomeRowSteps),
+        PracticeToMeet(learner, rule, StepCount(kPath)), ideal.homeRow, ideal.path);
   }
   return 0;
 }
