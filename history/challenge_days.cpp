@@ -5,6 +5,7 @@
 #include "history/challenge_days.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "history/stored_bounds.h"
@@ -39,11 +40,13 @@ const char* WriteDaySql() {
   return sql.c_str();
 }
 
+// In the order of the table's key, so that SQLite need not sort the rows:
+// sorting them cost a third of the read at 100,000 challenges.
 const char* DaysOfUserSql() {
   static const std::string sql = "SELECT day, course, course_file, count, first_utc, last_utc, " +
                                  SpreadColumns() +
                                  " FROM challenge_days WHERE user_id = (SELECT id FROM users "
-                                 "WHERE name = ?1) ORDER BY day, first_utc";
+                                 "WHERE name = ?1) AND day >= ?2 ORDER BY day";
   return sql.c_str();
 }
 
@@ -54,7 +57,7 @@ constexpr char kLaterOfCourse[] =
     "AND (finished_utc > ?4 OR (finished_utc = ?4 AND id > ?5)) LIMIT 1";
 constexpr char kRecentOfCourse[] =
     "SELECT finished_utc, utc_offset, target_count, ticks, hits, wrong_keys FROM challenges "
-    "WHERE user_id = ?1 AND course = ?2 AND course_file = ?3 "
+    "WHERE user_id = ?1 AND course = ?2 AND course_file = ?3 AND finished_utc < ?5 "
     "ORDER BY finished_utc DESC, id DESC LIMIT ?4";
 constexpr char kUserId[] = "SELECT id FROM users WHERE name = ?1";
 constexpr char kDeleteCourseDays[] =
@@ -181,8 +184,10 @@ void WriteDaysOf(Database& db, Statement& rows) {
   flush();
 }
 
-std::vector<ChallengeFigures> Recent(Database& db, const CourseKey& key, int count) {
-  Statement& rows = OfCourse(db.Prepared(kRecentOfCourse), key).Bind(4, count);
+std::vector<ChallengeFigures> Recent(
+    Database& db, const CourseKey& key, int count,
+    std::int64_t beforeUtc = std::numeric_limits<std::int64_t>::max()) {
+  Statement& rows = OfCourse(db.Prepared(kRecentOfCourse), key).Bind(4, count).Bind(5, beforeUtc);
   std::vector<ChallengeFigures> recent;
   while (rows.Step())
     if (RowWithinBounds(rows, 0)) recent.push_back(FiguresAt(rows, 2));
@@ -241,8 +246,21 @@ bool SpreadsWithinBounds(const MeasureSpreads& spreads) {
   });
 }
 
-std::vector<StoredDay> DaysOf(Database& db, const std::string& user, std::int64_t& skipped) {
-  Statement& rows = db.Prepared(DaysOfUserSql()).BindBytes(1, user);
+// The rows of one day come by course: put them in the order of their
+// first finish, as the courses of a day were met.
+void SortEachDayByFirstFinish(std::vector<StoredDay>& days) {
+  for (auto first = days.begin(); first != days.end();) {
+    const auto end = std::find_if(first, days.end(),
+                                  [&](const StoredDay& day) { return day.day != first->day; });
+    std::stable_sort(
+        first, end, [](const StoredDay& a, const StoredDay& b) { return a.firstUtc < b.firstUtc; });
+    first = end;
+  }
+}
+
+std::vector<StoredDay> DaysOf(Database& db, const std::string& user, std::int64_t fromDay,
+                              std::int64_t& skipped) {
+  Statement& rows = db.Prepared(DaysOfUserSql()).BindBytes(1, user).Bind(2, fromDay);
   std::vector<StoredDay> days;
   while (rows.Step()) {
     const MeasureSpreads spreads = SpreadsAt(rows, 6);
@@ -255,15 +273,17 @@ std::vector<StoredDay> DaysOf(Database& db, const std::string& user, std::int64_
                     static_cast<std::uint32_t>(rows.Integer(3)), rows.Integer(4), rows.Integer(5),
                     spreads});
   }
+  SortEachDayByFirstFinish(days);
   return days;
 }
 
 std::vector<ChallengeFigures> RecentFiguresOf(Database& db, const std::string& user,
                                               const std::string& course,
-                                              const std::string& courseFile, int count) {
+                                              const std::string& courseFile, int count,
+                                              std::int64_t beforeUtc) {
   const std::int64_t userId =
       db.SingleInteger(kUserId, 0, [&](Statement& query) { query.BindBytes(1, user); });
-  return Recent(db, {userId, course, courseFile}, count);
+  return Recent(db, {userId, course, courseFile}, count, beforeUtc);
 }
 
 }  // namespace tamoro

@@ -26,13 +26,17 @@ void AddToDays(Database& db, std::int64_t userId, std::int64_t challengeId);
 // Makes every user's days from the challenges, into an empty table.
 void FillDays(Database& db);
 
-// The user's days; a row outside the stored bounds (history/stored_bounds.h)
-// is left out and counted in `skipped`.
-std::vector<StoredDay> DaysOf(Database& db, const std::string& user, std::int64_t& skipped);
+// The user's days from `fromDay` on, by day and then by their first
+// finish; a row outside the stored bounds (history/stored_bounds.h) is left
+// out and counted in `skipped`.
+std::vector<StoredDay> DaysOf(Database& db, const std::string& user, std::int64_t fromDay,
+                              std::int64_t& skipped);
 
-// The user's latest `count` challenges of the course, oldest first.
+// The user's latest `count` challenges of the course finished before
+// `beforeUtc`, oldest first.
 std::vector<ChallengeFigures> RecentFiguresOf(Database& db, const std::string& user,
                                               const std::string& course,
-                                              const std::string& courseFile, int count);
+                                              const std::string& courseFile, int count,
+                                              std::int64_t beforeUtc);
 
 }  // namespace tamoro

@@ -59,6 +59,9 @@ constexpr char kLastInRange[] =
     "WHERE u.name = ?1 AND c.finished_utc >= ?2 AND c.finished_utc < ?3 "
     "AND c.utc_offset BETWEEN -86400 AND 86400 "
     "ORDER BY c.finished_utc DESC, c.id DESC LIMIT 1";
+constexpr char kCountInRange[] =
+    "SELECT count(*) FROM (SELECT 1 FROM challenges c JOIN users u ON u.id = c.user_id "
+    "WHERE u.name = ?1 AND c.finished_utc >= ?2 AND c.finished_utc < ?3 LIMIT ?4)";
 constexpr char kKeysOfChallenge[] =
     "SELECT code, hits, misses, hit_ticks FROM challenge_keys WHERE challenge_id = ?1";
 constexpr char kKeyTotals[] =
@@ -271,6 +274,14 @@ std::optional<ChallengeSpan> HistoryStore::SpanOf(const std::string& user, TimeR
   return span;
 }
 
+std::int64_t HistoryStore::CountOf(const std::string& user, TimeRange range,
+                                   std::int64_t limit) const {
+  range = WithinStoredTimes(range);
+  if (range.fromUtc >= range.toUtc) return 0;
+  return connection_->db->SingleInteger(
+      kCountInRange, 0, [&](Statement& count) { InRange(count, user, range).Bind(4, limit); });
+}
+
 void HistoryStore::VisitChallenges(const std::string& user, TimeRange range,
                                    const std::function<void(const StoredChallenge&)>& visit) const {
   VisitChallengesWhile(user, range, [&visit](const StoredChallenge& challenge) {
@@ -306,14 +317,15 @@ std::vector<LessonStep> HistoryStore::LessonSteps(const std::string& user) const
   return steps;
 }
 
-std::vector<StoredDay> HistoryStore::Days(const std::string& user) const {
-  return DaysOf(*connection_->db, user, connection_->skippedRows);
+std::vector<StoredDay> HistoryStore::Days(const std::string& user, std::int64_t fromDay) const {
+  return DaysOf(*connection_->db, user, fromDay, connection_->skippedRows);
 }
 
 std::vector<ChallengeFigures> HistoryStore::RecentFigures(const std::string& user, Course course,
-                                                          const std::string& courseFile,
-                                                          int count) const {
-  return RecentFiguresOf(*connection_->db, user, StoredCourseName(course), courseFile, count);
+                                                          const std::string& courseFile, int count,
+                                                          std::int64_t beforeUtc) const {
+  return RecentFiguresOf(*connection_->db, user, StoredCourseName(course), courseFile, count,
+                         beforeUtc);
 }
 
 KeyFiguresByCode HistoryStore::KeysOf(std::int64_t challengeId) const {

@@ -169,6 +169,9 @@ class HistoryStore {
   // The span of the user's challenges in the range; nullopt without one.
   std::optional<ChallengeSpan> SpanOf(const std::string& user, TimeRange range) const;
 
+  // How many of the user's challenges lie in the range, counted up to `limit`.
+  std::int64_t CountOf(const std::string& user, TimeRange range, std::int64_t limit) const;
+
   // Hands each of the user's challenges in the range to `visit`, oldest
   // first, without holding them all.
   void VisitChallenges(const std::string& user, TimeRange range,
@@ -180,13 +183,17 @@ class HistoryStore {
   // The steps of the user's lessons, oldest first.
   std::vector<LessonStep> LessonSteps(const std::string& user) const;
 
-  // The user's days, by day and then by their first finish.
-  std::vector<StoredDay> Days(const std::string& user) const;
+  // The user's days from the local day `fromDay` on (days since
+  // 1970-01-01), by day and then by their first finish.
+  std::vector<StoredDay> Days(
+      const std::string& user,
+      std::int64_t fromDay = std::numeric_limits<std::int64_t>::min()) const;
 
   // The figures of the user's latest `count` challenges of the course and
-  // practice file, oldest first.
-  std::vector<ChallengeFigures> RecentFigures(const std::string& user, Course course,
-                                              const std::string& courseFile, int count) const;
+  // practice file finished before `beforeUtc`, oldest first.
+  std::vector<ChallengeFigures> RecentFigures(
+      const std::string& user, Course course, const std::string& courseFile, int count,
+      std::int64_t beforeUtc = std::numeric_limits<std::int64_t>::max()) const;
 
   // The figures of one stored challenge, by character code.
   KeyFiguresByCode KeysOf(std::int64_t challengeId) const;

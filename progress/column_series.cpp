@@ -14,6 +14,14 @@ bool ColumnLayout::ByDay() const {
   return to - from >= std::int64_t(std::max(columns - 1, 1)) * kSecondsPerDay;
 }
 
+ColumnLayout ColumnLayout::Of(std::int64_t from, std::int64_t to, int columns,
+                              std::int32_t utcOffset, std::int64_t challenges) {
+  const std::int64_t days = (to - from) / kSecondsPerDay;
+  if (days >= kDayColumnsFrom && challenges >= kManyChallenges)
+    columns = int(std::min<std::int64_t>(columns, days + 1));
+  return {from, to, columns, utcOffset};
+}
+
 int ColumnLayout::ColumnOfTime(std::int64_t time) const {
   if (columns <= 1 || to <= from) return 0;
   time = std::clamp(time, from, to);
@@ -93,6 +101,7 @@ void ColumnSeries::Add(const ProgressChallenge& challenge) {
 void ColumnSeries::Continue(const std::string& course,
                             const std::vector<ChallengeFigures>& recent) {
   CourseMeans& means = courses_[CourseIndex(course)];
+  means.means = {};
   for (const ChallengeFigures& figures : recent)
     for (std::size_t m = 0; m < kMeasureCount; ++m)
       means.means[m].Add(MeasureOf(figures, kMeasures[m]));

@@ -23,6 +23,11 @@
 
 namespace tamoro {
 
+// A chart of this many days or more, of this many challenges or more, is
+// drawn a day to a column at least.
+inline constexpr std::int64_t kDayColumnsFrom = 365;
+inline constexpr std::int64_t kManyChallenges = 2048;
+
 // `columns` columns spanning from..to (UTC seconds, both included), whose
 // dates the axis shows at `utcOffset`.
 struct ColumnLayout {
@@ -30,6 +35,16 @@ struct ColumnLayout {
   std::int64_t to = 1;
   int columns = 1;
   std::int32_t utcOffset = 0;
+
+  // A chart's layout of at most `columns` columns for `challenges`
+  // challenges: where from..to spans kDayColumnsFrom days or more and the
+  // challenges are kManyChallenges or more, a column spans a day at least.
+  // On a chart a few hundred pixels wide a day of a year is then under two
+  // pixels, narrower than the stroke of a point, and a pixel holds several
+  // challenges, so that finer columns would show nothing more; and the
+  // days the history keeps added up fill such columns.
+  static ColumnLayout Of(std::int64_t from, std::int64_t to, int columns, std::int32_t utcOffset,
+                         std::int64_t challenges);
 
   // True when a column spans at least a day.
   bool ByDay() const;
@@ -72,9 +87,9 @@ class ColumnSeries {
 
   // A challenge finished after every one added so far.
   void Add(const ProgressChallenge& challenge);
-  // The latest challenges of a course whose days were added (up to 9,
-  // oldest first), so that the rolling average of a challenge added after
-  // the days takes them in.
+  // The latest challenges of a course before those added next (up to 9,
+  // oldest first), so that the rolling averages of challenges added after
+  // take them in, and only them.
   void Continue(const std::string& course, const std::vector<ChallengeFigures>& recent);
   // A day of the history, after every day added so far; for a layout
   // ByDay only.

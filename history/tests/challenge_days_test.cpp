@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The days the store keeps added up, against the same challenges added up
-// here from their own rows; and a chart's columns made from the days
+// here from their own rows; and a chart's columns read from the days
 // against those made from every challenge, where columns span a day or
-// more and both can be drawn.
+// more and both can be drawn, from the start and from within a history.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,8 +13,10 @@
 #include <map>
 
 #include "history/stored_course.h"
+#include "history/stored_series.h"
 #include "history/tests/history_fixture.h"
 #include "progress/column_series.h"
+#include "progress/time_range.h"
 
 namespace tamoro {
 namespace {
@@ -141,31 +143,57 @@ std::string Label(Course course, const std::string& file) {
   return std::string(StoredCourseName(course)) + ":" + file;
 }
 
-// A chart of the whole history at one column per day, and per 3 days.
+// The columns of `challenges` (oldest first) from `since` on, each added
+// here, each rolling average taking in the course's challenges before.
+ColumnSeries EachAddedHere(const std::vector<StoredChallenge>& challenges, std::int64_t since,
+                           const ColumnLayout& layout) {
+  ColumnSeries series(layout);
+  std::map<std::string, std::vector<ChallengeFigures>> before;
+  for (const StoredChallenge& c : challenges) {
+    const std::string course = Label(c.course, c.courseFile);
+    const ChallengeFigures figures{c.targetCount, c.ticks, c.hits, std::uint32_t(c.wrongKeys)};
+    if (c.finishedUtc < since) {
+      before[course].push_back(figures);
+      continue;
+    }
+    if (auto earlier = before.find(course); earlier != before.end()) {
+      std::vector<ChallengeFigures>& last = earlier->second;
+      last.erase(last.begin(), last.end() - std::min<std::ptrdiff_t>(last.size(), 9));
+      series.Continue(course, last);
+      before.erase(earlier);
+    }
+    series.Add({c.finishedUtc, c.utcOffsetSeconds, course, c.targetCount, c.randomOrder, c.ticks,
+                std::uint32_t(c.wrongKeys), c.hits});
+  }
+  return series;
+}
+
+// A chart from `since` to the last challenge at one column per day, and
+// per 3 days, read as the days the store keeps and read challenge by
+// challenge, against the challenges added up here.
 void ExpectSameColumns(const HistoryStore& store, const std::vector<StoredChallenge>& challenges,
-                       const char* what) {
-  const std::int64_t from = challenges.front().finishedUtc;
+                       std::int64_t since, const std::string& what) {
+  const std::int64_t from = std::max(since, challenges.front().finishedUtc);
   const std::int64_t to = std::max(challenges.back().finishedUtc, from + 1);
   for (std::int64_t daysPerColumn : {1, 3}) {
     const int columns = int(std::max<std::int64_t>((to - from) / (daysPerColumn * kDay), 1)) + 1;
     const ColumnLayout layout{from, std::max(to, from + (columns - 1) * daysPerColumn * kDay),
                               columns, kJapan};
     ASSERT_TRUE(layout.ByDay()) << what;
-    ColumnSeries everyOne(layout), byDays(layout);
-    for (const StoredChallenge& c : challenges)
-      everyOne.Add({c.finishedUtc, c.utcOffsetSeconds, Label(c.course, c.courseFile), c.targetCount,
-                    c.randomOrder, c.ticks, std::uint32_t(c.wrongKeys), c.hits});
-    for (const StoredDay& day : store.Days("taro"))
-      byDays.AddDay({Label(day.course, day.courseFile), day.day, day.count, day.firstUtc,
-                     day.lastUtc, day.measures});
-    ASSERT_EQ(byDays.Count(), everyOne.Count()) << what;
-    for (Measure measure : kMeasures) {
-      const auto& expected = everyOne.Of(measure);
-      const auto& got = byDays.Of(measure);
-      ASSERT_EQ(got.size(), expected.size()) << what;
-      for (std::size_t k = 0; k < got.size(); ++k) {
-        EXPECT_EQ(got[k].course, expected[k].course) << what;
-        EXPECT_EQ(got[k].columns, expected[k].columns) << what << " " << got[k].course;
+    const ColumnSeries expected = EachAddedHere(challenges, since, layout);
+    for (bool byDay : {true, false}) {
+      ColumnSeries read(layout);
+      AddStoredSeries(store, "taro", since, byDay, Label, read);
+      const std::string how = what + (byDay ? " by day" : " each");
+      ASSERT_EQ(read.Count(), expected.Count()) << how;
+      for (Measure measure : kMeasures) {
+        const auto& want = expected.Of(measure);
+        const auto& got = read.Of(measure);
+        ASSERT_EQ(got.size(), want.size()) << how;
+        for (std::size_t k = 0; k < got.size(); ++k) {
+          EXPECT_EQ(got[k].course, want[k].course) << how;
+          EXPECT_EQ(got[k].columns, want[k].columns) << how << " " << got[k].course;
+        }
       }
     }
   }
@@ -180,7 +208,14 @@ TEST_F(ChallengeDaysTest, DaysEqualTheirChallengesAddedUp) {
         store->Challenges("taro", TimeRange::Everything());
     ASSERT_EQ(challenges.size(), c.finishes.size()) << c.what;
     EXPECT_EQ(store->Days("taro"), DaysAddedUpHere(challenges)) << c.what;
-    ExpectSameColumns(*store, challenges, c.what);
+    // From the start, and from within the history: the first challenge
+    // that is not the first, and a moment after it.
+    ExpectSameColumns(*store, challenges, kBeginningOfTime, c.what);
+    const StoredChallenge& second = challenges[std::min<std::size_t>(challenges.size() - 1, 1)];
+    const StoredChallenge& middle = challenges[challenges.size() / 2];
+    for (std::int64_t since : {second.finishedUtc, middle.finishedUtc, middle.finishedUtc + 1})
+      ExpectSameColumns(*store, challenges, since,
+                        std::string(c.what) + " from " + std::to_string(since));
   }
 }
 

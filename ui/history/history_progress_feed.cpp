@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <deque>
 #include <limits>
 
 #include "engine/course.h"
@@ -54,19 +53,6 @@ ProgressChallenge ProgressChallengeOf(const FinishedChallenge& finished) {
   return ProgressChallengeOf(stored);
 }
 
-ProgressChallenge ProgressChallengeOf(const StoredChallenge& stored, const std::string& course) {
-  ProgressChallenge challenge;
-  challenge.finishedUtc = stored.finishedUtc;
-  challenge.utcOffset = stored.utcOffsetSeconds;
-  challenge.course = course;
-  challenge.targetCount = stored.targetCount;
-  challenge.randomOrder = stored.randomOrder;
-  challenge.ticks = stored.ticks;
-  challenge.wrongKeys = std::uint32_t(std::max<std::int16_t>(stored.wrongKeys, 0));
-  challenge.hits = stored.hits;
-  return challenge;
-}
-
 ProgramProgressFeed::ProgramProgressFeed(const PracticeEngine& engine,
                                          StartDirectoryHistory& history, CalendarClock& clock,
                                          MessageBoxes& messages)
@@ -81,67 +67,23 @@ bool ProgramProgressFeed::ReadsAtOnce() { return history_.OpensAtOnce(); }
 std::optional<ProgressFeed::Span> ProgramProgressFeed::SpanFrom(std::int64_t sinceUtc) {
   const std::string& user = engine_.Statistics().CurrentUser;
   std::optional<ChallengeSpan> span;
+  std::int64_t count = 0;
   if (user.empty() ||
       !history_.Use(kNotRead,
-                    [&](HistoryStore& store) { span = store.SpanOf(user, From(sinceUtc)); }) ||
+                    [&](HistoryStore& store) {
+                      span = store.SpanOf(user, From(sinceUtc));
+                      if (span) count = store.CountOf(user, From(sinceUtc), kManyChallenges);
+                    }) ||
       !span)
     return std::nullopt;
-  return Span{span->firstUtc, span->lastUtc, span->lastOffset};
+  return Span{span->firstUtc, span->lastUtc, span->lastOffset, count};
 }
-
-namespace {
-
-// The labels of the courses met so far, so that a long history makes each once.
-class CourseLabels {
- public:
-  const std::string& Of(Course course, const std::string& courseFile) {
-    for (const Known& known : known_)
-      if (known.course == course && known.courseFile == courseFile) return known.label;
-    known_.push_back({course, courseFile, CourseLabel(course, courseFile)});
-    return known_.back().label;
-  }
-
- private:
-  struct Known {
-    Course course;
-    std::string courseFile;
-    std::string label;
-  };
-  std::deque<Known> known_;
-};
-
-// The days of the user, then each course's latest challenges for the
-// rolling averages of challenges still to come.
-void AddDays(const HistoryStore& store, const std::string& user, ColumnSeries& series) {
-  CourseLabels labels;
-  std::vector<std::pair<Course, std::string>> courses;
-  for (const StoredDay& day : store.Days(user)) {
-    series.AddDay({labels.Of(day.course, day.courseFile), day.day, day.count, day.firstUtc,
-                   day.lastUtc, day.measures});
-    const std::pair<Course, std::string> key{day.course, day.courseFile};
-    if (std::find(courses.begin(), courses.end(), key) == courses.end()) courses.push_back(key);
-  }
-  for (const auto& [course, file] : courses)
-    series.Continue(labels.Of(course, file),
-                    store.RecentFigures(user, course, file, int(kRollingCount) - 1));
-}
-
-}  // namespace
 
 void ProgramProgressFeed::Load(std::int64_t sinceUtc, bool byDay, ColumnSeries& series) {
   const std::string& user = engine_.Statistics().CurrentUser;
   if (user.empty()) return;
   history_.Use(kNotRead, [&](HistoryStore& store) {
-    if (byDay) {
-      AddDays(store, user, series);
-      return;
-    }
-    CourseLabels labels;
-    ProgressChallenge challenge;
-    store.VisitChallenges(user, From(sinceUtc), [&](const StoredChallenge& stored) {
-      challenge = ProgressChallengeOf(stored, labels.Of(stored.course, stored.courseFile));
-      series.Add(challenge);
-    });
+    AddStoredSeries(store, user, sinceUtc, byDay, CourseLabel, series);
   });
 }
 
@@ -155,7 +97,7 @@ ChallengeSource StoredChallenges(std::string database, std::string user, std::in
     if (database.empty()) return kNotRead;
     try {
       const std::unique_ptr<HistoryStore> store = HistoryStore::OpenToRead(database);
-      CourseLabels labels;
+      CourseNames labels(CourseLabel);
       store->VisitChallengesWhile(user, From(sinceUtc), [&](const StoredChallenge& stored) {
         return add(ProgressChallengeOf(stored, labels.Of(stored.course, stored.courseFile)));
       });

@@ -14,6 +14,7 @@
 #include "engine/ports.h"
 #include "engine/practice_engine.h"
 #include "history/history_store.h"
+#include "history/stored_series.h"
 #include "ui/history/start_directory_history.h"
 #include "ui/progress/csv_export_queue.h"
 #include "ui/progress/progress_feed.h"
@@ -28,8 +29,6 @@ std::string CourseLabel(Course course, const std::string& courseFile);
 ProgressChallenge ProgressChallengeOf(const StoredChallenge& stored);
 // A challenge as it is stored.
 ProgressChallenge ProgressChallengeOf(const FinishedChallenge& finished);
-// The same with its course's label given.
-ProgressChallenge ProgressChallengeOf(const StoredChallenge& stored, const std::string& course);
 
 class ProgramProgressFeed : public ProgressFeed {
  public:

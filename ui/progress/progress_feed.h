@@ -32,16 +32,19 @@ class ProgressFeed {
   // read (TProgressWindow::FeedReady).
   virtual bool ReadsAtOnce() { return true; }
   // The first and the last finish from `sinceUtc` on (seconds since the
-  // epoch), and the last one's offset; nullopt without a challenge.
+  // epoch), the last one's offset, and how many finished, counted up to
+  // kManyChallenges; nullopt without a challenge.
   struct Span {
     std::int64_t firstUtc = 0;
     std::int64_t lastUtc = 0;
     std::int32_t lastOffset = 0;
+    std::int64_t count = 0;
   };
   virtual std::optional<Span> SpanFrom(std::int64_t sinceUtc) = 0;
   // Adds the current user's challenges from `sinceUtc` on to `series`,
   // oldest first: each of them, or with `byDay` the days the history keeps
-  // of them added up (then followed by each course's latest challenges).
+  // of them added up (those of a day that began before `sinceUtc` each,
+  // and each course's latest challenges after the days).
   virtual void Load(std::int64_t sinceUtc, bool byDay, ColumnSeries& series) = 0;
   // The steps of the current user's lessons (a key learnt).
   virtual CourseSteps LessonSteps() = 0;

@@ -115,7 +115,7 @@ QWidget* TProgressWindow::MakeTopRow() {
   layout->addWidget(script_);
   layout->addStretch(1);
   layout->addWidget(export_);
-  connect(range_, &QComboBox::currentIndexChanged, this, [this] { Reload(); });
+  connect(range_, &QComboBox::currentIndexChanged, this, [this] { ShowRange(); });
   connect(script_, &QComboBox::currentIndexChanged, this, [this] {
     keysLoaded_ = false;
     LoadKeysWhenShown();
@@ -151,11 +151,36 @@ QTabWidget* TProgressWindow::MakeTabs() {
 bool TProgressWindow::ShowsLine() const { return stack_->currentWidget() == line_; }
 
 void TProgressWindow::Reload() {
+  held_ = {};
+  ShowRange();
+}
+
+TProgressWindow::Held& TProgressWindow::HeldOfRange() {
+  return held_[std::size_t(std::max(range_->currentIndex(), 0))];
+}
+
+namespace {
+
+// True while what was read for a range at `layout.to` shows it at `now`
+// as a read now would, but for less than a column.
+bool StillRecent(const ColumnLayout& layout, std::int64_t now) {
+  return now >= layout.to && now - layout.to < (layout.to - layout.from) / layout.columns;
+}
+
+}  // namespace
+
+void TProgressWindow::ShowRange() {
   const ProgressRange range = kProgressRanges[std::size_t(std::max(range_->currentIndex(), 0))];
   const std::int64_t now = feed_.NowUtc();
   from_ = RangeStart(range, now);
   keysLoaded_ = false;
-  series_.reset();
+  series_ = nullptr;
+  Held& held = HeldOfRange();
+  if (held.series && StillRecent(held.series->Layout(), now)) {
+    ShowHeld();
+    return;
+  }
+  held = {};
   const QString user = QString::fromStdString(feed_.User());
   setWindowTitle(user.isEmpty() ? QStringLiteral("推移") : user + QStringLiteral("さんの推移"));
   waiting_ = !user.isEmpty() && !feed_.ReadsAtOnce();
@@ -175,12 +200,21 @@ void TProgressWindow::Reload() {
     ShowCharts(range == ProgressRange::Everything ? span->firstUtc : from_, now, *span);
 }
 
+// Added to every range held that it falls in; a range it falls before
+// (the clock put back) is read again when it is shown.
 void TProgressWindow::Add(const ProgressChallenge& challenge) {
   if (!series_ || challenge.finishedUtc < from_) {
     Reload();
     return;
   }
-  series_->Add(challenge);
+  for (Held& held : held_) {
+    held.keys.reset();
+    if (!held.series) continue;
+    if (challenge.finishedUtc >= held.from)
+      held.series->Add(challenge);
+    else
+      held = {};
+  }
   if (challenge.course == steps_.course) steps_ = feed_.LessonSteps();
   for (SeriesChart* chart : charts_) chart->SeriesChanged();
   keysLoaded_ = false;
@@ -199,16 +233,29 @@ void TProgressWindow::ShowLine(const QString& text) {
 
 // The charts from `from` to now, or to the last finish should the clock
 // have gone back since; dates as the clock showed them at the last finish.
-// A range of everything whose columns span a day or more is read as the
-// days the history keeps added up.
+// A range whose columns span a day or more (a year or more of many
+// challenges) is read as the days the history keeps added up.
 void TProgressWindow::ShowCharts(std::int64_t from, std::int64_t now,
                                  const ProgressFeed::Span& span) {
-  const ColumnLayout layout{from, std::max({now, span.lastUtc, from + 1}), kSeriesColumns,
-                            span.lastOffset};
-  series_ = std::make_unique<ColumnSeries>(layout);
-  steps_ = feed_.LessonSteps();
-  feed_.Load(from_, from_ == kBeginningOfTime && layout.ByDay(), *series_);
-  for (SeriesChart* chart : charts_) chart->SetSeries(series_.get(), &steps_);
+  const ColumnLayout layout = ColumnLayout::Of(from, std::max({now, span.lastUtc, from + 1}),
+                                               kSeriesColumns, span.lastOffset, span.count);
+  Held& held = HeldOfRange();
+  held.series = std::make_unique<ColumnSeries>(layout);
+  held.from = from_;
+  // The steps are read with the first range after a reload; Add keeps them.
+  if (std::none_of(held_.begin(), held_.end(),
+                   [&](const Held& other) { return &other != &held && other.series; }))
+    steps_ = feed_.LessonSteps();
+  feed_.Load(from_, layout.ByDay(), *held.series);
+  ShowHeld();
+}
+
+void TProgressWindow::ShowHeld() {
+  Held& held = HeldOfRange();
+  from_ = held.from;
+  series_ = held.series.get();
+  export_->setEnabled(true);
+  for (SeriesChart* chart : charts_) chart->SetSeries(series_, &steps_);
   stack_->setCurrentWidget(tabs_);
   LoadKeysWhenShown();
 }
@@ -216,8 +263,10 @@ void TProgressWindow::ShowCharts(std::int64_t from, std::int64_t now,
 void TProgressWindow::LoadKeysWhenShown() {
   QWidget* shown = tabs_->currentWidget();
   if (keysLoaded_ || ShowsLine() || (shown != keyTable_ && shown != keyboard_)) return;
+  Held& held = HeldOfRange();
+  if (!held.keys) held.keys = feed_.LoadKeys(from_);
   const std::vector<KeyTotal> keys =
-      OfScript(feed_.LoadKeys(from_), KeyScript(std::max(script_->currentIndex(), 0)));
+      OfScript(*held.keys, KeyScript(std::max(script_->currentIndex(), 0)));
   keyTable_->SetKeys(keys);
   keyboard_->SetKeys(keys);
   keysLoaded_ = true;

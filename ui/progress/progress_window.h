@@ -11,11 +11,14 @@
 // it says so in one line.
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "progress/column_series.h"
 #include "progress/progress_data.h"
+#include "progress/time_range.h"
 #include "ui/popups/owned_window.h"
 #include "ui/progress/progress_feed.h"
 
@@ -37,7 +40,8 @@ class TProgressWindow : public TPopupWindow {
  public:
   TProgressWindow(QWidget* mainWindow, ProgressFeed& feed);
 
-  // Draws again from the feed: the user changed or lost challenges.
+  // Draws again from the feed, forgetting what was read: the user changed
+  // or lost challenges.
   void Reload();
   // Draws a challenge that finished after every one shown.
   void Add(const ProgressChallenge& challenge);
@@ -58,14 +62,25 @@ class TProgressWindow : public TPopupWindow {
   KeyTable& Keys() const { return *keyTable_; }
   MissRateKeyboard& Keyboard() const { return *keyboard_; }
   // What the charts show; nullptr while the line is shown.
-  const ColumnSeries* Shown() const { return series_.get(); }
+  const ColumnSeries* Shown() const { return series_; }
   const std::vector<SeriesChart*>& Charts() const { return charts_; }
 
  private:
   QWidget* MakeTopRow();
   QTabWidget* MakeTabs();
+  // What a range read shows, kept while the window is open, so that going
+  // back to a range reads nothing again.
+  struct Held {
+    std::unique_ptr<ColumnSeries> series;
+    std::int64_t from = 0;                      // the start of the range read
+    std::optional<std::vector<KeyTotal>> keys;  // once a view of keys asked
+  };
+  // Shows the chosen range, from what is held while it is recent enough.
+  void ShowRange();
+  Held& HeldOfRange();
   void ShowLine(const QString& text);
   void ShowCharts(std::int64_t since, std::int64_t now, const ProgressFeed::Span& span);
+  void ShowHeld();
   // Adds up the keys of the range once one of their views is shown.
   void LoadKeysWhenShown();
   void ShowExporting(bool exporting);
@@ -80,7 +95,8 @@ class TProgressWindow : public TPopupWindow {
   std::vector<SeriesChart*> charts_;  // one per chart row
   KeyTable* keyTable_;
   MissRateKeyboard* keyboard_;
-  std::unique_ptr<ColumnSeries> series_;
+  std::array<Held, kProgressRanges.size()> held_;  // by range
+  ColumnSeries* series_ = nullptr;                 // the one shown, of held_
   CourseSteps steps_;
   std::int64_t from_ = 0;  // the start of the range shown
   bool keysLoaded_ = false;

@@ -81,7 +81,8 @@ class FakeProgressFeed : public ProgressFeed {
     ++reads;
     const std::vector<ProgressChallenge> shown = Challenges(sinceUtc);
     if (shown.empty()) return std::nullopt;
-    return Span{shown.front().finishedUtc, shown.back().finishedUtc, shown.back().utcOffset};
+    return Span{shown.front().finishedUtc, shown.back().finishedUtc, shown.back().utcOffset,
+                std::min<std::int64_t>(std::int64_t(shown.size()), kManyChallenges)};
   }
   // Every challenge, also where the window asks for days.
   void Load(std::int64_t sinceUtc, bool byDay, ColumnSeries& series) override {

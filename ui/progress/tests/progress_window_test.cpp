@@ -380,11 +380,54 @@ class ProgressWindowTest : public QObject {
       QCOMPARE(feed.loadedSince.back(), starts[range]);
       QVERIFY(!window.ShowsLine());
       QCOMPARE(window.Shown()->Count(), feed.Challenges(starts[range]).size());
-      QVERIFY(!feed.loadedByDay.back());
     }
+    // Back to a range read before: what was read is shown again.
+    const std::size_t loads = feed.loadedSince.size();
     window.RangeChoice().setCurrentIndex(3);
-    QCOMPARE(feed.loadedSince.back(), kBeginningOfTime);
+    QCOMPARE(feed.loadedSince.size(), loads);
     QCOMPARE(window.Shown()->Count(), std::size_t(50));
+    QCOMPARE(window.Charts().front()->accessibleDescription().contains(QStringLiteral("50回")),
+             true);
+  }
+
+  // A year or more of many challenges is read as days, a shorter range or
+  // fewer challenges each.
+  void ALongRangeOfManyIsReadByDay_data() {
+    QTest::addColumn<int>("challenges");
+    QTest::addColumn<int>("range");
+    QTest::addColumn<bool>("byDay");
+    QTest::newRow("a year of many") << int(kManyChallenges) << 2 << true;
+    QTest::newRow("a year of fewer") << int(kManyChallenges) - 1 << 2 << false;
+    QTest::newRow("30 days of many") << int(kManyChallenges) << 1 << false;
+    QTest::newRow("everything of many") << int(kManyChallenges) << 3 << true;
+  }
+  void ALongRangeOfManyIsReadByDay() {
+    QFETCH(int, challenges);
+    QFETCH(int, range);
+    QFETCH(bool, byDay);
+    FakeProgressFeed feed(MakeHistory(challenges, 365));
+    TProgressWindow window(main_.get(), feed);
+    window.RangeChoice().setCurrentIndex(range);
+    QCOMPARE(feed.loadedByDay.back(), byDay);
+    QCOMPARE(window.Shown()->Layout().ByDay(), byDay);
+  }
+
+  // A finished challenge reaches every range held; going back to one shows
+  // it without a read.
+  void AFinishedChallengeReachesEveryRangeHeld() {
+    FakeProgressFeed feed(MakeHistory(30, 30));
+    TProgressWindow window(main_.get(), feed);
+    window.RangeChoice().setCurrentIndex(0);
+    const std::size_t week = window.Shown()->Count();
+    window.RangeChoice().setCurrentIndex(3);
+    ProgressChallenge next = feed.History().challenges.back();
+    next.finishedUtc = kFixedNow - 10;
+    feed.History().challenges.push_back(next);
+    window.Add(next);
+    const std::size_t loads = feed.loadedSince.size();
+    window.RangeChoice().setCurrentIndex(0);
+    QCOMPARE(feed.loadedSince.size(), loads);
+    QCOMPARE(window.Shown()->Count(), week + 1);
   }
 
   // While the history is still being opened the window shows so in one
