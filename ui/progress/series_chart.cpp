@@ -36,7 +36,6 @@ constexpr int kPointInset = 3;
 constexpr int kLoneReach = 12;
 constexpr int kMarkRadius = 4;
 constexpr qreal kStrokeOpacity = 150 / 255.0;
-constexpr std::size_t kLinePoints = 32;
 
 using PixelSeries = std::vector<std::vector<ChartColumn>>;
 
@@ -152,18 +151,19 @@ void SeriesChart::paintEvent(QPaintEvent*) {
     painter.drawImage(plot.topLeft(), layer);
     painter.setOpacity(1);
   }
-  // The rolling averages as lines of a few dozen points each, joined end
-  // to end: the antialiased stroke of one line of hundreds of points costs
-  // ten times as much.
+  // The rolling averages as lines of one segment each, their ends flat:
+  // the antialiased stroke of a polyline fills its outline as one shape,
+  // which for a jagged line of hundreds of points costs five times as
+  // much (6.5 ms for a chart of years), and round or square ends still
+  // more.
   painter.setRenderHint(QPainter::Antialiasing);
   for (std::size_t k = 0; k < pixels.size(); ++k) {
-    std::vector<QPointF> rolling;
-    for (const ChartColumn& column : pixels[k])
-      rolling.emplace_back(xOf(column), yOf(column.spread.rolling));
-    painter.setPen(QPen(CourseColour(k).darker(130), 2));
-    for (std::size_t first = 0; first + 1 < rolling.size(); first += kLinePoints - 1)
-      painter.drawPolyline(rolling.data() + first,
-                           int(std::min(kLinePoints, rolling.size() - first)));
+    std::vector<QLineF> rolling;
+    for (std::size_t i = 1; i < pixels[k].size(); ++i)
+      rolling.emplace_back(xOf(pixels[k][i - 1]), yOf(pixels[k][i - 1].spread.rolling),
+                           xOf(pixels[k][i]), yOf(pixels[k][i].spread.rolling));
+    painter.setPen(QPen(CourseColour(k).darker(130), 2, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLines(rolling.data(), int(rolling.size()));
   }
   DrawSteps(painter, plot, axes);
   // Over every series: the challenges with none of their course nearby.
