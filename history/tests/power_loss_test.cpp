@@ -94,6 +94,11 @@ std::uint32_t BigEndianAt(const std::string& bytes, std::size_t at) {
 // out to copy (nBackfillAttempted) stand at bytes 96 and 128 of the shared
 // index, in the machine's byte order; a frame is 24 bytes of header and a
 // page, and the log's header gives the page size at byte 8.
+// A writer that begins the log anew after a whole checkpoint first gives
+// the index new salts (bytes 32-39; the log's header has them at 16-23) and
+// counts nothing copied, and only then writes the new header: while the
+// two differ, the file still holds the old log, every frame of it synced
+// by that checkpoint, and a cut into it would join old pages to newer ones.
 std::uintmax_t SyncedLogBytes(const std::string& database) {
   constexpr std::uintmax_t kLogHeader = 32;
   constexpr std::uintmax_t kFrameHeader = 24;
@@ -101,6 +106,9 @@ std::uintmax_t SyncedLogBytes(const std::string& database) {
   std::string header(kLogHeader, '\0');
   if (!log.read(header.data(), header.size())) return 0;
   std::ifstream index(database + "-shm", std::ios::binary);
+  std::string indexHeader(kLogHeader + 8, '\0');
+  index.read(indexHeader.data(), indexHeader.size());
+  if (indexHeader.compare(32, 8, header, 16, 8) != 0) return fs::file_size(database + "-wal");
   std::uint32_t backfill[9] = {};
   index.seekg(96);
   index.read(reinterpret_cast<char*>(backfill), sizeof backfill);
