@@ -3,11 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Opening the history: the file checked, a damaged one set aside, the
-// connection configured and the schema brought up to date.
+// connection configured and the schema brought up to date; or opened for
+// reading only, unchecked.
 
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "history/history_connection.h"
 #include "history/history_store.h"
@@ -129,6 +131,20 @@ HistoryStore::Opened HistoryStore::Open(const std::string& path) {
   }
   auto connection = std::make_unique<Connection>(std::move(db));
   return {std::unique_ptr<HistoryStore>(new HistoryStore(std::move(connection))), aside};
+}
+
+std::unique_ptr<HistoryStore> HistoryStore::OpenToReadUnchecked(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return nullptr;
+  try {
+    std::unique_ptr<HistoryStore> store = OpenToRead(path);
+    Database& db = *store->connection_->db;
+    if (KindOf(db) != SchemaKind::History || SchemaVersion(db) != LatestSchemaVersion())
+      return nullptr;
+    return store;
+  } catch (const HistoryError&) {
+    return nullptr;
+  }
 }
 
 }  // namespace tamoro

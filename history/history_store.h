@@ -134,6 +134,14 @@ class HistoryStore {
   // HistoryError.
   static std::unique_ptr<HistoryStore> OpenToRead(const std::string& path);
 
+  // Opens an existing history of this program's latest schema as OpenToRead
+  // does, without checking it, so that a window can read while Open checks
+  // the file on another connection; the reading connection can neither
+  // change the file nor fold its log. nullptr when there is none, when it
+  // must be brought up to date before it can be read, or when it cannot be
+  // read now.
+  static std::unique_ptr<HistoryStore> OpenToReadUnchecked(const std::string& path);
+
   ~HistoryStore();
   HistoryStore(const HistoryStore&) = delete;
   HistoryStore& operator=(const HistoryStore&) = delete;

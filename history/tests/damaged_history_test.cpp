@@ -11,6 +11,7 @@
 
 #include "history/history_store.h"
 #include "history/set_aside.h"
+#include "history/tests/damaged_table.h"
 #include "history/tests/history_fixture.h"
 #include "history/tests/numbered_challenge.h"
 
@@ -140,6 +141,72 @@ TEST_F(DamagedHistoryTest, AsideNamesCarryTheLocalTimeAndNeverReplaceAnEarlierOn
   EXPECT_EQ(AsidePathFor(DatabasePath(), now), first + "-2");
   WriteBytes(first + "-2", "earlier still");
   EXPECT_EQ(AsidePathFor(DatabasePath(), now), first + "-3");
+}
+
+// Only a history of the latest schema opens for reading, unchecked, and
+// reading it changes no byte of the file.
+TEST_F(DamagedHistoryTest, OnlyALatestHistoryOpensForReadingAndReadingWritesNothing) {
+  const std::string whole = WholeHistoryBytes(DatabasePath());
+  const struct {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    std::size_t read;  // the challenges read; 0 when it does not open
+  } cases[] = {
+      {"no file", [](const std::string&) {}, 0},
+      {"a directory", [](const std::string& path) { fs::create_directory(path); }, 0},
+      {"random bytes", [](const std::string& path) { WriteBytes(path, RandomBytes(8192)); }, 0},
+      {"another program's database", ForeignDatabase("CREATE TABLE notes (text TEXT)"), 0},
+      {"the first version's history",
+       [](const std::string& path) {
+         fs::copy_file(std::string(TAMORO_HISTORY_FIXTURES) + "/history-v1.sqlite", path);
+       },
+       0},
+      {"a latest history", [&whole](const std::string& path) { WriteBytes(path, whole); }, 300},
+      {"a latest history damaged where the read does not go",
+       [&whole](const std::string& path) {
+         WriteBytes(path, whole);
+         ASSERT_TRUE(DamageTable(path, "key_totals"));
+       },
+       300},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.make(DatabasePath());
+    const std::string bytes = fs::is_regular_file(DatabasePath()) ? FileBytes(DatabasePath()) : "";
+    std::unique_ptr<HistoryStore> reader = HistoryStore::OpenToReadUnchecked(DatabasePath());
+    EXPECT_EQ(reader != nullptr, c.read > 0);
+    if (reader) {
+      EXPECT_EQ(reader->Challenges("taro", TimeRange::Everything()).size(), c.read);
+    }
+    reader.reset();
+    if (!bytes.empty()) {
+      EXPECT_EQ(FileBytes(DatabasePath()), bytes);
+    }
+    // SQLite may leave an empty log beside it.
+    EXPECT_TRUE(!fs::exists(DatabasePath() + "-wal") ||
+                fs::file_size(DatabasePath() + "-wal") == 0);
+    fs::remove_all(DatabasePath());
+    fs::remove(DatabasePath() + "-wal");
+    fs::remove(DatabasePath() + "-shm");
+  }
+}
+
+// A reader open on a damaged history while the check sets it aside goes on
+// reading the file aside, which keeps every byte; the new history is apart.
+TEST_F(DamagedHistoryTest, AReaderOfADamagedHistoryKeepsReadingItAside) {
+  WriteBytes(DatabasePath(), WholeHistoryBytes(DatabasePath()));
+  ASSERT_TRUE(DamageTable(DatabasePath(), "key_totals"));
+  const std::string bytes = FileBytes(DatabasePath());
+  std::unique_ptr<HistoryStore> reader = HistoryStore::OpenToReadUnchecked(DatabasePath());
+  ASSERT_NE(reader, nullptr);
+  HistoryStore::Opened opened = HistoryStore::Open(DatabasePath());
+  ASSERT_NE(opened.setAsidePath, "");
+  EXPECT_EQ(reader->Challenges("taro", TimeRange::Everything()).size(), 300u);
+  opened.store->Add(NumberedChallenge(1, "taro"));
+  EXPECT_EQ(reader->Challenges("taro", TimeRange::Everything()).size(), 300u);
+  reader.reset();
+  EXPECT_EQ(FileBytes(opened.setAsidePath), bytes);
+  EXPECT_EQ(opened.store->Challenges("taro", TimeRange::Everything()).size(), 1u);
 }
 
 TEST_F(DamagedHistoryTest, AWholeDatabaseIsKeptThroughManyOpenings) {
