@@ -26,7 +26,7 @@ HistoryLessonRecords::HistoryLessonRecords(StartDirectoryHistory& history) : his
 // the first step).
 lessons::KeyHistories HistoryLessonRecords::RecentFigures(const std::string& user) {
   lessons::KeyHistories figures;
-  if (!history_.Use("recent figures not read", [&](HistoryStore& store) {
+  if (!history_.Use("recent figures not read", [&](const HistoryStore& store) {
         for (const auto& [code, challenges] : store.RecentKeys(user, lessons::kJudgedChallenges)) {
           std::vector<KeyFigures>& key = figures[code];
           for (const ChallengeKeyFigures& c : challenges) key.push_back(c.figures);
@@ -43,14 +43,14 @@ std::optional<lessons::LessonChoice> HistoryLessonRecords::StoredChoice(const st
   if (user.empty()) return std::nullopt;
   std::optional<StoredLessonChoice> kept;
   history_.Use("lesson choice not read",
-               [&](HistoryStore& store) { kept = store.LessonChoiceOf(user); });
+               [&](const HistoryStore& store) { kept = store.LessonChoiceOf(user); });
   return kept ? UsableChoice(*kept) : std::nullopt;
 }
 
 bool HistoryLessonRecords::StoreChoice(const std::string& user,
                                        const lessons::LessonChoice& choice) {
   if (user.empty()) return false;
-  return history_.Use("lesson choice not stored", [&](HistoryStore& store) {
+  return history_.Change("lesson choice not stored", [&](HistoryStore& store) {
     store.KeepLessonChoice(user,
                            {std::string(lessons::PathName(choice.path)), choice.targetTenths});
   });

@@ -70,7 +70,7 @@ std::optional<ProgressFeed::Span> ProgramProgressFeed::SpanFrom(std::int64_t sin
   std::int64_t count = 0;
   if (user.empty() ||
       !history_.Use(kNotRead,
-                    [&](HistoryStore& store) {
+                    [&](const HistoryStore& store) {
                       span = store.SpanOf(user, From(sinceUtc));
                       if (span) count = store.CountOf(user, From(sinceUtc), kManyChallenges);
                     }) ||
@@ -82,7 +82,7 @@ std::optional<ProgressFeed::Span> ProgramProgressFeed::SpanFrom(std::int64_t sin
 void ProgramProgressFeed::Load(std::int64_t sinceUtc, bool byDay, ColumnSeries& series) {
   const std::string& user = engine_.Statistics().CurrentUser;
   if (user.empty()) return;
-  history_.Use(kNotRead, [&](HistoryStore& store) {
+  history_.Use(kNotRead, [&](const HistoryStore& store) {
     AddStoredSeries(store, user, sinceUtc, byDay, CourseLabel, series);
   });
 }
@@ -113,8 +113,9 @@ ChallengeSource StoredChallenges(std::string database, std::string user, std::in
 
 void ProgramProgressFeed::ExportCsv(std::int64_t sinceUtc, const std::string& path,
                                     std::function<void(const StoreOutcome&)> done) {
+  // The export reads the checked database: its check's verdict is waited for.
   std::string database;
-  history_.Use(kNotRead, [&database](HistoryStore& store) { database = store.Path(); });
+  if (const HistoryStore* store = history_.Opened()) database = store->Path();
   exports_.Start(path, StoredChallenges(database, engine_.Statistics().CurrentUser, sinceUtc),
                  std::move(done));
 }
@@ -123,7 +124,7 @@ CourseSteps ProgramProgressFeed::LessonSteps() {
   const std::string& user = engine_.Statistics().CurrentUser;
   CourseSteps steps{CourseLabel(Course::Lesson, ""), {}};
   if (user.empty()) return steps;
-  history_.Use(kNotRead, [&](HistoryStore& store) {
+  history_.Use(kNotRead, [&](const HistoryStore& store) {
     for (const LessonStep& step : store.LessonSteps(user))
       steps.steps.push_back({step.firstUtc, std::string(step.codes.begin(), step.codes.end())});
   });
@@ -134,7 +135,7 @@ std::vector<KeyTotal> ProgramProgressFeed::LoadKeys(std::int64_t sinceUtc) {
   const std::string& user = engine_.Statistics().CurrentUser;
   std::vector<KeyTotal> totals;
   if (user.empty()) return totals;
-  if (!history_.Use(kNotRead, [&](HistoryStore& store) {
+  if (!history_.Use(kNotRead, [&](const HistoryStore& store) {
         for (const auto& [code, figures] : store.KeyTotals(user, From(sinceUtc)))
           totals.push_back({code, figures.hits, figures.misses, figures.hitTicks});
       })) {

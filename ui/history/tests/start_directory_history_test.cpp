@@ -6,6 +6,7 @@
 // database set aside with one message, a failing store reported on standard
 // error and its first failure in a message, without stopping anything, and
 // what it could not store kept and stored later in its order.
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -13,10 +14,15 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <future>
+#include <mutex>
+#include <thread>
 
 #include "base/cp932.h"
 #include "engine/tests/fake_ports.h"
+#include "history/tests/damaged_table.h"
 #include "ui/history/start_directory_history.h"
 #include "ui/widgets/tests/standard_error.h"
 
@@ -89,6 +95,42 @@ class HeldLock : public StoreBlock {
   std::string path_;
   sqlite3* db_ = nullptr;
 };
+
+// An opening of the checked database held until Let, from any thread: what
+// the history does meanwhile comes between its unchecked reads and the
+// check's verdict.
+class HeldCheck {
+ public:
+  StartDirectoryHistory::Opener Opener() const {
+    return [let = let_](const std::string& path) {
+      let.wait();
+      return HistoryStore::Open(path);
+    };
+  }
+  void Let() {
+    std::call_once(once_, [this] { promise_.set_value(); });
+  }
+
+ private:
+  std::promise<void> promise_;
+  std::shared_future<void> let_ = promise_.get_future().share();
+  std::once_flag once_;
+};
+
+// A history whose check is held until Let, or until its end.
+struct HeldHistory {
+  explicit HeldHistory(std::function<std::string()> path)
+      : history(std::move(path), messages, check.Opener()) {}
+  ~HeldHistory() { check.Let(); }
+  testing::FakeMessages messages;
+  HeldCheck check;
+  StartDirectoryHistory history;
+};
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 using testing::StandardErrorOf;
 
@@ -185,6 +227,79 @@ class ChallengeHistoryTest : public QObject {
     QCOMPARE(done.count(), 1);
   }
 
+  // A window reads while the check runs, and every change waits for its
+  // verdict. A database found damaged meanwhile is set aside whole with its
+  // one message (a read that failed on it tells nothing more), the window
+  // is told to read again, and reads and stores go to the new history.
+  void aWindowReadsWhileTheCheckRuns_data() {
+    QTest::addColumn<QString>("damagedTable");
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("whole") << QString() << true;
+    QTest::newRow("damaged where the window does not read") << "key_totals" << true;
+    QTest::newRow("damaged where the window reads") << "challenges" << false;
+  }
+  void aWindowReadsWhileTheCheckRuns() {
+    QFETCH(QString, damagedTable);
+    QFETCH(bool, readable);
+    const bool damaged = !damagedTable.isEmpty();
+    const QByteArray bytes = HistoryOfTwo(damagedTable);
+    QVERIFY(!bytes.isEmpty());
+    HeldHistory held([this] { return DatabasePath(); });
+    auto& [messages, check, history] = held;
+    QSignalSpy done(&history, &StartDirectoryHistory::OpeningDone);
+    QSignalSpy removed(&history, &StartDirectoryHistory::Removed);
+    QVERIFY(!history.OpensAtOnce());
+    QTRY_COMPARE(done.count(), 1);
+    QVERIFY(history.OpensAtOnce());
+    std::size_t read = 0;
+    const bool used = history.Use("read", [&](const HistoryStore& store) {
+      // The check goes on once the read is done, or has failed.
+      const auto letThen = qScopeGuard([&check] { check.Let(); });
+      read = store.Challenges("taro", TimeRange::Everything()).size();
+    });
+    QCOMPARE(used, readable);
+    QCOMPARE(read, std::size_t(readable ? 2 : 0));
+    QCOMPARE(StoredCount(history, "taro"), std::size_t(damaged ? 0 : 2));
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(removed.count(), damaged ? 1 : 0);
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(messages.shown.size(), std::size_t(damaged ? 1 : 0));
+    if (damaged) ExpectSetAsideWhole(messages, bytes);
+    history.Store(Challenge("taro", 300));
+    QCOMPARE(StoredCount(history, "taro"), std::size_t(damaged ? 1 : 3));
+  }
+
+  // A challenge finished while the check runs waits for its verdict, and is
+  // stored once: in the new history when the one read meanwhile was damaged.
+  void aChallengeFinishedWhileTheCheckRunsIsStoredAfterIt_data() {
+    QTest::addColumn<QString>("damagedTable");
+    QTest::newRow("whole") << QString();
+    QTest::newRow("damaged") << "key_totals";
+  }
+  void aChallengeFinishedWhileTheCheckRunsIsStoredAfterIt() {
+    QFETCH(QString, damagedTable);
+    const bool damaged = !damagedTable.isEmpty();
+    const QByteArray bytes = HistoryOfTwo(damagedTable);
+    QVERIFY(!bytes.isEmpty());
+    HeldHistory held([this] { return DatabasePath(); });
+    auto& [messages, check, history] = held;
+    QSignalSpy stored(&history, &StartDirectoryHistory::Stored);
+    history.Expect();
+    QTRY_VERIFY(history.OpensAtOnce());
+    std::thread letSoon([&check] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      check.Let();
+    });
+    history.Store(Challenge("taro", 300));
+    letSoon.join();
+    QCOMPARE(stored.count(), 1);
+    QCOMPARE(messages.shown.size(), std::size_t(damaged ? 1 : 0));
+    if (damaged) ExpectSetAsideWhole(messages, bytes);
+    const std::vector<std::int64_t> kept =
+        damaged ? std::vector<std::int64_t>{300} : std::vector<std::int64_t>{100, 200, 300};
+    QCOMPARE(StoredInOrder(history, "taro"), kept);
+  }
+
   void aStoreThatCannotBeOpenedSaysSoOnStandardErrorAndOnceInABox() {
     testing::FakeMessages messages;
     const std::string path = dir_->filePath("gone/history.sqlite").toStdString();
@@ -271,7 +386,7 @@ class ChallengeHistoryTest : public QObject {
     StartDirectoryHistory history([this] { return DatabasePath(); }, messages);
     std::size_t read = 0;
     for (int n = 0; n < 3; ++n) {
-      history.Use("read", [&read](HistoryStore& store) {
+      history.Use("read", [&read](const HistoryStore& store) {
         read = store.Challenges("taro", TimeRange::Everything()).size();
       });
     }
@@ -369,6 +484,32 @@ class ChallengeHistoryTest : public QObject {
 
  private:
   std::string DatabasePath() const { return dir_->filePath("history.sqlite").toStdString(); }
+
+  // The bytes of a history of taro's challenges at 100 and 200, damaged in
+  // the table unless none is named; empty when it cannot be made so.
+  QByteArray HistoryOfTwo(const QString& damagedTable) {
+    {
+      testing::FakeMessages messages;
+      StartDirectoryHistory history([this] { return DatabasePath(); }, messages);
+      history.Store(Challenge("taro", 100));
+      history.Store(Challenge("taro", 200));
+    }
+    if (!damagedTable.isEmpty() && !DamageTable(DatabasePath(), damagedTable.toStdString()))
+      return {};
+    return FileBytes(dir_->filePath("history.sqlite"));
+  }
+
+  // The one message says the database was set aside, and the file aside
+  // holds every byte it had.
+  void ExpectSetAsideWhole(const testing::FakeMessages& messages, const QByteArray& bytes) {
+    const QStringList aside = QDir(dir_->path()).entryList({"history.sqlite.*"}, QDir::Files);
+    QCOMPARE(aside.filter(QRegularExpression("[0-9]$")).size(), 1);
+    const QString name = aside.filter(QRegularExpression("[0-9]$"))[0];
+    QCOMPARE(messages.shown[0].text, "history.sqlite" + Sjis(" が読めないので、") +
+                                         name.toStdString() +
+                                         Sjis(" に名前を変えて残し、新しい履歴を始めました。"));
+    QCOMPARE(FileBytes(dir_->filePath(name)), bytes);
+  }
   std::unique_ptr<QTemporaryDir> dir_;
 };
 
