@@ -18,13 +18,15 @@
 // challenges, as the program reads them from the history.
 //
 // Printed: wrong fall-backs of a learner better than the target (3 % misses
-// and 0.7 s from the start) per 1,000 lessons; the keystrokes of a key from
-// the moment the growing learner's true skill passes the target until the
-// rule knows it (median); and the keystrokes until the home row (the first
-// 7 steps) and the whole path are known (median over the learners); beside
-// them the bounds no lesson can beat: the learner's own practice until it
-// meets the target on every key, and the lessons of a line that gives every
-// keystroke to the keys still to learn, judged by the same rule.
+// and 0.7 s from the start) per 1,000 lessons; the keys known of a learner
+// worse than it (8 % misses), which the rule should seldom know; the
+// keystrokes of a key from the moment the growing learner's true skill
+// passes the target until the rule knows it (median); and the keystrokes
+// until the home row (the first 7 steps) and the whole path are known
+// (median over the learners); beside them the bounds no lesson can beat:
+// the learner's own practice until it meets the target on every key, and
+// the lessons of a line that gives every keystroke to the keys still to
+// learn, judged by the same rule.
 // An argument seeds the runs (26 otherwise).
 #include <algorithm>
 #include <cmath>
@@ -127,9 +129,10 @@ struct Session {
   long lessons = 0;
   long keystrokes = 0;
   long fallBacks = 0;
-  long homeRowAt = -1;         // keystrokes when the home row was known
-  long pathAt = -1;            // keystrokes when every key was known
-  std::vector<long> lateness;  // per key: keystrokes from true skill to known
+  long homeRowAt = -1;           // keystrokes when the home row was known
+  long pathAt = -1;              // keystrokes when every key was known
+  std::vector<long> lateness;    // per key: keystrokes from true skill to known
+  std::vector<long> falseGains;  // a key's practice when known short of the target
 };
 
 Session Run(Skill skill, const KnownRule& rule, const LineMaker& line, long lessons,
@@ -151,6 +154,9 @@ Session Run(Skill skill, const KnownRule& rule, const LineMaker& line, long less
       const bool isKnown = progress.knownKeys.find(k) != std::string::npos;
       if (isKnown && !known[key] && passedAt.count(key)) {
         session.lateness.push_back(learner.Practised(key) - passedAt[key]);
+      }
+      if (isKnown && !known[key] && !passedAt.count(key)) {
+        session.falseGains.push_back(learner.Practised(key));
       }
       known[key] = isKnown;
     }
@@ -280,6 +286,19 @@ int main(int argc, char** argv) {
   }
   std::printf("better than the target: %ld fall-backs in %ld lessons (%.2f per 1,000)\n", fallBacks,
               lessons, 1000.0 * static_cast<double>(fallBacks) / lessons);
+
+  const Skill worse{0.08, 0.08, 0.7, 0.7, 1};
+  std::vector<long> falseGains;
+  int homeRows = 0;
+  for (int learner = 0; learner < 20; ++learner) {
+    const Session s = Run(worse, rule, line, 1000, random);
+    falseGains.insert(falseGains.end(), s.falseGains.begin(), s.falseGains.end());
+    homeRows += s.homeRowAt >= 0 ? 1 : 0;
+  }
+  std::printf(
+      "worse than the target (8 %% misses, 0.7 s): %zu keys known, at a median of %ld of their "
+      "keystrokes; the home row known by %d of 20 learners within 1,000 lessons\n",
+      falseGains.size(), Median(falseGains), homeRows);
 
   for (double pace : {30.0, 45.0}) {
     const Skill growing{0.23, 0.01, 1.65, 0.4, pace};
