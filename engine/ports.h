@@ -128,7 +128,9 @@ class UserWatch {
 
 // The lessons: their dialog and the practice texts they make from the
 // user's recent challenges. A text is practice bytes, words separated by
-// spaces, at most 100 practice characters.
+// spaces, at most 100 practice characters, made for a challenge of `count`
+// characters (1..100) typed in text order from its start, so that the
+// challenge ends with the end of a word.
 class LessonTexts {
  public:
   virtual ~LessonTexts() = default;
@@ -146,11 +148,11 @@ class LessonTexts {
   // Runs the lesson dialog for `user`; the first text of the lesson chosen
   // (no remark), or nullopt when the dialog was cancelled or no text could
   // be made (which the lessons have said to the user).
-  virtual std::optional<Lesson> Choose(const std::string& user) = 0;
+  virtual std::optional<Lesson> Choose(const std::string& user, int count) = 0;
 
   // The next text of the user's lesson, from the history as it stands (after
   // a finish, with that challenge in it); nullopt when none can be made.
-  virtual std::optional<Lesson> Next(const std::string& user) = 0;
+  virtual std::optional<Lesson> Next(const std::string& user, int count) = 0;
 };
 
 // The keys of a lesson typed in romaji: its line shows kana, and a key is

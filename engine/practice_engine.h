@@ -141,6 +141,7 @@ class PracticeEngine {
   void SelectFixedCourse(Course course);
   void TakeCustomCourse();
   void PrepareLesson();
+  int LessonCount() const;
   void TakeLesson(const LessonTexts::Lesson& lesson);
   void ShowWrittenLine();
   void TakeRomajiCourse();

@@ -52,6 +52,7 @@ struct PracticeTextState {
   bool TextLoaded = false;
   bool HoldsLesson = false;  // PracticeText is the text of the lesson in force
   bool InRomaji = false;     // the lesson's text is kana typed in romaji
+  int LessonCount = 0;       // the count of characters the lesson's text was made for
   // The words of each line of the lesson's text as they are written.
   std::vector<WrittenLine> WrittenLines;
 

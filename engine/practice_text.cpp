@@ -86,6 +86,7 @@ void PracticeEngine::TakeLessonText(std::string_view text, bool inRomaji) {
   text_.HoldsLesson = true;
   text_.InRomaji = inRomaji;
   text_.WrittenLines.clear();
+  text_.LessonCount = LessonCount();
   MarkCourse(Course::Lesson);
   options_.TargetCount = DecimalValue(options_.CustomCount);
   options_.RandomOrder = 0;

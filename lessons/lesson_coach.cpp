@@ -5,7 +5,6 @@
 #include "lessons/lesson_coach.h"
 
 #include "base/cp932.h"
-#include "lessons/kana_lines.h"
 #include "lessons/standing.h"
 #include "lessons/teacher_remark.h"
 #include "lessons/written_lines.h"
@@ -15,14 +14,11 @@ namespace {
 
 // A romaji lesson shows its words in kana, to be typed in romaji; every
 // lesson shows them as they are written above its lines.
-LessonTexts::Lesson LessonOf(LessonPath path, const LessonPlan& plan, std::string remark,
+LessonTexts::Lesson LessonOf(LessonPath path, LessonPlan& plan, std::string remark,
                              LessonPlanner& planner) {
-  const bool inRomaji = path == LessonPath::Romaji;
-  std::string text =
-      inRomaji ? KanaLinesOfRomaji(plan.text, plan.progress.unlockedKeys) : plan.text;
-  std::vector<WrittenLine> written =
-      WrittenLinesOf(text, [&planner](std::string_view kana) { return planner.WrittenOf(kana); });
-  return {std::move(text), std::move(remark), inRomaji, std::move(written)};
+  std::vector<WrittenLine> written = WrittenLinesOf(
+      plan.text, [&planner](std::string_view kana) { return planner.WrittenOf(kana); });
+  return {std::move(plan.text), std::move(remark), path == LessonPath::Romaji, std::move(written)};
 }
 
 }  // namespace
@@ -38,11 +34,11 @@ LessonChoice LessonCoach::ChoiceOf(const std::string& user) {
   return records_.StoredChoice(user).value_or(LessonChoice{});
 }
 
-std::optional<LessonPlan> LessonCoach::Plan(const LessonChoice& choice,
-                                            const KeyHistories& figures) {
+std::optional<LessonPlan> LessonCoach::Plan(const LessonChoice& choice, const KeyHistories& figures,
+                                            int count) {
   if (!planner_) planner_.emplace(wordListPath_());
   std::optional<LessonPlan> plan =
-      planner_->Plan(choice.path, KnownRule{.targetTenths = choice.targetTenths}, figures);
+      planner_->Plan(choice.path, KnownRule{.targetTenths = choice.targetTenths}, figures, count);
   if (!plan && !toldNoList_) {
     toldNoList_ = true;
     asker_.Tell(Sjis("レッスンの単語ファイルを読み込めませんでした。"));
@@ -59,7 +55,7 @@ void LessonCoach::KeepChoice(const std::string& user, const LessonChoice& choice
   }
 }
 
-std::optional<LessonTexts::Lesson> LessonCoach::Choose(const std::string& user) {
+std::optional<LessonTexts::Lesson> LessonCoach::Choose(const std::string& user, int count) {
   const LessonChoice before = ChoiceOf(user);
   LessonChoice choice = before;
   const KeyHistories figures = records_.RecentFigures(user);
@@ -69,16 +65,16 @@ std::optional<LessonTexts::Lesson> LessonCoach::Choose(const std::string& user) 
   };
   if (!asker_.AskChoice(choice, standing)) return std::nullopt;
   if (choice != before) KeepChoice(user, choice);
-  std::optional<LessonPlan> plan = Plan(choice, figures);
+  std::optional<LessonPlan> plan = Plan(choice, figures, count);
   if (!plan) return std::nullopt;
   last_[{user, choice.path}] = plan->progress;
   return LessonOf(choice.path, *plan, "", *planner_);
 }
 
-std::optional<LessonTexts::Lesson> LessonCoach::Next(const std::string& user) {
+std::optional<LessonTexts::Lesson> LessonCoach::Next(const std::string& user, int count) {
   const LessonChoice choice = ChoiceOf(user);
   const KeyHistories figures = records_.RecentFigures(user);
-  std::optional<LessonPlan> plan = Plan(choice, figures);
+  std::optional<LessonPlan> plan = Plan(choice, figures, count);
   if (!plan) return std::nullopt;
   std::optional<LessonProgress>& last = last_[{user, choice.path}];
   const std::string remark = TeacherRemark(choice.path, last, plan->progress, figures,

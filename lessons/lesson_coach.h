@@ -72,8 +72,8 @@ class LessonCoach : public LessonTexts {
   LessonCoach(LessonRecords& records, LessonAsker& asker,
               std::function<std::string()> wordListPath);
 
-  std::optional<Lesson> Choose(const std::string& user) override;
-  std::optional<Lesson> Next(const std::string& user) override;
+  std::optional<Lesson> Choose(const std::string& user, int count) override;
+  std::optional<Lesson> Next(const std::string& user, int count) override;
 
   // The keys of the text last made for `user` on the path chosen; nullopt
   // before one was made this session.
@@ -82,7 +82,8 @@ class LessonCoach : public LessonTexts {
  private:
   LessonChoice ChoiceOf(const std::string& user);
   void KeepChoice(const std::string& user, const LessonChoice& choice);
-  std::optional<LessonPlan> Plan(const LessonChoice& choice, const KeyHistories& figures);
+  std::optional<LessonPlan> Plan(const LessonChoice& choice, const KeyHistories& figures,
+                                 int count);
 
   LessonRecords& records_;
   LessonAsker& asker_;

@@ -4,6 +4,7 @@
 
 #include "lessons/lesson_planner.h"
 
+#include "lessons/kana_lines.h"
 #include "lessons/romaji_rules.h"
 
 namespace tamoro::lessons {
@@ -23,8 +24,10 @@ LineDemand DemandOf(LessonPath path, const LessonProgress& progress) {
 LessonPlanner::LessonPlanner(std::string wordListPath)
     : wordListPath_(std::move(wordListPath)), random_(std::random_device{}()) {}
 
+// The romaji path's words are chosen by their letters, in lines enough to
+// spell the kana the count asks for.
 std::optional<LessonPlan> LessonPlanner::Plan(LessonPath path, const KnownRule& rule,
-                                              const KeyHistories& histories) {
+                                              const KeyHistories& histories, int count) {
   if (!read_) {
     read_ = true;
     list_ = ReadWordList(wordListPath_);
@@ -36,7 +39,15 @@ std::optional<LessonPlan> LessonPlanner::Plan(LessonPath path, const KnownRule& 
   if (!list_) return std::nullopt;
   LessonPlan plan{ProgressOf(path, histories, rule), {}};
   TextGenerator& generator = generators_.at(path);
-  plan.text = LessonText(generator.Generate(DemandOf(path, plan.progress), random_));
+  const LineDemand demand = DemandOf(path, plan.progress);
+  if (path == LessonPath::Romaji) {
+    const std::vector<LineRoom> rooms = RomajiLetterRooms();
+    plan.text = KanaLinesOfRomaji(LessonText(generator.Generate(demand, rooms, random_), rooms),
+                                  plan.progress.unlockedKeys, count);
+  } else {
+    const std::vector<LineRoom> rooms = LineRooms(count);
+    plan.text = LessonText(generator.Generate(demand, rooms, random_), rooms);
+  }
   return plan;
 }
 

@@ -22,7 +22,9 @@ namespace tamoro::lessons {
 
 struct LessonPlan {
   LessonProgress progress;
-  std::string text;  // LessonText's lines, practice bytes
+  // LessonText's lines, practice bytes: kana on both paths, those of the
+  // romaji path to be typed in romaji.
+  std::string text;
 };
 
 // What the lines of a lesson at `progress` must hold: the current step's
@@ -34,10 +36,10 @@ class LessonPlanner {
   // `wordListPath`: the word list file, read at the first Plan.
   explicit LessonPlanner(std::string wordListPath);
 
-  // nullopt when the word list cannot be read (tried once; later calls
-  // give nullopt at once).
+  // The lesson for a challenge of `count` characters; nullopt when the
+  // word list cannot be read (tried once; later calls give nullopt at once).
   std::optional<LessonPlan> Plan(LessonPath path, const KnownRule& rule,
-                                 const KeyHistories& histories);
+                                 const KeyHistories& histories, int count);
 
   // How a word of either path, in half-width kana, is written: the form of
   // the word list, or the kana themselves for a word it has not (a made-up

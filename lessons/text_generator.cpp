@@ -91,10 +91,11 @@ struct TextGenerator::Need {
   }
 };
 
-std::string LessonText(const std::vector<LessonLine>& lines) {
+std::string LessonText(const std::vector<LessonLine>& lines, const std::vector<LineRoom>& rooms) {
   std::string text;
-  for (const LessonLine& line : lines) {
-    std::string cells = text.empty() ? " " : "";
+  for (std::size_t l = 0; l < lines.size() && l < rooms.size(); ++l) {
+    const LessonLine& line = lines[l];
+    std::string cells(static_cast<std::size_t>(rooms[l].opening), ' ');
     for (std::size_t i = 0; i < line.size(); ++i) {
       if (i > 0) cells += ' ';
       cells += line[i].text;
@@ -102,6 +103,7 @@ std::string LessonText(const std::vector<LessonLine>& lines) {
     cells.resize(kLessonLineCells, ' ');
     text += cells;
   }
+  if (text.size() < kLessonCells) text.resize(kLessonCells, ' ');
   return text;
 }
 
@@ -118,12 +120,12 @@ void TextGenerator::Prepare(std::size_t unlockedCount) {
   }
 }
 
-std::vector<LessonLine> TextGenerator::Generate(const LineDemand& demand, std::mt19937& random) {
+std::vector<LessonLine> TextGenerator::Generate(const LineDemand& demand,
+                                                const std::vector<LineRoom>& rooms,
+                                                std::mt19937& random) {
   Prepare(demand.unlockedKeys.size());
   std::vector<LessonLine> lines;
-  for (int i = 0; i < kLessonLines; ++i) {
-    lines.push_back(MakeLine(demand, i == 0 ? kLessonLineCells - 1 : kLessonLineCells, random));
-  }
+  for (const LineRoom& room : rooms) lines.push_back(MakeLine(demand, room, random));
   return lines;
 }
 
@@ -131,14 +133,15 @@ std::vector<LessonLine> TextGenerator::Generate(const LineDemand& demand, std::m
 // cells against the most keystrokes of keys still to learn, then the
 // weakest known key present, then the fewest blank cells at its end. Every other try leaves the
 // weakest known key out of its needs, so that it never costs a made-up word.
-LessonLine TextGenerator::MakeLine(const LineDemand& demand, int room, std::mt19937& random) const {
+LessonLine TextGenerator::MakeLine(const LineDemand& demand, const LineRoom& room,
+                                   std::mt19937& random) const {
   LineDemand firm = demand;
   firm.weakestKnown = 0;
   LessonLine best;
   std::optional<long> bestScore;
   for (int t = 0; t < kTriesPerLine; ++t) {
     LessonLine line = TryLine(t % 2 == 0 ? demand : firm, room, random);
-    Need need = Need::Of(firm, room);
+    Need need = Need::Of(firm, room.cells);
     long madeUp = 0, cells = -1, learning = 0;
     bool weakestKnown = demand.weakestKnown == 0;
     for (const LessonWord& w : line) {
@@ -150,7 +153,7 @@ LessonLine TextGenerator::MakeLine(const LineDemand& demand, int room, std::mt19
           weakestKnown || w.text.find(static_cast<char>(demand.weakestKnown)) != std::string::npos;
     }
     const long score = need.Total() * 10000L + madeUp * 100 + (weakestKnown ? 0 : 60) +
-                       (room - std::max(cells, 0L)) - kLearningCellScore * learning;
+                       (room.cells - std::max(cells, 0L)) - kLearningCellScore * learning;
     if (!bestScore || score < *bestScore) {
       bestScore = score;
       best = std::move(line);
@@ -161,14 +164,18 @@ LessonLine TextGenerator::MakeLine(const LineDemand& demand, int room, std::mt19
 
 // Word after word, each the one of a few looked at that meets the most of
 // what the line still needs for its length; a made-up word where none fits.
-LessonLine TextGenerator::TryLine(const LineDemand& demand, int room, std::mt19937& random) const {
+// An exact room takes no word that leaves a single cell, which would end
+// the line with a space, and is filled to its end, by a made-up word of
+// one cell where it must.
+LessonLine TextGenerator::TryLine(const LineDemand& demand, const LineRoom& room,
+                                  std::mt19937& random) const {
   LessonLine line;
-  Need need = Need::Of(demand, room);
+  Need need = Need::Of(demand, room.cells);
   const std::size_t within = words_->WordsWithin(demand.unlockedKeys.size());
-  int left = room;
+  int left = room.cells;
   while (true) {
     const int fits = line.empty() ? left : left - 1;  // a space before every word but the first
-    if (fits < kShortestWord) break;
+    if (fits < (room.exact ? 1 : kShortestWord)) break;
     // Once the needs are met, the room left goes to words of the keys
     // still to learn.
     std::optional<char> key = need.Pick(random);
@@ -195,7 +202,10 @@ LessonLine TextGenerator::TryLine(const LineDemand& demand, int room, std::mt199
       // A word that leaves too little room for another leaves blanks at the
       // end of the line: taken only when the first half of the tries fail.
       const int rest = fits - length;
-      if (rest < 0 || (rest > 0 && rest <= kShortestWord && t < kTriesPerWord / 2)) continue;
+      if (rest < 0 || (room.exact && rest == 1) ||
+          (rest > 0 && rest <= kShortestWord && t < kTriesPerWord / 2)) {
+        continue;
+      }
       // The needs left must still fit the room left, at the one cell of
       // two that made-up words give them at least.
       const int after = need.Total() - need.Met(w);

@@ -3,11 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The practice text of a lesson, laid out as the engine shows it in text
-// order: five lines of 20 cells, real words of the unlocked keys separated
-// by single spaces, a line ending between words (the rest of it spaces).
-// The first line opens with a space, which the learner types after the
-// space that starts the challenge: the pause before the first keystroke
-// then falls on it and on no key of the path.
+// order: lines of 20 cells (lesson_layout.h), real words of the unlocked
+// keys separated by single spaces, a line ending between words (the rest of
+// it spaces) and the challenge's last line at the end of a word.
 //
 // Every line holds each key of the current step; each key still to learn
 // fills at least a quarter of the line (their shares split the line when
@@ -25,13 +23,11 @@
 #include <string>
 #include <vector>
 
+#include "lessons/lesson_layout.h"
 #include "lessons/lesson_path.h"
 #include "lessons/word_list.h"
 
 namespace tamoro::lessons {
-
-inline constexpr int kLessonLineCells = 20;
-inline constexpr int kLessonLines = 5;  // 100 cells, as many as a practice text holds
 
 struct LessonWord {
   std::string text;
@@ -49,21 +45,24 @@ struct LineDemand {
   unsigned char weakestKnown = 0;  // on every line real words allow, when not 0
 };
 
-// The lines as the engine's text: each line's words joined by spaces and
-// padded with spaces to 20 cells, the first after a leading space.
-std::string LessonText(const std::vector<LessonLine>& lines);
+// The lines as the engine's text: each line's words after its room's
+// opening, joined by spaces and padded with spaces to 20 cells; the text
+// padded with spaces to 100 cells, which a count below 100 never reaches.
+std::string LessonText(const std::vector<LessonLine>& lines, const std::vector<LineRoom>& rooms);
 
 class TextGenerator {
  public:
   TextGenerator(LessonPath path, const PathWords& words) : path_(path), words_(&words) {}
 
-  std::vector<LessonLine> Generate(const LineDemand& demand, std::mt19937& random);
+  // A line for each room, filling an exact room to its last cell.
+  std::vector<LessonLine> Generate(const LineDemand& demand, const std::vector<LineRoom>& rooms,
+                                   std::mt19937& random);
 
  private:
   struct Need;
   void Prepare(std::size_t unlockedCount);
-  LessonLine MakeLine(const LineDemand& demand, int room, std::mt19937& random) const;
-  LessonLine TryLine(const LineDemand& demand, int room, std::mt19937& random) const;
+  LessonLine MakeLine(const LineDemand& demand, const LineRoom& room, std::mt19937& random) const;
+  LessonLine TryLine(const LineDemand& demand, const LineRoom& room, std::mt19937& random) const;
   LessonWord MadeUpWord(const LineDemand& demand, const Need& need, int fits,
                         std::mt19937& random) const;
 

@@ -119,20 +119,23 @@ class FakeUserWatch : public UserWatch {
 };
 
 // Lessons answered from queues: each call takes the next answer, nullopt
-// when none is left; every user asked for is recorded.
+// when none is left; every user and count asked for is recorded.
 class FakeLessons : public LessonTexts {
  public:
   std::deque<std::optional<Lesson>> chosen;
   std::deque<std::optional<Lesson>> next;
   std::vector<std::string> chooseUsers;
   std::vector<std::string> nextUsers;
+  std::vector<int> counts;  // of every call, in order
 
-  std::optional<Lesson> Choose(const std::string& user) override {
+  std::optional<Lesson> Choose(const std::string& user, int count) override {
     chooseUsers.push_back(user);
+    counts.push_back(count);
     return Take(chosen);
   }
-  std::optional<Lesson> Next(const std::string& user) override {
+  std::optional<Lesson> Next(const std::string& user, int count) override {
     nextUsers.push_back(user);
+    counts.push_back(count);
     return Take(next);
   }
 

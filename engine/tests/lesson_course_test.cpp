@@ -124,6 +124,33 @@ TEST_F(LessonCourseTest, TheSpaceMakesTheTextOfTheUserInForce) {
   EXPECT_EQ(fakes.lessons.nextUsers, (std::vector<std::string>{"taro", "taro", "hanako"}));
 }
 
+// The text is made for the count of the challenge; a text made for
+// another count is made again at the space, and kept when no other comes.
+TEST_F(LessonCourseTest, TheTextIsMadeForTheCountInForce) {
+  Arrange(engine, [](PracticeState& s) {
+    s.options.CurrentCourse = Course::Vexla;
+    s.options.CustomCount = "33";
+    s.statistics.CurrentUser = "taro";
+  });
+  const std::string first(100, 'f'), second(100, 'k');
+  fakes.lessons.chosen = {LessonTexts::Lesson{first, ""}};
+  engine.CMLessonCourse();
+  engine.WMChar(' ');  // made for 33 already: no other text
+  EXPECT_EQ(Text(engine), first);
+  TypeCorrectly(33);
+  fakes.lessons.next = {LessonTexts::Lesson{second, ""}};
+  engine.ChooseCustomCourse(0, "7");
+  engine.WMChar(' ');
+  EXPECT_EQ(Text(engine), second);
+  EXPECT_EQ(engine.Options().TargetCount, 7);
+  TypeCorrectly(7);
+  engine.ChooseCustomCourse(0, "3");
+  engine.WMChar(' ');  // no text for 3 comes: the one held stays
+  EXPECT_TRUE(engine.Challenge().Running);
+  EXPECT_EQ(engine.Options().TargetCount, 3);
+  EXPECT_EQ(fakes.lessons.counts, (std::vector<int>{33, 33, 7, 7, 3}));
+}
+
 TEST_F(LessonCourseTest, NoLessonWithoutAUserOrATextNoChallenge) {
   Arrange(engine, [](PracticeState& s) {
     s.options.CurrentCourse = Course::Lesson;

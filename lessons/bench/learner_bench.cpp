@@ -194,7 +194,7 @@ void PrintRealWordShares(LessonPath path, const PathWords& words, std::mt19937& 
         learnt == 0 ? std::uint8_t{0} : static_cast<unsigned char>(unlocked[learnt - 1])};
     long real = 0, all = 0;
     for (int t = 0; t < 200; ++t) {
-      for (const LessonLine& line : generator.Generate(demand, random)) {
+      for (const LessonLine& line : generator.Generate(demand, LineRooms(kLessonCells), random)) {
         for (const LessonWord& w : line) {
           real += w.madeUp ? 0 : 1;
           ++all;
@@ -270,7 +270,9 @@ int main(int argc, char** argv) {
   const KnownRule rule;
   TextGenerator generator(kPath, list->Of(kPath));
   const LineMaker line = [&generator](const LessonProgress& p, std::mt19937& random) {
-    return LessonText(generator.Generate(DemandOf(kPath, p), random)).substr(0, kLineCells);
+    const std::vector<LineRoom> rooms = LineRooms(kLessonCells);
+    return LessonText(generator.Generate(DemandOf(kPath, p), rooms, random), rooms)
+        .substr(0, kLineCells);
   };
   std::mt19937 random(argc > 1 ? static_cast<unsigned>(std::atol(argv[1])) : 26u);
   for (LessonPath path : {LessonPath::Kana, LessonPath::Romaji}) {

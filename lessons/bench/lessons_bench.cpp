@@ -65,13 +65,14 @@ void BM_GenerateText(benchmark::State& state) {
   const std::string& stepKeys = PathSteps(path)[static_cast<std::size_t>(step - 1)];
   TextGenerator generator(path, List().Of(path));
   std::mt19937 random(1);
+  const std::vector<LineRoom> rooms = LineRooms(kLessonCells);
   std::vector<double> micros;
   std::size_t next = 0;
   for (auto _ : state) {
     const auto weakest = static_cast<unsigned char>(unlocked[next++ % unlocked.size()]);
     const auto start = std::chrono::steady_clock::now();
     std::vector<LessonLine> words =
-        generator.Generate(LineDemand{unlocked, stepKeys, stepKeys, weakest}, random);
+        generator.Generate(LineDemand{unlocked, stepKeys, stepKeys, weakest}, rooms, random);
     const auto end = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(words);
     micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());

@@ -21,6 +21,7 @@ namespace tamoro::lessons {
 namespace {
 
 constexpr unsigned char kHa = 0xCA, kMa = 0xCF, kShi = 0xBC;
+constexpr int kLessonCount = 100;
 
 // Figures handed in by the test; the choices kept in memory, or refused.
 class FakeRecords : public LessonRecords {
@@ -71,7 +72,7 @@ TEST(LessonCoach, ASessionChoosesStepsUpFallsBackAndResumes) {
   FakeAsker asker;
   LessonCoach coach(records, asker, BuiltList);
   asker.answers = {LessonChoice{}};
-  const std::optional<LessonTexts::Lesson> first = coach.Choose("taro");
+  const std::optional<LessonTexts::Lesson> first = coach.Choose("taro", kLessonCount);
   ASSERT_TRUE(first.has_value());
   EXPECT_EQ(first->text.find(static_cast<char>(kShi)), std::string::npos);
   EXPECT_FALSE(first->inRomaji);
@@ -82,17 +83,17 @@ TEST(LessonCoach, ASessionChoosesStepsUpFallsBackAndResumes) {
   // ﾊ and ﾏ become known: the next text adds ｼ and ﾉ, and says so once.
   records.Finish(kHa, {60, 0, 300});
   records.Finish(kMa, {60, 0, 300});
-  const std::optional<LessonTexts::Lesson> up = coach.Next("taro");
+  const std::optional<LessonTexts::Lesson> up = coach.Next("taro", kLessonCount);
   ASSERT_TRUE(up.has_value());
   EXPECT_EQ(up->remark, Sjis("よし！ 新しいキー「ｼ」と「ﾉ」を加えます。"));
   EXPECT_NE(up->text.find(static_cast<char>(kShi)), std::string::npos);
   EXPECT_EQ(coach.KeysInForce("taro"), (LessonKeys{"\xca\xcf\xbc\xc9", "\xbc\xc9"}));
   // The next lesson names the weakest key instead.
-  EXPECT_EQ(coach.Next("taro")->remark, Sjis("「ﾉ」はあと 50 打で判定します。"));
+  EXPECT_EQ(coach.Next("taro", kLessonCount)->remark, Sjis("「ﾉ」はあと 50 打で判定します。"));
 
   // ﾊ falls far behind: the lessons go back to its step, and say why.
   records.Finish(kHa, {40, 40, 800});
-  const std::optional<LessonTexts::Lesson> back = coach.Next("taro");
+  const std::optional<LessonTexts::Lesson> back = coach.Next("taro", kLessonCount);
   ASSERT_TRUE(back.has_value());
   EXPECT_EQ(back->text.find(static_cast<char>(kShi)), std::string::npos);
   EXPECT_EQ(back->remark, Sjis("「ﾊ」のミスが増えたので、ステップ 1 に戻ります。"));
@@ -100,13 +101,14 @@ TEST(LessonCoach, ASessionChoosesStepsUpFallsBackAndResumes) {
   // A restart resumes from the records, announcing no key as new.
   records.Finish(kHa, {200, 0, 1000});
   LessonCoach restarted(records, asker, BuiltList);
-  const std::optional<LessonTexts::Lesson> resumed = restarted.Next("taro");
+  const std::optional<LessonTexts::Lesson> resumed = restarted.Next("taro", kLessonCount);
   ASSERT_TRUE(resumed.has_value());
   EXPECT_EQ(resumed->remark, Sjis("「ﾉ」はあと 50 打で判定します。"));
   EXPECT_NE(resumed->text.find(static_cast<char>(kShi)), std::string::npos);
   // Another user starts on the first step.
   records.figures.clear();
-  EXPECT_EQ(restarted.Next("hanako")->text.find(static_cast<char>(kShi)), std::string::npos);
+  EXPECT_EQ(restarted.Next("hanako", kLessonCount)->text.find(static_cast<char>(kShi)),
+            std::string::npos);
   EXPECT_TRUE(asker.told.empty());
 }
 
@@ -118,11 +120,11 @@ TEST(LessonCoach, KeepsTheChoiceOrHoldsItForTheSession) {
     FakeAsker asker;
     LessonCoach coach(records, asker, BuiltList);
     asker.answers = {romaji, std::nullopt};
-    ASSERT_TRUE(coach.Choose("taro").has_value()) << refuse;
-    EXPECT_FALSE(coach.Choose("taro").has_value()) << refuse;
+    ASSERT_TRUE(coach.Choose("taro", kLessonCount).has_value()) << refuse;
+    EXPECT_FALSE(coach.Choose("taro", kLessonCount).has_value()) << refuse;
     EXPECT_EQ(asker.preselected.back(), romaji) << refuse;
     EXPECT_EQ(records.kept.count("taro"), refuse ? 0u : 1u);
-    const std::optional<LessonTexts::Lesson> next = coach.Next("taro");
+    const std::optional<LessonTexts::Lesson> next = coach.Next("taro", kLessonCount);
     ASSERT_TRUE(next.has_value());
     // The romaji path's words show as kana, typed in romaji.
     EXPECT_TRUE(next->inRomaji);
@@ -143,9 +145,9 @@ TEST(LessonCoach, SaysOnceThatTheWordListCannotBeRead) {
     FakeAsker asker;
     LessonCoach coach(records, asker, [path] { return path; });
     asker.answers = {LessonChoice{}, LessonChoice{}};
-    EXPECT_FALSE(coach.Choose("taro").has_value()) << path;
-    EXPECT_FALSE(coach.Next("taro").has_value()) << path;
-    EXPECT_FALSE(coach.Choose("taro").has_value()) << path;
+    EXPECT_FALSE(coach.Choose("taro", kLessonCount).has_value()) << path;
+    EXPECT_FALSE(coach.Next("taro", kLessonCount).has_value()) << path;
+    EXPECT_FALSE(coach.Choose("taro", kLessonCount).has_value()) << path;
     ASSERT_EQ(asker.told.size(), 1u) << path;
     EXPECT_EQ(asker.told[0], Sjis("レッスンの単語ファイルを読み込めませんでした。"));
   }

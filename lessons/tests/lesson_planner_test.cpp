@@ -15,7 +15,8 @@ TEST(LessonPlanner, PlansTheNextTextFromTheHistory) {
   LessonPlanner planner(TAMORO_WORD_LIST);
   const KeyFigures good{60, 0, 300};
   const KeyHistories stepOneKnown{{0xCA, {good}}, {0xCF, {good}}};  // ﾊ and ﾏ
-  const std::optional<LessonPlan> plan = planner.Plan(LessonPath::Kana, KnownRule{}, stepOneKnown);
+  const std::optional<LessonPlan> plan =
+      planner.Plan(LessonPath::Kana, KnownRule{}, stepOneKnown, kLessonCells);
   ASSERT_TRUE(plan.has_value());
   EXPECT_EQ(plan->progress.step, 2);
   EXPECT_EQ(plan->progress.unlockedKeys, HalfWidthBytes("ﾊﾏｼﾉ").value());
@@ -27,8 +28,8 @@ TEST(LessonPlanner, PlansTheNextTextFromTheHistory) {
 
 TEST(LessonPlanner, NoTextWithoutTheWordList) {
   LessonPlanner planner("/nonexistent/lesson-words");
-  EXPECT_FALSE(planner.Plan(LessonPath::Romaji, KnownRule{}, {}).has_value());
-  EXPECT_FALSE(planner.Plan(LessonPath::Kana, KnownRule{}, {}).has_value());
+  EXPECT_FALSE(planner.Plan(LessonPath::Romaji, KnownRule{}, {}, kLessonCells).has_value());
+  EXPECT_FALSE(planner.Plan(LessonPath::Kana, KnownRule{}, {}, kLessonCells).has_value());
 }
 
 }  // namespace

@@ -44,9 +44,10 @@ Tally CheckTexts(LessonPath path, const LineDemand& demand,
   TextGenerator generator(path, BuiltList().Of(path));
   std::mt19937 random(static_cast<unsigned>(demand.unlockedKeys.size()));
   Tally tally;
+  const std::vector<LineRoom> rooms = LineRooms(kLessonCells);
   for (int t = 0; t < kTextsPerStep && !::testing::Test::HasFailure(); ++t) {
-    const std::vector<LessonLine> lines = generator.Generate(demand, random);
-    const std::string text = LessonText(lines);
+    const std::vector<LessonLine> lines = generator.Generate(demand, rooms, random);
+    const std::string text = LessonText(lines, rooms);
     EXPECT_EQ(text.size(), std::size_t{kLessonLineCells * kLessonLines});
     EXPECT_EQ(text[0], ' ');
     EXPECT_EQ(lines.size(), std::size_t{kLessonLines});
@@ -200,16 +201,22 @@ TEST(TextGenerator, KeysStillToLearnGetMostOfTheLine) {
 }
 
 TEST(TextGenerator, LaysOutLinesOfTwentyCells) {
+  // Past the lines, spaces to the text's 100 cells.
+  auto padded = [](std::string text) { return text + std::string(100 - text.size(), ' '); };
   struct Case {
     std::vector<LessonLine> lines;
+    int count;
     std::string text;
   } cases[] = {
-      {{}, ""},
-      {{{{"kasa", false}, {"fjf", true}}}, " kasa fjf" + std::string(11, ' ')},
+      {{}, 100, padded("")},
+      {{{{"kasa", false}, {"fjf", true}}}, 100, padded(" kasa fjf")},
       {{{{"aaaaaaaaaaaaaaaaaaa", false}}, {{"kasa", false}}},
-       " aaaaaaaaaaaaaaaaaaakasa" + std::string(16, ' ')},
+       100,
+       padded(" aaaaaaaaaaaaaaaaaaakasa")},
+      // A count of one leaves no room for the opening space.
+      {{{{"k", true}}}, 1, padded("k")},
   };
-  for (const Case& c : cases) EXPECT_EQ(LessonText(c.lines), c.text);
+  for (const Case& c : cases) EXPECT_EQ(LessonText(c.lines, LineRooms(c.count)), c.text);
 }
 
 }  // namespace

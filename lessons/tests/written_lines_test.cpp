@@ -24,7 +24,7 @@ TEST(WrittenLines, NameEachWordOfALineWithItsFirstCell) {
 
 TEST(WrittenLines, TakeTheFormsOfTheWordListForBothPaths) {
   LessonPlanner planner(TAMORO_WORD_LIST);
-  ASSERT_TRUE(planner.Plan(LessonPath::Kana, KnownRule{}, {}).has_value());
+  ASSERT_TRUE(planner.Plan(LessonPath::Kana, KnownRule{}, {}, kLessonCells).has_value());
   EXPECT_EQ(planner.WrittenOf(Sjis("ｶﾞｯｺｳ")), Sjis("学校"));
   EXPECT_EQ(planner.WrittenOf(Sjis("ﾏﾏﾏﾊ")), Sjis("ﾏﾏﾏﾊ"));  // made up: as it is typed
 }

@@ -30,6 +30,8 @@ namespace {
 using lessons::LessonChoice;
 using lessons::LessonPath;
 
+constexpr int kLessonCount = 100;  // characters of a challenge
+
 // The lessons of one run of the program in a start directory.
 struct Run {
   Run(const QString& dir, MessageBoxes& messages)
@@ -68,7 +70,8 @@ void AnswerLessonDialog(LessonChoice& shown, std::optional<LessonChoice> choice)
 LessonChoice Preselected(lessons::LessonCoach& lessons, const std::string& user) {
   LessonChoice shown;
   AnswerLessonDialog(shown, std::nullopt);
-  if (lessons.Choose(user)) QTest::qFail("a cancelled dialog gave a text", __FILE__, __LINE__);
+  if (lessons.Choose(user, kLessonCount))
+    QTest::qFail("a cancelled dialog gave a text", __FILE__, __LINE__);
   return shown;
 }
 
@@ -111,7 +114,7 @@ class WindowLessonsTest : public QObject {
       romaji = d->ControlAs<TStatic>(404)->text();
       d->ControlAs<QPushButton>(2)->click();
     });
-    QVERIFY(!lessons.Choose("taro").has_value());
+    QVERIFY(!lessons.Choose("taro", kLessonCount).has_value());
     QCOMPARE(kana, FromCp932(Sjis("ステップ 2 / ") +
                              std::to_string(lessons::StepCount(LessonPath::Kana)) +
                              Sjis("\n50打で ミス5%以下・1.0秒以内→○ 15%超・1.50秒超→×"
@@ -148,13 +151,13 @@ class WindowLessonsTest : public QObject {
       Run first(dir.path(), messages_);
       LessonChoice shown;
       AnswerLessonDialog(shown, romaji);
-      const std::optional<LessonTexts::Lesson> lesson = first.lessons.Choose("taro");
+      const std::optional<LessonTexts::Lesson> lesson = first.lessons.Choose("taro", kLessonCount);
       QVERIFY(lesson && IsRomaji(*lesson));
       QVERIFY(shown == LessonChoice{});
     }
     Run second(dir.path(), messages_);
     QVERIFY(Preselected(second.lessons, "taro") == romaji);
-    const std::optional<LessonTexts::Lesson> next = second.lessons.Next("taro");
+    const std::optional<LessonTexts::Lesson> next = second.lessons.Next("taro", kLessonCount);
     QVERIFY(next && IsRomaji(*next));
     QVERIFY(Preselected(second.lessons, "hanako") == LessonChoice{});
     second.history.DeleteUser("taro");
@@ -171,7 +174,7 @@ class WindowLessonsTest : public QObject {
       Run run(dir.path(), messages_);
       LessonChoice shown;
       AnswerLessonDialog(shown, romaji);
-      QVERIFY(run.lessons.Choose("").has_value());
+      QVERIFY(run.lessons.Choose("", kLessonCount).has_value());
       QVERIFY(Preselected(run.lessons, "") == romaji);
     }
     Run later(dir.path(), messages_);
@@ -190,9 +193,9 @@ class WindowLessonsTest : public QObject {
       Run run(dir.path() + QStringLiteral("/gone"), messages_);
       LessonChoice shown;
       AnswerLessonDialog(shown, romaji);
-      QVERIFY(run.lessons.Choose("taro").has_value());
+      QVERIFY(run.lessons.Choose("taro", kLessonCount).has_value());
       QVERIFY(Preselected(run.lessons, "taro") == romaji);
-      const std::optional<LessonTexts::Lesson> next = run.lessons.Next("taro");
+      const std::optional<LessonTexts::Lesson> next = run.lessons.Next("taro", kLessonCount);
       QVERIFY(next && IsRomaji(*next));
     }
     Run later(dir.path() + QStringLiteral("/gone"), messages_);
