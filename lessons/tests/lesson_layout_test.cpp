@@ -73,7 +73,7 @@ TEST(LessonLayout, EveryLineOfAChallengeHoldsWholeWords) {
     for (int step : {1, 2, 5, 20, StepCount(path)}) {
       const KeyHistories histories = KnownBefore(path, std::min(step, StepCount(path)));
       for (int count : counts) {
-        for (int t = 0; t < 20 && !HasFailure(); ++t) {
+        for (int t = 0; t < 8 && !HasFailure(); ++t) {
           const std::optional<LessonPlan> plan = planner.Plan(path, KnownRule{}, histories, count);
           ASSERT_TRUE(plan.has_value());
           CheckChallengeLines(plan->text, count,

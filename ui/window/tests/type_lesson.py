@@ -18,7 +18,9 @@ separated by spaces (a made-up one at most), none starting with a voicing
 mark; the balloon then names each key of ADDED (「ｼ」 for ｼ), the
 teacher's words after the verdict; the next space shows a line of the keys
 of UNLOCKED only, which holds a key of ADDED. With a COUNT of 0 it checks
-the first line alone, that it holds only keys of UNLOCKED."""
+the first line alone, that it holds only keys of UNLOCKED; with ADDED
+empty it types the COUNT characters and checks each line it showed, the
+last holding as many cells as the count leaves it, its last a word's."""
 
 import sys
 
@@ -26,6 +28,7 @@ from tamoro_atspi import (active_practice_row, caret_of, character_at_caret, fai
                           label_holding, pump_until, text_of)
 
 ADDED_WORDS = "新しいキー"
+CELLS = 20
 MARKS = "ﾞﾟ"
 
 
@@ -77,12 +80,24 @@ def main():
         if not set(first) <= set(unlocked + " "):
             fail("the line holds keys not unlocked: %r" % first)
         return
+    lines = []
     for typed in range(int(count)):
         before = (text_of(row), caret_of(row))
+        if typed % CELLS == 0:
+            lines.append(before[0])
         character = character_at_caret(row)
         key(keysym(character))
         pump_until(lambda: (text_of(row), caret_of(row)) != before,
                    "the caret to move on after %s, character %d" % (character, typed + 1))
+    for line in lines[1:]:
+        print("line: " + line)
+        check_line(line, words)
+    last = lines[-1]
+    if len(last) != int(count) - CELLS * (len(lines) - 1) or last.endswith(" "):
+        fail("the last line of a challenge of %s does not end with a word at the count: %r"
+             % (count, last))
+    if not added:
+        return
     balloon = pump_until(lambda: label_holding(ADDED_WORDS), "the teacher to name the added keys")
     print("balloon: " + balloon)
     for k in added:

@@ -565,11 +565,13 @@ lesson_step_up() {
 
 # Every key of the kana path's first 19 steps known (ﾊﾏ ｼﾉ ﾄﾘ ﾁﾚ ｷｸ ｹ ﾑ ﾞ ﾝ ｳ ｲ
 # ｶ ﾀ ｺ ｮ ｰ ﾌ ｽ ﾂ): the lesson in force from the profile is at step 20,
-# where words hold voicing marks and small kana; its first line on screen
-# is whole listed words.
+# where words hold voicing marks and small kana, with a count of 33: both
+# of its lines on screen are whole listed words, the second 13 cells that
+# end with a word.
 lesson_at_step_20() {
   new_scenario step_20 'asdf\n' 20
-  sed -i 's/^course=custom$/course=lesson/' "$dir/start/ZANPEL.INI"
+  sed -i -e 's/^course=custom$/course=lesson/' -e 's/^setlastcount=20$/setlastcount=33/' \
+    "$dir/start/ZANPEL.INI"
   local history=$dir/start/history.sqlite code figures=()
   for code in 202 207 188 201 196 216 193 218 183 184 185 209 222 221 179 178 182 192 186 174 \
     176 204 189 194; do
@@ -580,7 +582,7 @@ lesson_at_step_20() {
   setxkbmap -layout jp -variant kana
   local window
   start_active
-  "$python" "$here/type_lesson.py" 'Tamoro-レッスン [taro]' 0 '' 'ﾊﾏｼﾉﾄﾘﾁﾚｷｸｹﾑﾞﾝｳｲｶﾀｺｮｰﾌｽﾂｻ' \
+  "$python" "$here/type_lesson.py" 'Tamoro-レッスン [taro]' 33 '' 'ﾊﾏｼﾉﾄﾘﾁﾚｷｸｹﾑﾞﾝｳｲｶﾀｺｮｰﾌｽﾂｻ' \
     "$(dirname "$program")/../share/tamoro/lesson-words" ||
     fail "the lesson's words at step 20: $(cat "$dir/tamoro.log")"
   close_program
