@@ -48,4 +48,9 @@ std::int64_t LocalDayOf(std::int64_t utcSeconds, std::int32_t utcOffset) {
   return quotient * kDay > local ? quotient - 1 : quotient;
 }
 
+std::int64_t WeekOfDay(std::int64_t day) {
+  const std::int64_t sinceMonday = ((day + 3) % 7 + 7) % 7;
+  return day - sinceMonday;
+}
+
 }  // namespace tamoro

@@ -72,5 +72,7 @@ using MeasureSpreads = std::array<MeasureSpread, kMeasureCount>;
 // The local day (days since 1970-01-01 on the clock of `utcOffset`) a
 // moment fell on, also for moments before the epoch.
 std::int64_t LocalDayOf(std::int64_t utcSeconds, std::int32_t utcOffset);
+// The Monday of the week of `day` (days since 1970-01-01, a Thursday).
+std::int64_t WeekOfDay(std::int64_t day);
 
 }  // namespace tamoro

@@ -19,7 +19,8 @@
 // paint of the window that it caused: first_ms (the first opening after the
 // start, the history opened and checked then), second_ms (closed and
 // opened again), year_ms and all_ms (the range changed to 最近1年 and back
-// to すべて), keys_ms (the key table shown), added_ms (a challenge stored
+// to すべて), speed_ms (the tab of speed and accuracy shown, two charts),
+// keys_ms (the key table shown), added_ms (a challenge stored
 // while the window is open, to its repaint); first_block_ms, the longest
 // time the first opening kept the event loop from input; the resident memory (KiB)
 // before the first opening, with the window open, and after it closed; the
@@ -55,7 +56,7 @@ constexpr std::int64_t kTenYears = 10 * 365 * 86400;
 
 // The history in one transaction of bulk statements: four courses in turn,
 // times from 30 s to 60 s, four keys per challenge; the key totals and the
-// days as the store keeps them.
+// days and weeks as the store keeps them.
 void Prepare(std::int64_t count, const std::string& path) {
   QFile::remove(QString::fromStdString(path));
   HistoryStore::Open(path);
@@ -83,6 +84,7 @@ void Prepare(std::int64_t count, const std::string& path) {
               "JOIN challenge_keys k ON k.challenge_id = c.id GROUP BY 1, 2, 3;")
                  .c_str());
   FillDays(db);
+  FillWeeks(db);
   transaction.Commit();
 }
 
@@ -207,6 +209,7 @@ int Run(const char* history, const std::string& when) {
   auto* tabs = window->findChild<QTabWidget*>();
   const double year = ToLastPaint(watch, clock, [&] { range->setCurrentIndex(2); });
   const double all = ToLastPaint(watch, clock, [&] { range->setCurrentIndex(3); });
+  const double speed = ToLastPaint(watch, clock, [&] { tabs->setCurrentIndex(1); });
   const double keys = ToLastPaint(watch, clock, [&] { tabs->setCurrentIndex(2); });
   tabs->setCurrentIndex(0);
   QTest::qWait(100);
@@ -221,11 +224,11 @@ int Run(const char* history, const std::string& when) {
   next.keys = {{'a', {40, 0, 345}}};
   const double added = ToLastPaint(watch, clock, [&] { bench.Window().History().Store(next); });
   std::printf(
-      "first_ms=%.1f first_block_ms=%.1f second_ms=%.1f year_ms=%.1f all_ms=%.1f keys_ms=%.1f "
-      "added_ms=%.1f "
+      "first_ms=%.1f first_block_ms=%.1f second_ms=%.1f year_ms=%.1f all_ms=%.1f speed_ms=%.1f "
+      "keys_ms=%.1f added_ms=%.1f "
       "rss_before_kib=%ld rss_open_kib=%ld rss_closed_kib=%ld frame=%dx%d screen=%dx%d\n",
-      first, firstBlock, second, year, all, keys, added, before, opened, closed, frame.width(),
-      frame.height(), screen.width(), screen.height());
+      first, firstBlock, second, year, all, speed, keys, added, before, opened, closed,
+      frame.width(), frame.height(), screen.width(), screen.height());
   return 0;
 }
 

@@ -78,7 +78,7 @@ void FillRows(Database& db, fuzz::Input& input) {
   Transaction rows(db);
   db.Execute(
       "DELETE FROM challenge_keys; DELETE FROM challenges; DELETE FROM key_totals; "
-      "DELETE FROM challenge_days");
+      "DELETE FROM challenge_days; DELETE FROM challenge_weeks");
   for (int n = input.Byte() % 16; n > 0 && !input.Empty(); --n) {
     Statement& challenge = db.Prepared(
         "INSERT OR IGNORE INTO challenges (id, user_id, finished_utc, utc_offset, course, "
@@ -96,14 +96,18 @@ void FillRows(Database& db, fuzz::Input& input) {
       key.Run();
     }
   }
-  for (int n = input.Byte() % 4; n > 0; --n) {
-    Statement& day = db.Prepared(
-        "INSERT OR IGNORE INTO challenge_days VALUES (1, ?1, 'vexla', X'', ?2, ?3, ?4, "
-        "?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19)");
-    day.Bind(1, Value(input) % 4'000'000);
-    for (int column = 2; column <= 4; ++column) day.Bind(column, Value(input));
-    for (int column = 5; column <= 19; ++column) day.BindReal(column, double(Value(input)) / 7);
-    day.Run();
+  for (const char* table : {"challenge_days", "challenge_weeks"}) {
+    const std::string insert =
+        std::string("INSERT OR IGNORE INTO ") + table +
+        " VALUES (1, ?1, 'vexla', X'', ?2, ?3, ?4, "
+        "?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19)";
+    for (int n = input.Byte() % 4; n > 0; --n) {
+      Statement& day = db.Prepared(insert.c_str());
+      day.Bind(1, Value(input) % 4'000'000);
+      for (int column = 2; column <= 4; ++column) day.Bind(column, Value(input));
+      for (int column = 5; column <= 19; ++column) day.BindReal(column, double(Value(input)) / 7);
+      day.Run();
+    }
   }
   for (int n = input.Byte() % 4; n > 0; --n) {
     Statement& total =
@@ -148,16 +152,21 @@ void ShowProgress(HistoryStore& store) {
     }
     ChartSummary(courses, chart, from, to, offset);
   }
-  // The same charts from the stored days, with columns of a day or more.
-  ColumnSeries days({from, std::max(to, from + kColumns * 86400), kColumns, offset});
-  for (const StoredDay& day : store.Days(kUser)) {
-    fuzz::Check(day.firstUtc >= kEarliestFinishUtc && day.lastUtc <= kLatestFinishUtc,
-                "a day read lies within the stored bounds");
-    days.AddDay({"Vexla", day.day, day.count, day.firstUtc, day.lastUtc, day.measures});
-  }
-  for (const ChartRow& chart : ChartRows()) {
-    for (const CourseColumns& course : days.Of(chart.measure)) {
-      fuzz::Check(course.columns.size() <= kColumns, "at most one column per column of the chart");
+  // The same charts from the stored days, with columns of a day or more,
+  // and from the stored weeks, with columns of a week or more.
+  for (std::int64_t daysPerColumn : {1, 7}) {
+    ColumnSeries days(
+        {from, std::max(to, from + kColumns * daysPerColumn * 86400), kColumns, offset});
+    for (const StoredDay& day : daysPerColumn == 1 ? store.Days(kUser) : store.Weeks(kUser)) {
+      fuzz::Check(day.firstUtc >= kEarliestFinishUtc && day.lastUtc <= kLatestFinishUtc,
+                  "a day read lies within the stored bounds");
+      days.AddDay({"Vexla", day.day, day.count, day.firstUtc, day.lastUtc, day.measures});
+    }
+    for (const ChartRow& chart : ChartRows()) {
+      for (const CourseColumns& course : days.Of(chart.measure)) {
+        fuzz::Check(course.columns.size() <= kColumns,
+                    "at most one column per column of the chart");
+      }
     }
   }
   fuzz::Check(DateTicks(from, to, offset, 12).size() <= 64, "a handful of date ticks");

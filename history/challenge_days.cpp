@@ -5,6 +5,7 @@
 #include "history/challenge_days.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <map>
 
@@ -23,31 +24,52 @@ std::string SpreadColumns() {
   return columns;
 }
 
-const char* DayRowSql() {
-  static const std::string sql = "SELECT count, first_utc, last_utc, " + SpreadColumns() +
-                                 " FROM challenge_days WHERE user_id = ?1 AND day = ?2 "
-                                 "AND course = ?3 AND course_file = ?4";
-  return sql.c_str();
+// A table of the challenges added up per local day (challenge_days), or
+// per week of local days from Monday (challenge_weeks), a row keyed by its
+// first day.
+struct Grain {
+  const char* table;
+  const char* key;    // the column of the first day
+  std::int64_t days;  // that a row spans
+  std::int64_t (*of)(std::int64_t day);
+};
+
+std::int64_t SameDay(std::int64_t day) { return day; }
+
+constexpr Grain kDayGrain{"challenge_days", "day", 1, SameDay};
+constexpr Grain kWeekGrain{"challenge_weeks", "week", 7, WeekOfDay};
+constexpr std::array<const Grain*, 2> kGrains{&kDayGrain, &kWeekGrain};
+
+// The statements on a grain's table, made once each.
+struct GrainSql {
+  std::string row;     // of one user, first day, course and file
+  std::string write;   // a row, in place of the one before
+  std::string ofUser;  // a user's rows from a first day on
+  std::string remove;  // a user's rows of a course and file
+};
+
+GrainSql MakeGrainSql(const Grain& grain) {
+  const std::string table = grain.table;
+  const std::string key = grain.key;
+  return {
+      "SELECT count, first_utc, last_utc, " + SpreadColumns() + " FROM " + table +
+          " WHERE user_id = ?1 AND " + key + " = ?2 AND course = ?3 AND course_file = ?4",
+      "INSERT OR REPLACE INTO " + table + " (user_id, " + key +
+          ", course, course_file, count, first_utc, last_utc, " + SpreadColumns() +
+          ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, "
+          "?18, ?19, ?20, ?21, ?22)",
+      // In the order of the table's key, so that SQLite need not sort the
+      // rows: sorting them cost a third of the read at 100,000 challenges.
+      "SELECT " + key + ", course, course_file, count, first_utc, last_utc, " + SpreadColumns() +
+          " FROM " + table + " WHERE user_id = (SELECT id FROM users WHERE name = ?1) AND " + key +
+          " >= ?2 ORDER BY " + key,
+      "DELETE FROM " + table + " WHERE user_id = ?1 AND course = ?2 AND course_file = ?3",
+  };
 }
 
-const char* WriteDaySql() {
-  static const std::string sql =
-      "INSERT OR REPLACE INTO challenge_days (user_id, day, course, course_file, count, "
-      "first_utc, last_utc, " +
-      SpreadColumns() +
-      ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, "
-      "?19, ?20, ?21, ?22)";
-  return sql.c_str();
-}
-
-// In the order of the table's key, so that SQLite need not sort the rows:
-// sorting them cost a third of the read at 100,000 challenges.
-const char* DaysOfUserSql() {
-  static const std::string sql = "SELECT day, course, course_file, count, first_utc, last_utc, " +
-                                 SpreadColumns() +
-                                 " FROM challenge_days WHERE user_id = (SELECT id FROM users "
-                                 "WHERE name = ?1) AND day >= ?2 ORDER BY day";
-  return sql.c_str();
+const GrainSql& SqlOf(const Grain& grain) {
+  static const std::array<GrainSql, 2> sql{MakeGrainSql(kDayGrain), MakeGrainSql(kWeekGrain)};
+  return sql[&grain == &kDayGrain ? 0 : 1];
 }
 
 constexpr char kChallengeRow[] =
@@ -60,8 +82,6 @@ constexpr char kRecentOfCourse[] =
     "WHERE user_id = ?1 AND course = ?2 AND course_file = ?3 AND finished_utc < ?5 "
     "ORDER BY finished_utc DESC, id DESC LIMIT ?4";
 constexpr char kUserId[] = "SELECT id FROM users WHERE name = ?1";
-constexpr char kDeleteCourseDays[] =
-    "DELETE FROM challenge_days WHERE user_id = ?1 AND course = ?2 AND course_file = ?3";
 // Both in the order of the index challenges_by_course, so that no sort is needed.
 constexpr char kAllChallenges[] =
     "SELECT user_id, course, course_file, finished_utc, utc_offset, target_count, ticks, hits, "
@@ -138,8 +158,9 @@ class CourseRolling {
   std::array<RollingMean, kMeasureCount> means_;
 };
 
-void WriteDay(Database& db, const CourseKey& key, std::int64_t day, const DayTotals& totals) {
-  Statement& write = db.Prepared(WriteDaySql());
+void WriteDay(Database& db, const Grain& grain, const CourseKey& key, std::int64_t day,
+              const DayTotals& totals) {
+  Statement& write = db.Prepared(SqlOf(grain).write.c_str());
   write.Bind(1, key.userId)
       .Bind(2, day)
       .BindText(3, key.course.c_str())
@@ -158,15 +179,15 @@ Statement& OfCourse(Statement& statement, const CourseKey& key) {
   return statement.Bind(1, key.userId).BindText(2, key.course.c_str()).BindBytes(3, key.courseFile);
 }
 
-// The days of the challenges `rows` gives (user, course, file, time,
-// offset, figures), one course after another, each in time order; each
-// course's days are written once its last challenge is read.
-void WriteDaysOf(Database& db, Statement& rows) {
+// The days (or weeks) of the challenges `rows` gives (user, course, file,
+// time, offset, figures), one course after another, each in time order;
+// each course's rows are written once its last challenge is read.
+void WriteDaysOf(Database& db, const Grain& grain, Statement& rows) {
   CourseKey key;
   CourseRolling rolling;
   std::map<std::int64_t, DayTotals> days;
   auto flush = [&] {
-    for (const auto& [day, totals] : days) WriteDay(db, key, day, totals);
+    for (const auto& [day, totals] : days) WriteDay(db, grain, key, day, totals);
     days.clear();
   };
   while (rows.Step()) {
@@ -179,7 +200,7 @@ void WriteDaysOf(Database& db, Statement& rows) {
     }
     const std::int64_t finished = rows.Integer(3);
     const auto offset = static_cast<std::int32_t>(rows.Integer(4));
-    days[LocalDayOf(finished, offset)].Add(finished, rolling.Add(FiguresAt(rows, 5)));
+    days[grain.of(LocalDayOf(finished, offset))].Add(finished, rolling.Add(FiguresAt(rows, 5)));
   }
   flush();
 }
@@ -196,45 +217,30 @@ std::vector<ChallengeFigures> Recent(
 }
 
 void RemakeCourseDays(Database& db, const CourseKey& key) {
-  OfCourse(db.Prepared(kDeleteCourseDays), key).Run();
-  Statement& rows = OfCourse(db.Prepared(kCourseChallenges), key);
-  WriteDaysOf(db, rows);
+  for (const Grain* grain : kGrains) {
+    OfCourse(db.Prepared(SqlOf(*grain).remove.c_str()), key).Run();
+    Statement& rows = OfCourse(db.Prepared(kCourseChallenges), key);
+    WriteDaysOf(db, *grain, rows);
+  }
 }
 
-}  // namespace
-
-void AddToDays(Database& db, std::int64_t userId, std::int64_t challengeId) {
-  Statement& row = db.Prepared(kChallengeRow).Bind(1, challengeId);
-  if (!row.Step()) return;
-  const CourseKey key{userId, row.Bytes(0), row.Bytes(1)};
-  const std::int64_t finished = row.Integer(2);
-  const std::int64_t day = LocalDayOf(finished, static_cast<std::int32_t>(row.Integer(3)));
-  row.Reset();
-  const bool later = db.SingleInteger(kLaterOfCourse, 0, [&](Statement& query) {
-    OfCourse(query, key).Bind(4, finished).Bind(5, challengeId);
-  }) != 0;
-  if (later) {
-    RemakeCourseDays(db, key);
-    return;
-  }
-  CourseRolling rolling;
-  MeasureSpreads one;
-  for (const ChallengeFigures& figures : Recent(db, key, int(kRollingCount)))
-    one = rolling.Add(figures);
+// Adds a challenge that finished on `day` after every other of its course
+// to its row of `grain`.
+void AddToRow(Database& db, const Grain& grain, const CourseKey& key, std::int64_t day,
+              std::int64_t finished, const MeasureSpreads& one) {
+  const std::int64_t first = grain.of(day);
   DayTotals totals;
-  Statement& stored = db.Prepared(DayRowSql());
-  stored.Bind(1, userId).Bind(2, day).BindText(3, key.course.c_str()).BindBytes(4, key.courseFile);
+  Statement& stored = db.Prepared(SqlOf(grain).row.c_str());
+  stored.Bind(1, key.userId)
+      .Bind(2, first)
+      .BindText(3, key.course.c_str())
+      .BindBytes(4, key.courseFile);
   if (stored.Step())
     totals = {static_cast<std::uint32_t>(stored.Integer(0)), stored.Integer(1), stored.Integer(2),
               SpreadsAt(stored, 3)};
   stored.Reset();
   totals.Add(finished, one);
-  WriteDay(db, key, day, totals);
-}
-
-void FillDays(Database& db) {
-  Statement& rows = db.Prepared(kAllChallenges);
-  WriteDaysOf(db, rows);
+  WriteDay(db, grain, key, first, totals);
 }
 
 // True when every measure of the spreads lies within the stored bounds.
@@ -258,13 +264,21 @@ void SortEachDayByFirstFinish(std::vector<StoredDay>& days) {
   }
 }
 
-std::vector<StoredDay> DaysOf(Database& db, const std::string& user, std::int64_t fromDay,
-                              std::int64_t& skipped) {
-  Statement& rows = db.Prepared(DaysOfUserSql()).BindBytes(1, user).Bind(2, fromDay);
+// A row lies within the bounds when its first or its last day does.
+bool RowDayWithinBounds(const Grain& grain, const StoredDayValues& values) {
+  StoredDayValues last = values;
+  last.day += grain.days - 1;
+  return DayWithinBounds(values) || DayWithinBounds(last);
+}
+
+std::vector<StoredDay> RowsOf(Database& db, const Grain& grain, const std::string& user,
+                              std::int64_t fromDay, std::int64_t& skipped) {
+  Statement& rows = db.Prepared(SqlOf(grain).ofUser.c_str()).BindBytes(1, user).Bind(2, fromDay);
   std::vector<StoredDay> days;
   while (rows.Step()) {
     const MeasureSpreads spreads = SpreadsAt(rows, 6);
-    if (!DayWithinBounds({rows.Integer(0), rows.Integer(3), rows.Integer(4), rows.Integer(5)}) ||
+    if (!RowDayWithinBounds(grain,
+                            {rows.Integer(0), rows.Integer(3), rows.Integer(4), rows.Integer(5)}) ||
         !SpreadsWithinBounds(spreads)) {
       ++skipped;
       continue;
@@ -275,6 +289,48 @@ std::vector<StoredDay> DaysOf(Database& db, const std::string& user, std::int64_
   }
   SortEachDayByFirstFinish(days);
   return days;
+}
+
+}  // namespace
+
+void AddToDays(Database& db, std::int64_t userId, std::int64_t challengeId) {
+  Statement& row = db.Prepared(kChallengeRow).Bind(1, challengeId);
+  if (!row.Step()) return;
+  const CourseKey key{userId, row.Bytes(0), row.Bytes(1)};
+  const std::int64_t finished = row.Integer(2);
+  const std::int64_t day = LocalDayOf(finished, static_cast<std::int32_t>(row.Integer(3)));
+  row.Reset();
+  const bool later = db.SingleInteger(kLaterOfCourse, 0, [&](Statement& query) {
+    OfCourse(query, key).Bind(4, finished).Bind(5, challengeId);
+  }) != 0;
+  if (later) {
+    RemakeCourseDays(db, key);
+    return;
+  }
+  CourseRolling rolling;
+  MeasureSpreads one;
+  for (const ChallengeFigures& figures : Recent(db, key, int(kRollingCount)))
+    one = rolling.Add(figures);
+  for (const Grain* grain : kGrains) AddToRow(db, *grain, key, day, finished, one);
+}
+
+void FillDays(Database& db) {
+  Statement& rows = db.Prepared(kAllChallenges);
+  WriteDaysOf(db, kDayGrain, rows);
+}
+
+void FillWeeks(Database& db) {
+  Statement& rows = db.Prepared(kAllChallenges);
+  WriteDaysOf(db, kWeekGrain, rows);
+}
+
+std::vector<StoredDay> DaysOf(Database& db, const std::string& user, std::int64_t fromDay,
+                              std::int64_t& skipped) {
+  return RowsOf(db, kDayGrain, user, fromDay, skipped);
+}
+
+std::vector<StoredDay> WeeksOf(Database& db, const std::string& user, std::int64_t& skipped) {
+  return RowsOf(db, kWeekGrain, user, std::numeric_limits<std::int64_t>::min(), skipped);
 }
 
 std::vector<ChallengeFigures> RecentFiguresOf(Database& db, const std::string& user,

@@ -321,6 +321,10 @@ std::vector<StoredDay> HistoryStore::Days(const std::string& user, std::int64_t 
   return DaysOf(*connection_->db, user, fromDay, connection_->skippedRows);
 }
 
+std::vector<StoredDay> HistoryStore::Weeks(const std::string& user) const {
+  return WeeksOf(*connection_->db, user, connection_->skippedRows);
+}
+
 std::vector<ChallengeFigures> HistoryStore::RecentFigures(const std::string& user, Course course,
                                                           const std::string& courseFile, int count,
                                                           std::int64_t beforeUtc) const {

@@ -197,6 +197,10 @@ class HistoryStore {
       const std::string& user,
       std::int64_t fromDay = std::numeric_limits<std::int64_t>::min()) const;
 
+  // The user's weeks of local days from Monday, each as a day of its
+  // Monday, by week and then by their first finish.
+  std::vector<StoredDay> Weeks(const std::string& user) const;
+
   // The figures of the user's latest `count` challenges of the course and
   // practice file finished before `beforeUtc`, oldest first.
   std::vector<ChallengeFigures> RecentFigures(

@@ -22,6 +22,21 @@ struct Migration {
   void (*fill)(Database& db) = nullptr;
 };
 
+// The columns of challenge_days and challenge_weeks after their first day:
+// the course, the count, the first and last finish and the measures.
+#define TAMORO_ADDED_UP_COLUMNS                                                                \
+  "  course TEXT NOT NULL,\n"                                                                  \
+  "  course_file BLOB NOT NULL,\n"                                                             \
+  "  count INTEGER NOT NULL,\n"                                                                \
+  "  first_utc INTEGER NOT NULL,\n"                                                            \
+  "  last_utc INTEGER NOT NULL,\n"                                                             \
+  "  seconds_low REAL NOT NULL, seconds_high REAL NOT NULL, seconds_first REAL NOT NULL,\n"    \
+  "  seconds_last REAL NOT NULL, seconds_rolling REAL NOT NULL,\n"                             \
+  "  speed_low REAL NOT NULL, speed_high REAL NOT NULL, speed_first REAL NOT NULL,\n"          \
+  "  speed_last REAL NOT NULL, speed_rolling REAL NOT NULL,\n"                                 \
+  "  accuracy_low REAL NOT NULL, accuracy_high REAL NOT NULL, accuracy_first REAL NOT NULL,\n" \
+  "  accuracy_last REAL NOT NULL, accuracy_rolling REAL NOT NULL,\n"
+
 constexpr std::array kMigrations = {
     Migration{R"sql(
 CREATE TABLE users (
@@ -90,18 +105,7 @@ CREATE INDEX challenges_by_course ON challenges (user_id, course, course_file, f
 CREATE TABLE challenge_days (
   user_id INTEGER NOT NULL REFERENCES users (id) ON DELETE CASCADE,
   day INTEGER NOT NULL,
-  course TEXT NOT NULL,
-  course_file BLOB NOT NULL,
-  count INTEGER NOT NULL,
-  first_utc INTEGER NOT NULL,
-  last_utc INTEGER NOT NULL,
-  seconds_low REAL NOT NULL, seconds_high REAL NOT NULL, seconds_first REAL NOT NULL,
-  seconds_last REAL NOT NULL, seconds_rolling REAL NOT NULL,
-  speed_low REAL NOT NULL, speed_high REAL NOT NULL, speed_first REAL NOT NULL,
-  speed_last REAL NOT NULL, speed_rolling REAL NOT NULL,
-  accuracy_low REAL NOT NULL, accuracy_high REAL NOT NULL, accuracy_first REAL NOT NULL,
-  accuracy_last REAL NOT NULL, accuracy_rolling REAL NOT NULL,
-  PRIMARY KEY (user_id, day, course, course_file)
+)sql" TAMORO_ADDED_UP_COLUMNS R"sql(  PRIMARY KEY (user_id, day, course, course_file)
 ) WITHOUT ROWID;
 )sql",
               FillDays},
@@ -120,6 +124,17 @@ INSERT INTO lesson_firsts
   WHERE c.course = 'lesson'
   GROUP BY 1, 2;
 )sql"},
+    // The same per week of local days from Monday, keyed by the Monday
+    // (days since 1970-01-01), so that a chart of many years reads a few
+    // hundred rows; filled here, after the days of version 4.
+    Migration{R"sql(
+CREATE TABLE challenge_weeks (
+  user_id INTEGER NOT NULL REFERENCES users (id) ON DELETE CASCADE,
+  week INTEGER NOT NULL,
+)sql" TAMORO_ADDED_UP_COLUMNS R"sql(  PRIMARY KEY (user_id, week, course, course_file)
+) WITHOUT ROWID;
+)sql",
+              FillWeeks},
 };
 
 // Every table but SQLite's own, in name order, with its columns in order:

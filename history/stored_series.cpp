@@ -78,7 +78,10 @@ void AddDays(const HistoryStore& store, const std::string& user, std::int64_t si
             series.Add(ProgressChallengeOf(c, courses.Of(c.course, c.courseFile)));
         });
   }
-  for (const StoredDay& day : store.Days(user, firstDay))
+  // A week of days goes to one column where columns span weeks: read the
+  // weeks then, a seventh of the rows.
+  const bool byWeek = firstDay == kNoDay && series.Layout().ByWeek();
+  for (const StoredDay& day : byWeek ? store.Weeks(user) : store.Days(user, firstDay))
     series.AddDay({courses.Of(day.course, day.courseFile), day.day, day.count, day.firstUtc,
                    day.lastUtc, day.measures});
   courses.ContinueEach();

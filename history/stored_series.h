@@ -45,7 +45,8 @@ ProgressChallenge ProgressChallengeOf(const StoredChallenge& stored, const std::
 
 // Adds the user's challenges from `sinceUtc` on to `series`, oldest first:
 // each of them, or with `byDay` the days the history keeps (those of a day
-// that began before `sinceUtc` each). Either way each rolling average takes
+// that began before `sinceUtc` each; the weeks for everything where the
+// series' columns span weeks). Either way each rolling average takes
 // in the course's challenges before `sinceUtc`, and with `byDay` the
 // course's latest challenges follow the days, for challenges added after.
 void AddStoredSeries(const HistoryStore& store, const std::string& user, std::int64_t sinceUtc,

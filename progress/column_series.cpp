@@ -14,10 +14,18 @@ bool ColumnLayout::ByDay() const {
   return to - from >= std::int64_t(std::max(columns - 1, 1)) * kSecondsPerDay;
 }
 
+bool ColumnLayout::ByWeek() const {
+  return to - from >= std::int64_t(std::max(columns - 1, 1)) * kSecondsPerWeek;
+}
+
 ColumnLayout ColumnLayout::Of(std::int64_t from, std::int64_t to, int columns,
                               std::int32_t utcOffset, std::int64_t challenges) {
+  if (challenges < kManyChallenges) return {from, to, columns, utcOffset};
   const std::int64_t days = (to - from) / kSecondsPerDay;
-  if (days >= kDayColumnsFrom && challenges >= kManyChallenges)
+  const std::int64_t weeks = (to - from) / kSecondsPerWeek;
+  if (weeks >= kDayColumnsFrom)
+    columns = int(std::min<std::int64_t>(columns, weeks + 1));
+  else if (days >= kDayColumnsFrom)
     columns = int(std::min<std::int64_t>(columns, days + 1));
   return {from, to, columns, utcOffset};
 }
@@ -31,6 +39,7 @@ int ColumnLayout::ColumnOfTime(std::int64_t time) const {
 }
 
 int ColumnLayout::ColumnOfDay(std::int64_t day) const {
+  if (ByWeek()) day = WeekOfDay(day) + 3;
   return ColumnOfTime(day * kSecondsPerDay + kSecondsPerDay / 2 - utcOffset);
 }
 

@@ -9,8 +9,9 @@
 // challenges it holds, the last one's finish and the spread of each
 // measure (lowest, highest, first, last, and the rolling average of the
 // course's last 10 challenges at its last). Where a column spans a day or
-// more, a challenge goes to the column of its local day, so that the days
-// the history keeps added up fill the same columns as their challenges.
+// more, a challenge goes to the column of its local day (where it spans a
+// week, of its week), so that the days and weeks the history keeps added
+// up fill the same columns as their challenges.
 #pragma once
 
 #include <array>
@@ -23,10 +24,11 @@
 
 namespace tamoro {
 
-// A chart of this many days or more, of this many challenges or more, is
-// drawn a day to a column at least.
+// A chart of this many days (or weeks) or more, of this many challenges or
+// more, is drawn a day (or a week) to a column at least.
 inline constexpr std::int64_t kDayColumnsFrom = 365;
 inline constexpr std::int64_t kManyChallenges = 2048;
+inline constexpr std::int64_t kSecondsPerWeek = 7 * 86400;
 
 // `columns` columns spanning from..to (UTC seconds, both included), whose
 // dates the axis shows at `utcOffset`.
@@ -37,20 +39,23 @@ struct ColumnLayout {
   std::int32_t utcOffset = 0;
 
   // A chart's layout of at most `columns` columns for `challenges`
-  // challenges: where from..to spans kDayColumnsFrom days or more and the
-  // challenges are kManyChallenges or more, a column spans a day at least.
-  // On a chart a few hundred pixels wide a day of a year is then under two
-  // pixels, narrower than the stroke of a point, and a pixel holds several
-  // challenges, so that finer columns would show nothing more; and the
-  // days the history keeps added up fill such columns.
+  // challenges: where from..to spans kDayColumnsFrom days (or weeks) or
+  // more and the challenges are kManyChallenges or more, a column spans a
+  // day (or a week) at least. On a chart a few hundred pixels wide a day
+  // of a year (a week of seven years) is then under two pixels, narrower
+  // than the stroke of a point, and a pixel holds several challenges, so
+  // that finer columns would show nothing more; and the days (weeks) the
+  // history keeps added up fill such columns.
   static ColumnLayout Of(std::int64_t from, std::int64_t to, int columns, std::int32_t utcOffset,
                          std::int64_t challenges);
 
-  // True when a column spans at least a day.
+  // True when a column spans at least a day, or a week.
   bool ByDay() const;
+  bool ByWeek() const;
   // The column of `time` (a moment outside goes to the nearest end).
   int ColumnOfTime(std::int64_t time) const;
-  // The column of a local day: that of its noon on the axis's clock.
+  // The column of a local day: that of its noon on the axis's clock, or
+  // where a column spans a week, that of its week's middle (Thursday noon).
   int ColumnOfDay(std::int64_t day) const;
 };
 

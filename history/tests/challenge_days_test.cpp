@@ -58,6 +58,9 @@ struct HistoryCase {
 std::vector<HistoryCase> Cases() {
   std::vector<HistoryCase> cases = {
       {"one challenge", {{kStart + 3600, kJapan, Course::Vexla, "Vexla", 612, 3}}},
+      // 1970-01-01, a Thursday: its week's Monday lies before the epoch.
+      {"the first week of 1970",
+       {{3600, 0, Course::Vexla, "Vexla", 500, 0}, {3 * kDay, 0, Course::Vexla, "Vexla", 450, 1}}},
       {"gaps of years",
        {{kStart - 15 * 365 * kDay, kJapan, Course::Vexla, "Vexla", 900, 9},
         {kStart, kJapan, Course::Vexla, "Vexla", 700, 5},
@@ -100,16 +103,19 @@ std::vector<HistoryCase> Cases() {
   return cases;
 }
 
-// The days of `challenges` (oldest first), each course's rolling average
-// summed here from its last ten values.
-std::vector<StoredDay> DaysAddedUpHere(const std::vector<StoredChallenge>& challenges) {
+std::int64_t SameDay(std::int64_t day) { return day; }
+
+// The days of `challenges` (oldest first), or with WeekOfDay the weeks,
+// each course's rolling average summed here from its last ten values.
+std::vector<StoredDay> DaysAddedUpHere(const std::vector<StoredChallenge>& challenges,
+                                       std::int64_t (*grainOf)(std::int64_t) = SameDay) {
   using Key = std::tuple<std::int64_t, std::string, Course, std::string>;
   std::map<Key, StoredDay> days;
   std::map<std::pair<Course, std::string>, std::vector<ChallengeFigures>> before;
   for (const StoredChallenge& c : challenges) {
     std::vector<ChallengeFigures>& course = before[{c.course, c.courseFile}];
     course.push_back({c.targetCount, c.ticks, c.hits, std::uint32_t(c.wrongKeys)});
-    const std::int64_t day = LocalDayOf(c.finishedUtc, c.utcOffsetSeconds);
+    const std::int64_t day = grainOf(LocalDayOf(c.finishedUtc, c.utcOffsetSeconds));
     StoredDay& stored =
         days[{day, std::string(StoredCourseName(c.course)), c.course, c.courseFile}];
     MeasureSpreads one;
@@ -168,18 +174,20 @@ ColumnSeries EachAddedHere(const std::vector<StoredChallenge>& challenges, std::
   return series;
 }
 
-// A chart from `since` to the last challenge at one column per day, and
-// per 3 days, read as the days the store keeps and read challenge by
-// challenge, against the challenges added up here.
+// A chart from `since` to the last challenge at one column per day, per 3
+// days, per week and per 10 days, read as the days (or weeks) the store
+// keeps and read challenge by challenge, against the challenges added up
+// here.
 void ExpectSameColumns(const HistoryStore& store, const std::vector<StoredChallenge>& challenges,
                        std::int64_t since, const std::string& what) {
   const std::int64_t from = std::max(since, challenges.front().finishedUtc);
   const std::int64_t to = std::max(challenges.back().finishedUtc, from + 1);
-  for (std::int64_t daysPerColumn : {1, 3}) {
+  for (std::int64_t daysPerColumn : {1, 3, 7, 10}) {
     const int columns = int(std::max<std::int64_t>((to - from) / (daysPerColumn * kDay), 1)) + 1;
     const ColumnLayout layout{from, std::max(to, from + (columns - 1) * daysPerColumn * kDay),
                               columns, kJapan};
     ASSERT_TRUE(layout.ByDay()) << what;
+    ASSERT_EQ(layout.ByWeek(), daysPerColumn >= 7) << what;
     const ColumnSeries expected = EachAddedHere(challenges, since, layout);
     for (bool byDay : {true, false}) {
       ColumnSeries read(layout);
@@ -208,6 +216,7 @@ TEST_F(ChallengeDaysTest, DaysEqualTheirChallengesAddedUp) {
         store->Challenges("taro", TimeRange::Everything());
     ASSERT_EQ(challenges.size(), c.finishes.size()) << c.what;
     EXPECT_EQ(store->Days("taro"), DaysAddedUpHere(challenges)) << c.what;
+    EXPECT_EQ(store->Weeks("taro"), DaysAddedUpHere(challenges, WeekOfDay)) << c.what;
     // From the start, and from within the history: the first challenge
     // that is not the first, and a moment after it.
     ExpectSameColumns(*store, challenges, kBeginningOfTime, c.what);
@@ -254,7 +263,7 @@ TEST_F(ChallengeDaysTest, DayRowsOutsideTheStoredBoundsAreSkippedAndCounted) {
   }
 }
 
-TEST_F(ChallengeDaysTest, AnOlderHistoryGetsItsDaysWhenItOpens) {
+TEST_F(ChallengeDaysTest, AnOlderHistoryGetsItsDaysAndWeeksWhenItOpens) {
   std::filesystem::copy_file(std::string(TAMORO_HISTORY_FIXTURES) + "/history-v2.sqlite",
                              DatabasePath());
   auto store = OpenStore();
@@ -263,6 +272,7 @@ TEST_F(ChallengeDaysTest, AnOlderHistoryGetsItsDaysWhenItOpens) {
         store->Challenges(user, TimeRange::Everything());
     ASSERT_FALSE(challenges.empty());
     EXPECT_EQ(store->Days(user), DaysAddedUpHere(challenges)) << user;
+    EXPECT_EQ(store->Weeks(user), DaysAddedUpHere(challenges, WeekOfDay)) << user;
   }
   // Its lessons' steps as well: each user's first lesson.
   for (const std::string user : {"\x8e\x52\x93\x63", "hanako"}) {

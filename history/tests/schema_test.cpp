@@ -40,6 +40,9 @@ TEST_F(SchemaTest, TheFirstVersionsDatabaseOpensAndReadsAsItWasWritten) {
             (KeyFiguresByCode{{33, {20, 1, 150}}, {97, {30, 2, 250}}, {98, {10, 0, 62}}}));
   EXPECT_EQ(AskDatabase("PRAGMA user_version"), LatestSchemaVersion());
   EXPECT_EQ(AskDatabase("PRAGMA application_id"), kHistoryApplicationId);
+  // Its days and weeks, made as it opened: one course each of one day.
+  EXPECT_EQ(store->Days(yamada).size(), 2u);
+  EXPECT_EQ(store->Weeks(yamada).size(), 2u);
 
   // And it takes new challenges after the old ones.
   FinishedChallenge next;
@@ -73,7 +76,7 @@ TEST_F(SchemaTest, ANewDatabaseGetsTheLatestVersion) {
   OpenStore();
   EXPECT_EQ(AskDatabase("PRAGMA user_version"), LatestSchemaVersion());
   EXPECT_EQ(AskDatabase("PRAGMA application_id"), kHistoryApplicationId);
-  EXPECT_EQ(AskDatabase("SELECT count(*) FROM sqlite_schema WHERE type = 'table'"), 7);
+  EXPECT_EQ(AskDatabase("SELECT count(*) FROM sqlite_schema WHERE type = 'table'"), 8);
 }
 
 // The version before the application id wrote the latest schema without one.
