@@ -10,11 +10,8 @@
 namespace tamoro::lessons {
 
 LineDemand DemandOf(LessonPath path, const LessonProgress& progress) {
-  LineDemand demand{progress.unlockedKeys,
-                    PathSteps(path)[progress.step - 1],
-                    {},
-                    progress.weakest,
-                    progress.weakestKnown};
+  LineDemand demand{progress.unlockedKeys, PathSteps(path)[progress.step - 1], {}, progress.weakest,
+                    progress.weakestKnown, progress.weakestKnownBehind};
   for (char k : progress.unlockedKeys) {
     if (progress.knownKeys.find(k) == std::string::npos) demand.learningKeys += k;
   }

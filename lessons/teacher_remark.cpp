@@ -4,6 +4,8 @@
 
 #include "lessons/teacher_remark.h"
 
+#include <cmath>
+
 #include "base/cp932.h"
 
 namespace tamoro::lessons {
@@ -37,13 +39,15 @@ std::string StepBack(const LessonProgress& after, const KeyHistories& histories,
          Sjis(" に戻ります。");
 }
 
+// Keys met in the kept challenges before come back; only the others are new.
 std::string StepUp(LessonPath path, const LessonProgress& before, const LessonProgress& after) {
-  std::string fresh, again;
+  std::string fresh, back;
   for (char k : KeysAdded(path, before.step, after.step)) {
-    (before.learntKeys.find(k) == std::string::npos ? fresh : again) += k;
+    (before.seenKeys.find(k) == std::string::npos ? fresh : back) += k;
   }
-  if (!fresh.empty()) return KeysAddedMessage(fresh);
-  return Sjis("よし！ ") + Named(again) + Sjis("にまた進みます。");
+  if (back.empty()) return KeysAddedMessage(fresh);
+  if (fresh.empty()) return Sjis("よし！ ") + Named(back) + Sjis("をもう一度練習します。");
+  return Sjis("新しいキー") + Named(fresh) + Sjis("、") + Named(back) + Sjis("をもう一度。");
 }
 
 std::string Weakest(const LessonProgress& after, const KeyHistories& histories,
@@ -58,7 +62,8 @@ std::string Weakest(const LessonProgress& after, const KeyHistories& histories,
     case Lack::Misses:
       return Quoted(key) + Sjis("はミスが ") +
              std::to_string(f.misses * 100 / std::max<std::uint64_t>(Expected(f), 1)) +
-             Sjis("%。5% 以下を目指して。");
+             Sjis("%。") + std::to_string(std::lround(rule.maxMissRate * 100)) +
+             Sjis("% 以下を目指して。");
     case Lack::Time:
       return Quoted(key) + Sjis("は平均 ") +
              Hundredths(std::uint64_t{f.hitTicks} * 10 / std::max<std::uint32_t>(f.hits, 1)) +

@@ -4,9 +4,10 @@
 
 // What the teacher says about a lesson on the line below the verdict, from
 // where the user stood before the finish and stands after it: a step back
-// and the key that took it, the keys a step up adds (never a key learnt
-// before as a new one), praise for a key just learnt, or else the weakest
-// key and what it lacks. Code page 932 text, short enough for the balloon.
+// and the key that took it, the keys a step up adds (a key met before as
+// one that comes back, never as a new one), praise for a key just learnt,
+// or else the weakest key and what it lacks against the rule. Code page 932
+// text, short enough for the balloon.
 #pragma once
 
 #include <optional>

@@ -19,6 +19,11 @@ constexpr int kShortestWord = 2;
 // learn get what room real words give them beyond their share.
 constexpr double kLearningWeight = 8;
 constexpr long kLearningCellScore = 20;
+// What a line without the weakest known key loses: a few keystrokes of the
+// keys still to learn; when the key has fallen behind the bar to gain it,
+// any number of them but never a made-up word (at least 3 cells of 100).
+constexpr long kWeakestKnownMissingScore = 60;
+constexpr long kBehindMissingScore = 250;
 
 // How many keystrokes of `word` are keys still to learn.
 int Learning(const LineDemand& demand, std::string_view word) {
@@ -51,7 +56,6 @@ struct TextGenerator::Need {
     for (char k : demand.stepKeys) want(k, 1);
     for (char k : demand.learningKeys) want(k, share);
     want(static_cast<char>(demand.weakest), 2);
-    if (demand.weakestKnown != 0) want(static_cast<char>(demand.weakestKnown), 1);
     return need;
   }
   int Total() const {
@@ -130,29 +134,32 @@ std::vector<LessonLine> TextGenerator::Generate(const LineDemand& demand,
 }
 
 // The best of a few tries: the fewest needs unmet, then the fewest made-up
-// cells against the most keystrokes of keys still to learn, then the
-// weakest known key present, then the fewest blank cells at its end. Every other try leaves the
-// weakest known key out of its needs, so that it never costs a made-up word.
+// cells against the most keystrokes of keys still to learn and the weakest
+// known key present, then the fewest blank cells at its end. Every other
+// try leaves the weakest known key out, unless it has fallen behind.
 LessonLine TextGenerator::MakeLine(const LineDemand& demand, const LineRoom& room,
                                    std::mt19937& random) const {
-  LineDemand firm = demand;
-  firm.weakestKnown = 0;
+  const unsigned char weakestKnown = static_cast<unsigned char>(demand.weakestKnown);
+  const long missing = weakestKnown == 0           ? 0
+                       : demand.weakestKnownBehind ? kBehindMissingScore
+                                                   : kWeakestKnownMissingScore;
   LessonLine best;
   std::optional<long> bestScore;
   for (int t = 0; t < kTriesPerLine; ++t) {
-    LessonLine line = TryLine(t % 2 == 0 ? demand : firm, room, random);
-    Need need = Need::Of(firm, room.cells);
+    const bool bringBack = weakestKnown != 0 && (demand.weakestKnownBehind || t % 2 == 0);
+    LessonLine line = TryLine(demand, room, bringBack, random);
+    Need need = Need::Of(demand, room.cells);
     long madeUp = 0, cells = -1, learning = 0;
-    bool weakestKnown = demand.weakestKnown == 0;
+    bool hasWeakestKnown = false;
     for (const LessonWord& w : line) {
       need.Take(w.text);
       madeUp += w.madeUp ? static_cast<long>(w.text.size()) : 0;
       learning += Learning(demand, w.text);
       cells += static_cast<long>(w.text.size()) + 1;
-      weakestKnown =
-          weakestKnown || w.text.find(static_cast<char>(demand.weakestKnown)) != std::string::npos;
+      hasWeakestKnown =
+          hasWeakestKnown || w.text.find(static_cast<char>(weakestKnown)) != std::string::npos;
     }
-    const long score = need.Total() * 10000L + madeUp * 100 + (weakestKnown ? 0 : 60) +
+    const long score = need.Total() * 10000L + madeUp * 100 + (hasWeakestKnown ? 0 : missing) +
                        (room.cells - std::max(cells, 0L)) - kLearningCellScore * learning;
     if (!bestScore || score < *bestScore) {
       bestScore = score;
@@ -164,21 +171,25 @@ LessonLine TextGenerator::MakeLine(const LineDemand& demand, const LineRoom& roo
 
 // Word after word, each the one of a few looked at that meets the most of
 // what the line still needs for its length; a made-up word where none fits.
+// Once the needs are met, a real word that brings back the weakest known
+// key when `bringBack` and the line lacks it, then words of the keys still
+// to learn in the room left.
 // An exact room takes no word that leaves a single cell, which would end
 // the line with a space, and is filled to its end, by a made-up word of
 // one cell where it must.
-LessonLine TextGenerator::TryLine(const LineDemand& demand, const LineRoom& room,
+LessonLine TextGenerator::TryLine(const LineDemand& demand, const LineRoom& room, bool bringBack,
                                   std::mt19937& random) const {
   LessonLine line;
   Need need = Need::Of(demand, room.cells);
   const std::size_t within = words_->WordsWithin(demand.unlockedKeys.size());
+  const char weakestKnown = static_cast<char>(demand.weakestKnown);
   int left = room.cells;
   while (true) {
     const int fits = line.empty() ? left : left - 1;  // a space before every word but the first
     if (fits < (room.exact ? 1 : kShortestWord)) break;
-    // Once the needs are met, the room left goes to words of the keys
-    // still to learn.
     std::optional<char> key = need.Pick(random);
+    const bool bringingBack = !key && bringBack;
+    if (bringingBack) key = weakestKnown;
     if (!key && !demand.learningKeys.empty()) {
       key = demand.learningKeys[std::uniform_int_distribution<std::size_t>(
           0, demand.learningKeys.size() - 1)(random)];
@@ -220,11 +231,15 @@ LessonLine TextGenerator::TryLine(const LineDemand& demand, const LineRoom& room
     LessonWord word;
     if (chosen) {
       word = LessonWord{std::string(*chosen), false};
+    } else if (bringingBack) {
+      bringBack = false;  // no real word of it fits: never a made-up one
+      continue;
     } else {
       word = MadeUpWord(demand, need, fits, random);
       if (word.text.empty()) break;
     }
     need.Take(word.text);
+    bringBack = bringBack && word.text.find(weakestKnown) == std::string::npos;
     left -= static_cast<int>(word.text.size()) + (line.empty() ? 0 : 1);
     line.push_back(std::move(word));
   }

@@ -10,9 +10,10 @@
 // Every line holds each key of the current step; each key still to learn
 // fills at least a quarter of the line (their shares split the line when
 // there are more than three) and takes the room real words give beyond
-// that, the weakest key comes back at least twice and
-// the weakest of the known keys once on every line where that needs no
-// made-up word, so that both are judged again soon.
+// that, the weakest key comes back at least twice, and the weakest of the
+// known keys once: on most lines, and on every line once it has fallen
+// behind the bar to gain it, wherever that needs no made-up word. So both
+// are judged again soon, and a known key that slips is practised more.
 // A line is put together from real words that hold the keys it still needs;
 // short made-up words of those keys fill in only where no real word does.
 #pragma once
@@ -42,7 +43,10 @@ struct LineDemand {
   std::string stepKeys;      // each on every line
   std::string learningKeys;  // each at least a quarter of a line
   unsigned char weakest = 0;
-  unsigned char weakestKnown = 0;  // on every line real words allow, when not 0
+  unsigned char weakestKnown = 0;  // on most lines real words allow, when not 0
+  // The weakest known key lacks misses or time against the bar to gain it:
+  // on every line real words allow.
+  bool weakestKnownBehind = false;
 };
 
 // The lines as the engine's text: each line's words after its room's
@@ -62,7 +66,8 @@ class TextGenerator {
   struct Need;
   void Prepare(std::size_t unlockedCount);
   LessonLine MakeLine(const LineDemand& demand, const LineRoom& room, std::mt19937& random) const;
-  LessonLine TryLine(const LineDemand& demand, const LineRoom& room, std::mt19937& random) const;
+  LessonLine TryLine(const LineDemand& demand, const LineRoom& room, bool bringBack,
+                     std::mt19937& random) const;
   LessonWord MadeUpWord(const LineDemand& demand, const Need& need, int fits,
                         std::mt19937& random) const;
 

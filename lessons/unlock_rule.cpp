@@ -85,8 +85,12 @@ LessonProgress ProgressOf(LessonPath path, const KeyHistories& histories, const 
   for (const std::string& keys : steps) {
     for (char k : keys) {
       const auto key = static_cast<unsigned char>(k);
-      const KeyJudgement j = judged[key] = JudgeKey(HistoryOf(histories, key), rule);
-      if (j.learnt) progress.learntKeys += k;
+      const std::vector<KeyFigures>& history = HistoryOf(histories, key);
+      judged[key] = JudgeKey(history, rule);
+      if (std::any_of(history.begin(), history.end(),
+                      [](const KeyFigures& f) { return Expected(f) > 0; })) {
+        progress.seenKeys += k;
+      }
     }
   }
   auto known = [&judged](char k) { return judged[static_cast<unsigned char>(k)].known; };
@@ -113,6 +117,9 @@ LessonProgress ProgressOf(LessonPath path, const KeyHistories& histories, const 
       progress.weakestKnown = key;
     }
   }
+  const Lack lack = judged[progress.weakestKnown].lack;
+  progress.weakestKnownBehind =
+      progress.weakestKnown != 0 && (lack == Lack::Misses || lack == Lack::Time);
   return progress;
 }
 

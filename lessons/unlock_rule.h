@@ -74,13 +74,14 @@ KeyFigures RecentFigures(std::span<const KeyFigures> newestFirst, const KnownRul
 bool IsKnown(const std::vector<KeyFigures>& newestFirst, const KnownRule& rule);
 
 struct LessonProgress {
-  int step = 1;                    // 1..StepCount(path)
-  std::string unlockedKeys;        // keys of steps 1..step, path order
-  std::string knownKeys;           // the unlocked keys that are known, path order
-  std::string learntKeys;          // the path's keys known at some time, path order
-  unsigned char weakest = 0;       // the unlocked key the lessons dwell on
-  unsigned char weakestKnown = 0;  // the known key farthest from the target, or 0
-  unsigned char fallenKey = 0;     // the first unlocked key known once and lost since, or 0
+  int step = 1;                     // 1..StepCount(path)
+  std::string unlockedKeys;         // keys of steps 1..step, path order
+  std::string knownKeys;            // the unlocked keys that are known, path order
+  std::string seenKeys;             // the path's keys expected over the kept challenges, path order
+  unsigned char weakest = 0;        // the unlocked key the lessons dwell on
+  unsigned char weakestKnown = 0;   // the known key farthest from the target, or 0
+  bool weakestKnownBehind = false;  // it lacks misses or time against the bar to gain it
+  unsigned char fallenKey = 0;      // the first unlocked key known once and lost since, or 0
 };
 
 LessonProgress ProgressOf(LessonPath path, const KeyHistories& histories, const KnownRule& rule);

@@ -50,15 +50,44 @@ TEST(TeacherRemark, SaysWhatTheFinishChanged) {
     EXPECT_EQ(TeacherRemark(LessonPath::Romaji, c.before, at(c.after), c.after, rule), c.remark)
         << c.what;
   }
-  // k falls back while i is lost as well; once k is known again the step
-  // comes back, and s and i, learnt before, are not said to be new.
-  const KeyFigures missed = Typed(40, 10, 6);
-  KeyHistories back{{'a', {good}}, {'k', {missed, good}}, {'s', {good}}, {'i', {missed, good}}};
-  const LessonProgress fallen = at(back);
-  EXPECT_EQ(fallen.step, 1);
-  back['k'].insert(back['k'].begin(), Typed(60, 0, 6));
-  EXPECT_EQ(TeacherRemark(LessonPath::Romaji, fallen, at(back), back, rule),
-            Sjis("よし！ 「s」と「i」にまた進みます。"));
+  // The miss target said is the rule's.
+  const KnownRule stricter{.maxMissRate = 0.03};
+  EXPECT_EQ(TeacherRemark(LessonPath::Romaji, std::nullopt,
+                          ProgressOf(LessonPath::Romaji, sMissed, stricter), sMissed, stricter),
+            Sjis("「s」はミスが 10%。3% 以下を目指して。"));
+}
+
+TEST(TeacherRemark, KeysMetBeforeComeBackAndAreNotNew) {
+  const KnownRule rule;
+  const KeyFigures good = Typed(60, 1, 6), missed = Typed(40, 10, 6), begun = Typed(10, 2, 6);
+  auto at = [&rule](const KeyHistories& h) { return ProgressOf(LessonPath::Romaji, h, rule); };
+  auto stepUp = [&](const KeyHistories& before, const KeyHistories& after) {
+    return TeacherRemark(LessonPath::Romaji, at(before), at(after), after, rule);
+  };
+  // k falls back after s and i were known (i lost since), or only begun.
+  struct Case {
+    const char* what;
+    std::vector<KeyFigures> s, i;
+    std::string remark;
+  } cases[] = {
+      {"known before", {good}, {missed, good}, Sjis("よし！ 「s」と「i」をもう一度練習します。")},
+      {"practised, never known",
+       {begun},
+       {begun},
+       Sjis("よし！ 「s」と「i」をもう一度練習します。")},
+  };
+  for (const Case& c : cases) {
+    KeyHistories back{{'a', {good}}, {'k', {missed, good}}, {'s', c.s}, {'i', c.i}};
+    const KeyHistories fallen = back;
+    ASSERT_EQ(at(fallen).step, 1) << c.what;
+    back['k'].insert(back['k'].begin(), Typed(60, 0, 6));
+    EXPECT_EQ(stepUp(fallen, back), c.remark) << c.what;
+  }
+  // From step 1 to 3: s and i come back, u and h are new.
+  const KeyHistories fallen{{'a', {good}}, {'k', {missed, good}}, {'s', {begun}}, {'i', {begun}}};
+  const KeyHistories jump{{'a', {good}}, {'k', {good}}, {'s', {good}}, {'i', {good}}};
+  EXPECT_EQ(at(jump).step, 3);
+  EXPECT_EQ(stepUp(fallen, jump), Sjis("新しいキー「u」と「h」、「s」と「i」をもう一度。"));
 }
 
 TEST(TeacherRemark, TheKeysAddedAreNamed) {

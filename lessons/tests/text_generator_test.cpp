@@ -10,6 +10,9 @@
 #include <array>
 #include <unordered_set>
 
+#include "base/half_width_kana.h"
+#include "lessons/lesson_planner.h"
+
 namespace tamoro::lessons {
 namespace {
 
@@ -175,6 +178,45 @@ TEST(TextGenerator, BringsBackAnEarlyKeyThatIsWeak) {
       CheckTexts(path, LineDemand{unlocked, PathSteps(path)[29], PathSteps(path)[29], 0xB5, 0xCA},
                  WordsOf(BuiltList().Of(path)));
   EXPECT_GE(4 * tally.linesWithWeakestKnown, 3 * tally.lines);
+}
+
+// The demand the lessons build (ProgressOf, DemandOf) for a learner at a
+// kana step: each of `known` typed well, `slipping` known once and then at
+// `misses` in its last 49 keystrokes, the step's keys begun.
+LineDemand KanaDemand(const std::string& known, char slipping, std::uint32_t misses) {
+  const KeyFigures good{60, 0, 360};
+  KeyHistories histories;
+  const std::string knownBytes = HalfWidthBytes(known).value_or("");
+  for (char k : knownBytes) histories[static_cast<unsigned char>(k)] = {good};
+  histories[static_cast<unsigned char>(slipping)] = {KeyFigures{49 - misses, misses, 294}, good};
+  const LessonProgress progress = ProgressOf(LessonPath::Kana, histories, KnownRule{});
+  EXPECT_NE(progress.knownKeys.find(slipping), std::string::npos);
+  EXPECT_EQ(progress.weakestKnown, static_cast<unsigned char>(slipping));
+  return DemandOf(LessonPath::Kana, progress);
+}
+
+TEST(TextGenerator, AKnownKeyThatSlipsComesBack) {
+  const std::unordered_set<std::string_view> list = WordsOf(BuiltList().Of(LessonPath::Kana));
+  const char ha = '\xca', shi = '\xbc';
+  struct Case {
+    const char* what;
+    LineDemand demand;
+    double minShare;  // of the lines that hold the weakest known key
+  } cases[] = {
+      // Below the bar to gain it (7 misses in 49, 14 %): on every line.
+      // (Not at step 4: ﾁ and ﾚ, in few words, fill its lines.)
+      {"step 2, ﾊ slipping", KanaDemand("ﾏ", ha, 7), 1.0},
+      {"step 5, ｼ slipping", KanaDemand("ﾊﾏﾉﾄﾘﾁﾚ", shi, 7), 1.0},
+      // Still within the bar, only the weakest of the known keys.
+      {"step 2, ﾊ the weakest", KanaDemand("ﾏ", ha, 2), 0.75},
+      {"step 5, ｼ the weakest", KanaDemand("ﾊﾏﾉﾄﾘﾁﾚ", shi, 2), 0.75},
+  };
+  for (const Case& c : cases) {
+    const Tally tally = CheckTexts(LessonPath::Kana, c.demand, list);
+    EXPECT_GE(static_cast<double>(tally.linesWithWeakestKnown),
+              c.minShare * static_cast<double>(tally.lines))
+        << c.what << ": " << tally.linesWithWeakestKnown << " of " << tally.lines;
+  }
 }
 
 TEST(TextGenerator, KeysStillToLearnGetMostOfTheLine) {

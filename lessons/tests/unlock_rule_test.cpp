@@ -125,14 +125,14 @@ TEST(UnlockRule, TheWeakestKnownKeyIsTheOneNearestToTheBar) {
   EXPECT_EQ(ProgressOf(LessonPath::Romaji, {}, KnownRule{}).weakestKnown, 0);
 }
 
-TEST(UnlockRule, AFallBackNamesTheKeyLostAndKeepsWhatWasLearnt) {
+TEST(UnlockRule, AFallBackNamesTheKeyLostAndKeepsTheKeysSeen) {
   const KeyFigures good = Typed(60, 1, 6), missing = Typed(10, 40, 5);
   const LessonProgress p = ProgressOf(
       LessonPath::Romaji,
       {{'a', {good}}, {'k', {missing, good}}, {'s', {good}}, {'i', {Typed(5, 0, 5)}}}, KnownRule{});
   EXPECT_EQ(p.step, 1);
   EXPECT_EQ(p.fallenKey, 'k');
-  EXPECT_EQ(p.learntKeys, "aks");
+  EXPECT_EQ(p.seenKeys, "aksi");
   EXPECT_EQ(ProgressOf(LessonPath::Romaji, {{'a', {good}}}, KnownRule{}).fallenKey, 0);
 }
 
