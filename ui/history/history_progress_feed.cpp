@@ -85,6 +85,9 @@ void ProgramProgressFeed::Load(std::int64_t sinceUtc, bool byDay, ColumnSeries& 
   history_.Use(kNotRead, [&](const HistoryStore& store) {
     AddStoredSeries(store, user, sinceUtc, byDay, CourseLabel, series);
   });
+  // The window keeps what it read: the pages cached for it would only stay
+  // until it closes (half a MiB at 100,000 challenges; 0.2 ms to free).
+  history_.ReleaseMemory();
 }
 
 namespace {
