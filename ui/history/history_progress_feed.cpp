@@ -53,6 +53,13 @@ ProgressChallenge ProgressChallengeOf(const FinishedChallenge& finished) {
   return ProgressChallengeOf(stored);
 }
 
+std::vector<KeyTotal> KeyTotalsOf(const FinishedChallenge& finished) {
+  std::vector<KeyTotal> keys;
+  for (const auto& [code, figures] : finished.keys)
+    keys.push_back({code, figures.hits, figures.misses, figures.hitTicks});
+  return keys;
+}
+
 ProgramProgressFeed::ProgramProgressFeed(const PracticeEngine& engine,
                                          StartDirectoryHistory& history, CalendarClock& clock,
                                          MessageBoxes& messages)

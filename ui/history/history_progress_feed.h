@@ -29,6 +29,8 @@ std::string CourseLabel(Course course, const std::string& courseFile);
 ProgressChallenge ProgressChallengeOf(const StoredChallenge& stored);
 // A challenge as it is stored.
 ProgressChallenge ProgressChallengeOf(const FinishedChallenge& finished);
+// Its keys' figures, by code.
+std::vector<KeyTotal> KeyTotalsOf(const FinishedChallenge& finished);
 
 class ProgramProgressFeed : public ProgressFeed {
  public:

@@ -200,22 +200,62 @@ void TProgressWindow::ShowRange() {
     ShowCharts(range == ProgressRange::Everything ? span->firstUtc : from_, now, *span);
 }
 
-// Added to every range held that it falls in; a range it falls before
-// (the clock put back) is read again when it is shown.
-void TProgressWindow::Add(const ProgressChallenge& challenge) {
+namespace {
+
+// `keys` added to `totals` (by code, ascending).
+void AddKeys(std::vector<KeyTotal>& totals, const std::vector<KeyTotal>& keys) {
+  for (const KeyTotal& key : keys) {
+    auto at = std::lower_bound(
+        totals.begin(), totals.end(), key.code,
+        [](const KeyTotal& total, std::uint8_t code) { return total.code < code; });
+    if (at == totals.end() || at->code != key.code) at = totals.insert(at, {key.code, 0, 0, 0});
+    at->hits += key.hits;
+    at->misses += key.misses;
+    at->hitTicks += key.hitTicks;
+  }
+}
+
+// The step a lesson challenge after every step adds: the keys it is the
+// first to expect; none when it expects no new key.
+std::optional<CourseSteps::Step> StepOf(const CourseSteps& steps, std::int64_t finishedUtc,
+                                        const std::vector<KeyTotal>& keys) {
+  std::string known;
+  for (const CourseSteps::Step& step : steps.steps) known += step.keys;
+  std::string fresh;
+  for (const KeyTotal& key : keys)
+    if (known.find(char(key.code)) == std::string::npos) fresh += char(key.code);
+  std::sort(fresh.begin(), fresh.end(),
+            [](char a, char b) { return std::uint8_t(a) < std::uint8_t(b); });
+  if (fresh.empty()) return std::nullopt;
+  return CourseSteps::Step{finishedUtc, fresh};
+}
+
+}  // namespace
+
+// Added to every range held that it falls in, its keys to the key totals
+// held; a range it falls before (the clock put back) is read again when it
+// is shown.
+void TProgressWindow::Add(const ProgressChallenge& challenge, const std::vector<KeyTotal>& keys) {
   if (!series_ || challenge.finishedUtc < from_) {
     Reload();
     return;
   }
   for (Held& held : held_) {
-    held.keys.reset();
     if (!held.series) continue;
-    if (challenge.finishedUtc >= held.from)
+    if (challenge.finishedUtc >= held.from) {
       held.series->Add(challenge);
-    else
+      if (held.keys) AddKeys(*held.keys, keys);
+    } else {
       held = {};
+    }
   }
-  if (challenge.course == steps_.course) steps_ = feed_.LessonSteps();
+  if (challenge.course == steps_.course) {
+    if (!steps_.steps.empty() && challenge.finishedUtc <= steps_.steps.back().finishedUtc)
+      steps_ = feed_.LessonSteps();
+    else if (const std::optional<CourseSteps::Step> step =
+                 StepOf(steps_, challenge.finishedUtc, keys))
+      steps_.steps.push_back(*step);
+  }
   for (SeriesChart* chart : charts_) chart->SeriesChanged();
   keysLoaded_ = false;
   LoadKeysWhenShown();

@@ -43,8 +43,9 @@ class TProgressWindow : public TPopupWindow {
   // Draws again from the feed, forgetting what was read: the user changed
   // or lost challenges.
   void Reload();
-  // Draws a challenge that finished after every one shown.
-  void Add(const ProgressChallenge& challenge);
+  // Draws a challenge that finished after every one shown, with its keys,
+  // without reading the feed.
+  void Add(const ProgressChallenge& challenge, const std::vector<KeyTotal>& keys);
   // The feed may be read now: fills the window if it is waiting for that.
   void FeedReady();
 

@@ -251,7 +251,7 @@ void TPracticeWindow::CMProgress() {
   connect(&history_, &StartDirectoryHistory::Stored, progress,
           [this, progress](const FinishedChallenge& challenge) {
             if (challenge.user == engine_.Statistics().CurrentUser)
-              progress->Add(ProgressChallengeOf(challenge));
+              progress->Add(ProgressChallengeOf(challenge), KeyTotalsOf(challenge));
           });
   progress->show();
 }

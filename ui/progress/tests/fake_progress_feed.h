@@ -91,7 +91,10 @@ class FakeProgressFeed : public ProgressFeed {
     loadedByDay.push_back(byDay);
     for (const ProgressChallenge& challenge : Challenges(sinceUtc)) series.Add(challenge);
   }
-  CourseSteps LessonSteps() override { return steps; }
+  CourseSteps LessonSteps() override {
+    ++stepReads;
+    return steps;
+  }
   // The challenges from `sinceUtc` on, oldest first.
   std::vector<ProgressChallenge> Challenges(std::int64_t sinceUtc) const {
     std::vector<ProgressChallenge> shown;
@@ -141,6 +144,7 @@ class FakeProgressFeed : public ProgressFeed {
   std::vector<bool> loadedByDay;
   CourseSteps steps{"レッスン", {}};
   int keyLoads = 0;
+  int stepReads = 0;
   bool readsAtOnce = true;  // false: the history is still being opened
   int reads = 0;            // of spans and series
   QStringList warnings;

@@ -423,7 +423,7 @@ class ProgressWindowTest : public QObject {
     ProgressChallenge next = feed.History().challenges.back();
     next.finishedUtc = kFixedNow - 10;
     feed.History().challenges.push_back(next);
-    window.Add(next);
+    window.Add(next, {});
     const std::size_t loads = feed.loadedSince.size();
     window.RangeChoice().setCurrentIndex(0);
     QCOMPARE(feed.loadedSince.size(), loads);
@@ -467,30 +467,44 @@ class ProgressWindowTest : public QObject {
     QCOMPARE(window.Shown()->Count(), std::size_t(1));
   }
 
-  // A finished challenge is added to what the window shows, without a
-  // read of the history; the first one after none, and one before the
-  // range shown (the clock put back), make the window read again.
+  // A finished challenge is added to what the window shows, its keys to
+  // the key totals and a lesson's new keys to the steps, without a read
+  // of the history; the first one after none, and one before the range
+  // shown (the clock put back), make the window read again.
   void AFinishedChallengeIsAddedWithoutReading() {
     FakeProgressFeed feed(MakeHistory(30, 30));
     TProgressWindow window(main_.get(), feed);
+    window.Tabs().setCurrentWidget(&window.Keys());
     const std::size_t loads = feed.loadedSince.size();
+    const int keyLoads = feed.keyLoads;
+    const int stepReads = feed.stepReads;
     const QString before = window.Charts().front()->accessibleDescription();
     ProgressChallenge next = feed.History().challenges.back();
     next.finishedUtc = kFixedNow - 10;
     next.ticks = 123;
     feed.History().challenges.push_back(next);
-    window.Add(next);
+    window.Add(next, {{'a', 4, 1, 10}, {'z', 3, 0, 9}});
     QCOMPARE(feed.loadedSince.size(), loads);
+    QCOMPARE(feed.keyLoads, keyLoads);
     QCOMPARE(window.Shown()->Count(), std::size_t(31));
+    QCOMPARE(window.Keys().rowCount(), 12);  // the 11 keys of before and z
     const QString after = window.Charts().front()->accessibleDescription();
     QVERIFY2(after != before && after.contains(QStringLiteral("31回")), qPrintable(after));
     QVERIFY2(after.contains(QStringLiteral("の12.3秒")), qPrintable(after));
+
+    ProgressChallenge lesson = next;
+    lesson.course = feed.steps.course;
+    lesson.finishedUtc = kFixedNow - 5;
+    window.Add(lesson, {{'a', 4, 0, 10}, {'s', 4, 0, 10}});
+    QCOMPARE(feed.stepReads, stepReads);
+    const QString stepped = window.Charts().front()->accessibleDescription();
+    QVERIFY2(stepped.contains(QStringLiteral("キーが増えた1回")), qPrintable(stepped));
 
     ProgressChallenge early = next;
     early.finishedUtc = kFixedNow - 400 * kDay;
     window.RangeChoice().setCurrentIndex(1);
     const std::size_t rangeLoads = feed.loadedSince.size();
-    window.Add(early);
+    window.Add(early, {});
     QCOMPARE(feed.loadedSince.size(), rangeLoads + 1);
   }
 
