@@ -25,11 +25,23 @@ constexpr long kLearningCellScore = 20;
 constexpr long kWeakestKnownMissingScore = 60;
 constexpr long kBehindMissingScore = 250;
 
+// What each time past the first that a word is on the line already takes
+// off its value: less than a keystroke of a key still to learn, so that
+// another word meeting the same needs wins over a word said a third time.
+constexpr double kRepeatCost = 0.5;
+
 // How many keystrokes of `word` are keys still to learn.
 int Learning(const LineDemand& demand, std::string_view word) {
   return static_cast<int>(std::count_if(word.begin(), word.end(), [&demand](char c) {
     return demand.learningKeys.find(c) != std::string::npos;
   }));
+}
+
+// How many times `word` is on `line` past the first.
+long Repeats(const LessonLine& line, std::string_view word) {
+  const long times = std::count_if(line.begin(), line.end(),
+                                   [word](const LessonWord& w) { return w.text == word; });
+  return std::max(times - 1, 0L);
 }
 
 // Keys a made-up word never holds: they belong after a kana of their own
@@ -222,7 +234,7 @@ LessonLine TextGenerator::TryLine(const LineDemand& demand, const LineRoom& room
       const int after = need.Total() - need.Met(w);
       if (after > 0 && (rest <= kShortestWord || 2 * after > rest - 1)) continue;
       const double value = (need.Met(w) + kLearningWeight * Learning(demand, w) + 0.5) / length +
-                           (length == fits ? 0.25 : 0);
+                           (length == fits ? 0.25 : 0) - kRepeatCost * Repeats(line, w);
       if (value > chosenValue) {
         chosenValue = value;
         chosen = w;

@@ -34,6 +34,7 @@ struct Tally {
   long madeUp = 0;
   long lines = 0;
   long linesWithWeakestKnown = 0;
+  long linesSayingAWordThrice = 0;
   long keystrokes = 0;          // spaces left out
   long learningKeystrokes = 0;  // of the keys still to learn
 };
@@ -75,6 +76,13 @@ Tally CheckTexts(LessonPath path, const LineDemand& demand,
         EXPECT_NE(cells.find(w.text), std::string::npos) << where;
       }
       tally.words += static_cast<long>(lines[l].size());
+      for (const LessonWord& w : lines[l]) {
+        if (std::count_if(lines[l].begin(), lines[l].end(),
+                          [&w](const LessonWord& o) { return o.text == w.text; }) >= 3) {
+          ++tally.linesSayingAWordThrice;
+          break;
+        }
+      }
       const int room = l == 0 ? kLessonLineCells - 1 : kLessonLineCells;
       for (char k : demand.stepKeys) EXPECT_GE(have[static_cast<unsigned char>(k)], 1) << where;
       if (demand.learningKeys.size() <= 2) {
@@ -240,6 +248,15 @@ TEST(TextGenerator, KeysStillToLearnGetMostOfTheLine) {
               c.minShare * static_cast<double>(tally.keystrokes))
         << "step " << c.step << ": " << tally.learningKeystrokes << " of " << tally.keystrokes;
   }
+}
+
+TEST(TextGenerator, AWordSaidTwiceGivesWayToAnother) {
+  // ka, aka, kaka and more at the romaji path's first step: no line says
+  // one of them three times (ka ka ka ka ka kaka before).
+  const Tally tally = CheckTexts(LessonPath::Romaji, NewStep(LessonPath::Romaji, 1),
+                                 WordsOf(BuiltList().Of(LessonPath::Romaji)));
+  EXPECT_LE(20 * tally.linesSayingAWordThrice, tally.lines)
+      << tally.linesSayingAWordThrice << " of " << tally.lines;
 }
 
 TEST(TextGenerator, LaysOutLinesOfTwentyCells) {
