@@ -22,8 +22,9 @@
 // worse than it (8 % misses), which the rule should seldom know; the
 // keystrokes of a key from the moment the growing learner's true skill
 // passes the target until the rule knows it (median); and the keystrokes
-// until the home row (the first 7 steps) and the whole path are known
-// (median over the learners); beside them the bounds no lesson can beat:
+// until the keys of the home row (the path's first homeRowSteps steps)
+// and the whole path are known (median over the learners); beside them the
+// bounds no lesson can beat:
 // the learner's own practice until it meets the target on every key, and
 // the lessons of a line that gives every keystroke to the keys still to
 // learn, judged by the same rule.
@@ -40,6 +41,7 @@
 #include <vector>
 
 #include "lessons/lesson_coach.h"
+#include "lessons/lesson_path.h"
 #include "lessons/lesson_planner.h"
 #include "lessons/text_generator.h"
 #include "lessons/unlock_rule.h"
@@ -49,7 +51,6 @@ namespace {
 
 constexpr LessonPath kPath = LessonPath::Kana;
 constexpr int kLineCells = 20;
-constexpr int kHomeRowSteps = 7;
 // Growing learners per pace: their medians move by about 15 keystrokes
 // between seeds.
 constexpr int kGrowingLearners = 60;
@@ -129,11 +130,17 @@ struct Session {
   long lessons = 0;
   long keystrokes = 0;
   long fallBacks = 0;
-  long homeRowAt = -1;           // keystrokes when the home row was known
+  long homeRowAt = -1;           // keystrokes when every home-row key was known
   long pathAt = -1;              // keystrokes when every key was known
   std::vector<long> lateness;    // per key: keystrokes from true skill to known
   std::vector<long> falseGains;  // a key's practice when known short of the target
 };
+
+bool KnowsAll(const LessonProgress& progress, const std::string& keys) {
+  return std::all_of(keys.begin(), keys.end(), [&progress](char k) {
+    return progress.knownKeys.find(k) != std::string::npos;
+  });
+}
 
 Session Run(Skill skill, const KnownRule& rule, const LineMaker& line, long lessons,
             std::mt19937& random) {
@@ -143,6 +150,7 @@ Session Run(Skill skill, const KnownRule& rule, const LineMaker& line, long less
   Session session;
   std::map<unsigned char, long> passedAt;  // the key's practice when it met the target
   std::map<unsigned char, bool> known;
+  const std::string homeRow = UnlockedKeys(kPath, RowOf(kPath).homeRowSteps);
   int step = ProgressOf(kPath, histories, rule).step;
   for (long n = 0; n < lessons && session.pathAt < 0; ++n) {
     const LessonProgress progress = ProgressOf(kPath, histories, rule);
@@ -160,7 +168,8 @@ Session Run(Skill skill, const KnownRule& rule, const LineMaker& line, long less
       }
       known[key] = isKnown;
     }
-    if (session.homeRowAt < 0 && step > kHomeRowSteps) session.homeRowAt = session.keystrokes;
+    if (session.homeRowAt < 0 && KnowsAll(progress, homeRow))
+      session.homeRowAt = session.keystrokes;
     if (step == StepCount(kPath) && progress.knownKeys.size() == progress.unlockedKeys.size()) {
       session.pathAt = session.keystrokes;
     }
@@ -315,7 +324,7 @@ int main(int argc, char** argv) {
     std::printf(
         "  bounds: the learner's own practice to meet the target %ld (home row), %ld (path); "
         "lines of only the keys still to learn %ld, %ld (median)\n",
-        PracticeToMeet(learner, rule, kHomeRowSteps),
+        PracticeToMeet(learner, rule, RowOf(kPath).homeRowSteps),
         PracticeToMeet(learner, rule, StepCount(kPath)), ideal.homeRow, ideal.path);
   }
   return 0;
