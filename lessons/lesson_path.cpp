@@ -21,19 +21,22 @@ struct StepRow {
 };
 
 // Both paths, step by step. The kana path starts on the keys the index
-// fingers rest on (F and J), adds the rest of the home row from the inside
-// out, a finger's pair of keys at a time, and then one key a step in the
-// order of how often it occurs in the readings of the word list (ﾞ and ﾟ
-// count once for each voiced kana).
+// fingers rest on (F and J), adds the middle and the ring fingers' keys, the
+// keys the index fingers reach (G and H) and the little fingers' four keys,
+// two keys a step, and then one key a step in the order of how often it
+// occurs in the readings of the word list (ﾞ and ﾟ count once for each
+// voiced kana). ﾚ comes last, when 19 words hold it (4 of the first four
+// steps' keys), and ｹ and ﾑ, each in few words, come beside another new key:
+// two keys learnt side by side leave fewer of a lesson's keystrokes to keys
+// already known.
 constexpr std::array kSteps = std::to_array<StepRow>({
-    // Kana: ﾊ F, ﾏ J; ｼ D, ﾉ K; ﾄ S, ﾘ L; ﾁ A, ﾚ ;; ｷ G, ｸ H; ｹ :; ﾑ ].
+    // Kana: ﾊ F, ﾏ J; ｼ D, ﾉ K; ﾄ S, ﾘ L; ｷ G, ｸ H; ﾁ A, ｹ :; ﾚ ;, ﾑ ].
     {LessonPath::Kana, "ﾊﾏ"},
     {LessonPath::Kana, "ｼﾉ"},
     {LessonPath::Kana, "ﾄﾘ"},
-    {LessonPath::Kana, "ﾁﾚ"},
     {LessonPath::Kana, "ｷｸ"},
-    {LessonPath::Kana, "ｹ"},
-    {LessonPath::Kana, "ﾑ"},
+    {LessonPath::Kana, "ﾁｹ"},
+    {LessonPath::Kana, "ﾚﾑ"},
     {LessonPath::Kana, "ﾞ"},
     {LessonPath::Kana, "ﾝ"},
     {LessonPath::Kana, "ｳ"},
@@ -128,7 +131,7 @@ const PathTable& TableOf(LessonPath path) {
 }
 
 constexpr std::array kPaths = std::to_array<PathRow>({
-    {LessonPath::Kana, "kana", "kana", 7, HalfWidthFromKatakana},
+    {LessonPath::Kana, "kana", "kana", 6, HalfWidthFromKatakana},
     {LessonPath::Romaji, "romaji", "romaji", 6, RomajiFromKatakana},
 });
 

@@ -19,9 +19,9 @@ TEST(LessonPath, StartsOnTheIndexFingersAndTheHomeRow) {
   const auto kana = PathSteps(LessonPath::Kana);
   EXPECT_EQ(kana[0], Kana("ﾊﾏ"));  // F and J
   // The home row of the JIS kana layout, A to ], before any other key.
-  const std::string firstSeven = UnlockedKeys(LessonPath::Kana, 7);
+  const std::string first = UnlockedKeys(LessonPath::Kana, RowOf(LessonPath::Kana).homeRowSteps);
   const std::string homeRow = Kana("ﾁﾄｼﾊｷｸﾏﾉﾘﾚｹﾑ");
-  EXPECT_EQ(std::set<char>(firstSeven.begin(), firstSeven.end()),
+  EXPECT_EQ(std::set<char>(first.begin(), first.end()),
             std::set<char>(homeRow.begin(), homeRow.end()));
   // Romaji keys are letters of kana: the first step spells words (ka, aka).
   EXPECT_EQ(PathSteps(LessonPath::Romaji)[0], "ak");

@@ -177,14 +177,15 @@ TEST(TextGenerator, RealWordsFromTheFirstStep) {
 TEST(TextGenerator, BringsBackAnEarlyKeyThatIsWeak) {
   // ﾊ, the first key, is the weakest while every key is known.
   const LessonPath path = LessonPath::Kana;
-  const std::string unlocked = UnlockedKeys(path, 30);
-  CheckTexts(path, LineDemand{unlocked, PathSteps(path)[29], "", 0xCA},
-             WordsOf(BuiltList().Of(path)));
+  const int step = 29;  // ｵ
+  const std::string& keys = PathSteps(path)[step - 1];
+  ASSERT_EQ(keys, "\xB5");
+  const std::string unlocked = UnlockedKeys(path, step);
+  CheckTexts(path, LineDemand{unlocked, keys, "", 0xCA}, WordsOf(BuiltList().Of(path)));
   // ﾊ the weakest of the known keys, the step's ｵ still to learn and the
   // weakest: ﾊ comes back on most lines, where real words allow it.
   const Tally tally =
-      CheckTexts(path, LineDemand{unlocked, PathSteps(path)[29], PathSteps(path)[29], 0xB5, 0xCA},
-                 WordsOf(BuiltList().Of(path)));
+      CheckTexts(path, LineDemand{unlocked, keys, keys, 0xB5, 0xCA}, WordsOf(BuiltList().Of(path)));
   EXPECT_GE(4 * tally.linesWithWeakestKnown, 3 * tally.lines);
 }
 
@@ -236,9 +237,9 @@ TEST(TextGenerator, KeysStillToLearnGetMostOfTheLine) {
     double minShare;  // of the keystrokes, spaces left out
   } cases[] = {
       {LessonPath::Kana, 3, 0.85},   // ﾄ ﾘ beside ﾊ ﾏ ｼ ﾉ
-      {LessonPath::Kana, 5, 0.85},   // ｷ ｸ
-      {LessonPath::Kana, 7, 0.55},   // ﾑ alone
-      {LessonPath::Kana, 20, 0.45},  // one key beside many known
+      {LessonPath::Kana, 4, 0.8},    // ｷ ｸ
+      {LessonPath::Kana, 6, 0.8},    // ﾚ ﾑ, each in few words
+      {LessonPath::Kana, 19, 0.45},  // ｻ, one key beside many known
       {LessonPath::Romaji, 2, 0.7},
   };
   for (const Case& c : cases) {
