@@ -21,7 +21,11 @@
 // opened again), year_ms and all_ms (the range changed to 最近1年 and back
 // to すべて), speed_ms (the tab of speed and accuracy shown, two charts),
 // keys_ms (the key table shown), added_ms (a challenge stored
-// while the window is open, to its repaint); first_block_ms, the longest
+// while the window is open, to its repaint); then, in a window opened
+// again, the same changes made by keys sent through the X server (XTest),
+// from the key press to the last paint: key_year_ms (Up in the range
+// choice), key_all_ms (Down), key_speed_ms and key_keys_ms (Right on the
+// tabs); first_block_ms, the longest
 // time the first opening kept the event loop from input; the resident memory (KiB)
 // before the first opening, with the window open, and after it closed; the
 // window's frame and the screen's available size, in logical pixels.
@@ -34,11 +38,16 @@
 #include <QMenu>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -152,6 +161,62 @@ QWidget* ProgressWindow(const QWidget* mainWindow) {
   return nullptr;
 }
 
+// The keycode that gives `keysym` on the X server's keyboard, 0 if none.
+xcb_keycode_t KeycodeOf(xcb_connection_t* x, xcb_keysym_t keysym) {
+  const xcb_setup_t* setup = xcb_get_setup(x);
+  const int count = setup->max_keycode - setup->min_keycode + 1;
+  xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
+      x, xcb_get_keyboard_mapping(x, setup->min_keycode, std::uint8_t(count)), nullptr);
+  if (!map) return 0;
+  const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
+  xcb_keycode_t found = 0;
+  for (int i = 0; i < count * map->keysyms_per_keycode && !found; ++i)
+    if (syms[i] == keysym) found = xcb_keycode_t(setup->min_keycode + i / map->keysyms_per_keycode);
+  std::free(map);
+  return found;
+}
+
+// Presses and releases the key of `keysym` through the X server, as the
+// keyboard would: the event reaches the window with the input focus.
+void PressKey(xcb_connection_t* x, xcb_keycode_t code) {
+  xcb_test_fake_input(x, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+  xcb_test_fake_input(x, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+  xcb_flush(x);
+}
+
+constexpr xcb_keysym_t kUp = 0xff52, kRight = 0xff53, kDown = 0xff54;
+
+// The range and tab changes made by keys in a progress window opened
+// afresh, each from the key press to the last paint (see the head of the
+// file); empty when the window cannot take the input focus.
+std::string KeyChanges(PaintWatch& watch, QElapsedTimer& clock, QWidget& window) {
+  xcb_connection_t* x = qApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+  const xcb_keycode_t up = KeycodeOf(x, kUp), right = KeycodeOf(x, kRight),
+                      down = KeycodeOf(x, kDown);
+  window.activateWindow();
+  if (!QTest::qWaitForWindowActive(&window)) return {};
+  auto* range = window.findChild<QComboBox*>();
+  auto* tabs = window.findChild<QTabWidget*>();
+  // Each key, with the focus on `target`, until `index` shows `wanted`.
+  auto byKey = [&](QWidget* target, xcb_keycode_t code, std::function<int()> index, int wanted) {
+    target->setFocus();
+    QTest::qWait(100);
+    return ToLastPaint(
+        watch, clock, [&] { PressKey(x, code); }, [&] { return index() == wanted; });
+  };
+  auto rangeIndex = [&] { return range->currentIndex(); };
+  auto tabIndex = [&] { return tabs->currentIndex(); };
+  const double year = byKey(range, up, rangeIndex, 2);
+  const double all = byKey(range, down, rangeIndex, 3);
+  const double speed = byKey(tabs->tabBar(), right, tabIndex, 1);
+  const double keys = byKey(tabs->tabBar(), right, tabIndex, 2);
+  char line[160];
+  std::snprintf(line, sizeof line,
+                " key_year_ms=%.1f key_all_ms=%.1f key_speed_ms=%.1f key_keys_ms=%.1f", year, all,
+                speed, keys);
+  return line;
+}
+
 // Begins what comes before the first opening (see the head of the file).
 bool Before(BenchWindow& bench, const std::string& when) {
   if (when == "menu") {
@@ -223,12 +288,20 @@ int Run(const char* history, const std::string& when) {
   next.ticks = 345;
   next.keys = {{'a', {40, 0, 345}}};
   const double added = ToLastPaint(watch, clock, [&] { bench.Window().History().Store(next); });
+  window->close();
+  QTest::qWait(300);
+  ToLastPaint(watch, clock, open);
+  window = ProgressWindow(&bench.Window());
+  if (!window) return 1;
+  watch.window = window;
+  const std::string byKeys = KeyChanges(watch, clock, *window);
+  if (byKeys.empty()) return 1;
   std::printf(
       "first_ms=%.1f first_block_ms=%.1f second_ms=%.1f year_ms=%.1f all_ms=%.1f speed_ms=%.1f "
-      "keys_ms=%.1f added_ms=%.1f "
+      "keys_ms=%.1f added_ms=%.1f%s "
       "rss_before_kib=%ld rss_open_kib=%ld rss_closed_kib=%ld frame=%dx%d screen=%dx%d\n",
-      first, firstBlock, second, year, all, speed, keys, added, before, opened, closed,
-      frame.width(), frame.height(), screen.width(), screen.height());
+      first, firstBlock, second, year, all, speed, keys, added, byKeys.c_str(), before, opened,
+      closed, frame.width(), frame.height(), screen.width(), screen.height());
   return 0;
 }
 

@@ -13,7 +13,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang-format clang libclang-rt-14-dev
   qt6-base-dev qt6-translations-l10n libqt6svg6
-  libasound2-dev libsndfile1-dev libsqlite3-dev libxcb1-dev libfontconfig-dev libxkbcommon-dev
+  libasound2-dev libsndfile1-dev libsqlite3-dev libxcb1-dev libxcb-xtest0-dev libfontconfig-dev libxkbcommon-dev
   fonts-ipafont-gothic mecab-ipadic python3
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils x11-apps x11-xkb-utils xdotool openbox mutter dbus weston libweston-10-dev qt6-wayland
