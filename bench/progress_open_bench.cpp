@@ -184,7 +184,7 @@ void PressKey(xcb_connection_t* x, xcb_keycode_t code) {
   xcb_flush(x);
 }
 
-constexpr xcb_keysym_t kUp = 0xff52, kRight = 0xff53, kDown = 0xff54;
+constexpr xcb_keysym_t kUp = 0xff52, kRight = 0xff53, kDown = 0xff54, kShift = 0xffe1;
 
 // The range and tab changes made by keys in a progress window opened
 // afresh, each from the key press to the last paint (see the head of the
@@ -195,6 +195,10 @@ std::string KeyChanges(PaintWatch& watch, QElapsedTimer& clock, QWidget& window)
                       down = KeycodeOf(x, kDown);
   window.activateWindow();
   if (!QTest::qWaitForWindowActive(&window)) return {};
+  // The process's first key from the server sets up Qt's keyboard state
+  // (about 2 ms); the program has had keys before its progress window.
+  PressKey(x, KeycodeOf(x, kShift));
+  QTest::qWait(100);
   auto* range = window.findChild<QComboBox*>();
   auto* tabs = window.findChild<QTabWidget*>();
   // Each key, with the focus on `target`, until `index` shows `wanted`.
