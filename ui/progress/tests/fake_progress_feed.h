@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <map>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "progress/progress_data.h"
 #include "ui/pictures/artwork.h"
@@ -139,6 +141,11 @@ class FakeProgressFeed : public ProgressFeed {
   void Warn(const QString& text) override { warnings << text; }
 
   StoredHistory& History() { return history_; }
+  // Stores a finished challenge with its keys, as the program's store does.
+  void Store(const ProgressChallenge& challenge, std::vector<KeyTotal> keys) {
+    history_.challenges.push_back(challenge);
+    history_.keys.push_back(std::move(keys));
+  }
 
   std::vector<std::int64_t> loadedSince;
   std::vector<bool> loadedByDay;

@@ -422,7 +422,7 @@ class ProgressWindowTest : public QObject {
     window.RangeChoice().setCurrentIndex(3);
     ProgressChallenge next = feed.History().challenges.back();
     next.finishedUtc = kFixedNow - 10;
-    feed.History().challenges.push_back(next);
+    feed.Store(next, {});
     window.Add(next, {});
     const std::size_t loads = feed.loadedSince.size();
     window.RangeChoice().setCurrentIndex(0);
@@ -482,8 +482,9 @@ class ProgressWindowTest : public QObject {
     ProgressChallenge next = feed.History().challenges.back();
     next.finishedUtc = kFixedNow - 10;
     next.ticks = 123;
-    feed.History().challenges.push_back(next);
-    window.Add(next, {{'a', 4, 1, 10}, {'z', 3, 0, 9}});
+    const std::vector<KeyTotal> keys{{'a', 4, 1, 10}, {'z', 3, 0, 9}};
+    feed.Store(next, keys);
+    window.Add(next, keys);
     QCOMPARE(feed.loadedSince.size(), loads);
     QCOMPARE(feed.keyLoads, keyLoads);
     QCOMPARE(window.Shown()->Count(), std::size_t(31));
