@@ -49,6 +49,43 @@ double YOf(const QRect& plot, double value, double low, double high) {
   return plot.bottom() - (value - low) / (high - low) * plot.height();
 }
 
+// The pixels of a course's strokes, one 3 px wide around each column from
+// a pixel over its highest value to a pixel under its lowest, as the fewest
+// rectangles that never cover a pixel twice: strokes of neighbouring
+// columns overlap two pixels in three, and filling each whole cost most of
+// the chart's paint at years of history.
+template <typename XOf, typename YOf>
+std::vector<QRect> StrokeCover(const std::vector<ChartColumn>& columns, XOf xOf, YOf yOf) {
+  struct Span {
+    int x, top, bottom;  // one pixel column, bottom included
+  };
+  std::vector<Span> spans;
+  spans.reserve(columns.size() * 3);
+  for (const ChartColumn& column : columns) {
+    const int top = int(yOf(column.spread.high)) - 1;
+    const int bottom = int(yOf(column.spread.low)) + 1;
+    for (int dx = -1; dx <= 1; ++dx) spans.push_back({xOf(column) + dx, top, bottom});
+  }
+  std::sort(spans.begin(), spans.end(),
+            [](const Span& a, const Span& b) { return a.x != b.x ? a.x < b.x : a.top < b.top; });
+  std::vector<Span> merged;  // per pixel column, apart and in order
+  for (const Span& s : spans) {
+    if (!merged.empty() && merged.back().x == s.x && s.top <= merged.back().bottom + 1)
+      merged.back().bottom = std::max(merged.back().bottom, s.bottom);
+    else
+      merged.push_back(s);
+  }
+  std::vector<QRect> cover;  // runs of pixel columns with the same span
+  for (const Span& s : merged) {
+    if (!cover.empty() && cover.back().right() + 1 == s.x && cover.back().top() == s.top &&
+        cover.back().bottom() == s.bottom)
+      cover.back().setRight(s.x);
+    else
+      cover.emplace_back(QPoint(s.x, s.top), QPoint(s.x, s.bottom));
+  }
+  return cover;
+}
+
 }  // namespace
 
 QColor CourseColour(std::size_t index) {
@@ -141,11 +178,7 @@ void SeriesChart::paintEvent(QPaintEvent*) {
     layer.fill(Qt::transparent);
     QPainter strokes(&layer);
     strokes.translate(-plot.topLeft());
-    for (const ChartColumn& column : pixels[k]) {
-      const int top = int(yOf(column.spread.high));
-      const int bottom = int(yOf(column.spread.low));
-      strokes.fillRect(QRect(xOf(column) - 1, top - 1, 3, bottom - top + 3), CourseColour(k));
-    }
+    for (const QRect& r : StrokeCover(pixels[k], xOf, yOf)) strokes.fillRect(r, CourseColour(k));
     strokes.end();
     painter.setOpacity(kStrokeOpacity);
     painter.drawImage(plot.topLeft(), layer);
