@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -152,6 +153,7 @@ bool TProgressWindow::ShowsLine() const { return stack_->currentWidget() == line
 
 void TProgressWindow::Reload() {
   held_ = {};
+  readAheadTried_ = {};
   ShowRange();
 }
 
@@ -197,7 +199,7 @@ void TProgressWindow::ShowRange() {
                  ? QStringLiteral("まだ終えたチャレンジがありません。")
                  : QStringLiteral("この期間に終えたチャレンジはありません。"));
   else
-    ShowCharts(range == ProgressRange::Everything ? span->firstUtc : from_, now, *span);
+    ShowCharts(now, *span);
 }
 
 namespace {
@@ -275,19 +277,51 @@ void TProgressWindow::ShowLine(const QString& text) {
 // have gone back since; dates as the clock showed them at the last finish.
 // A range whose columns span a day or more (a year or more of many
 // challenges) is read as the days the history keeps added up.
-void TProgressWindow::ShowCharts(std::int64_t from, std::int64_t now,
-                                 const ProgressFeed::Span& span) {
-  const ColumnLayout layout = ColumnLayout::Of(from, std::max({now, span.lastUtc, from + 1}),
+void TProgressWindow::ShowCharts(std::int64_t now, const ProgressFeed::Span& span) {
+  Read(std::size_t(std::max(range_->currentIndex(), 0)), now, span);
+  ShowHeld();
+  QueueReadAhead();
+}
+
+void TProgressWindow::Read(std::size_t range, std::int64_t now, const ProgressFeed::Span& span) {
+  Held& held = held_[range];
+  held.from = RangeStart(kProgressRanges[range], now);
+  const std::int64_t start =
+      kProgressRanges[range] == ProgressRange::Everything ? span.firstUtc : held.from;
+  const ColumnLayout layout = ColumnLayout::Of(start, std::max({now, span.lastUtc, start + 1}),
                                                kSeriesColumns, span.lastOffset, span.count);
-  Held& held = HeldOfRange();
   held.series = std::make_unique<ColumnSeries>(layout);
-  held.from = from_;
   // The steps are read with the first range after a reload; Add keeps them.
   if (std::none_of(held_.begin(), held_.end(),
                    [&](const Held& other) { return &other != &held && other.series; }))
     steps_ = feed_.LessonSteps();
-  feed_.Load(from_, layout.ByDay(), *held.series);
-  ShowHeld();
+  feed_.Load(held.from, layout.ByDay(), *held.series);
+}
+
+void TProgressWindow::QueueReadAhead() {
+  if (readAheadQueued_) return;
+  readAheadQueued_ = true;
+  QTimer::singleShot(0, this, [this] {
+    readAheadQueued_ = false;
+    ReadAhead();
+  });
+}
+
+// One range not yet held, read while the window is idle, so that choosing
+// it later only paints it; one a pass of the event loop, so that input is
+// never held for more than one read.
+void TProgressWindow::ReadAhead() {
+  if (waiting_ || !series_) return;
+  const std::int64_t now = feed_.NowUtc();
+  for (std::size_t range = 0; range < held_.size(); ++range) {
+    if (held_[range].series || readAheadTried_[range]) continue;
+    readAheadTried_[range] = true;
+    if (const std::optional<ProgressFeed::Span> span =
+            feed_.SpanFrom(RangeStart(kProgressRanges[range], now)))
+      Read(range, now, *span);
+    QueueReadAhead();
+    return;
+  }
 }
 
 void TProgressWindow::ShowHeld() {

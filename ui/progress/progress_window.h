@@ -80,7 +80,12 @@ class TProgressWindow : public TPopupWindow {
   void ShowRange();
   Held& HeldOfRange();
   void ShowLine(const QString& text);
-  void ShowCharts(std::int64_t since, std::int64_t now, const ProgressFeed::Span& span);
+  void ShowCharts(std::int64_t now, const ProgressFeed::Span& span);
+  // Reads range `range` (an index of kProgressRanges) as of `now` into
+  // what is held.
+  void Read(std::size_t range, std::int64_t now, const ProgressFeed::Span& span);
+  void QueueReadAhead();
+  void ReadAhead();
   void ShowHeld();
   // Adds up the keys of the range once one of their views is shown.
   void LoadKeysWhenShown();
@@ -97,7 +102,9 @@ class TProgressWindow : public TPopupWindow {
   KeyTable* keyTable_;
   MissRateKeyboard* keyboard_;
   std::array<Held, kProgressRanges.size()> held_;  // by range
-  ColumnSeries* series_ = nullptr;                 // the one shown, of held_
+  std::array<bool, kProgressRanges.size()> readAheadTried_{};
+  bool readAheadQueued_ = false;
+  ColumnSeries* series_ = nullptr;  // the one shown, of held_
   CourseSteps steps_;
   std::int64_t from_ = 0;  // the start of the range shown
   bool keysLoaded_ = false;

@@ -9,6 +9,7 @@
 // set to a directory the images are written there instead of compared.
 #include <QAccessible>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -388,6 +389,27 @@ class ProgressWindowTest : public QObject {
     QCOMPARE(window.Shown()->Count(), std::size_t(50));
     QCOMPARE(window.Charts().front()->accessibleDescription().contains(QStringLiteral("50回")),
              true);
+  }
+
+  // While the window is idle the ranges not shown are read, one a pass of
+  // the event loop, from their own starts; choosing one then reads nothing,
+  // and a reload reads them again.
+  void TheOtherRangesAreReadWhileIdle() {
+    FakeProgressFeed feed(MakeHistory(50, 800));
+    TProgressWindow window(main_.get(), feed);
+    QCOMPARE(feed.loadedSince.size(), std::size_t(1));
+    QCoreApplication::processEvents();
+    QCOMPARE(feed.loadedSince.size(), std::size_t(2));
+    QTRY_COMPARE(feed.loadedSince.size(), std::size_t(4));
+    QCOMPARE(feed.loadedSince[1], kFixedNow - 7 * kDay);
+    QCOMPARE(feed.loadedSince[3], kFixedNow - 365 * kDay);
+    for (int range = 0; range < 3; ++range) {
+      window.RangeChoice().setCurrentIndex(range);
+      QCOMPARE(window.Shown()->Count(), feed.Challenges(feed.loadedSince[range + 1]).size());
+    }
+    QCOMPARE(feed.loadedSince.size(), std::size_t(4));
+    window.Reload();
+    QTRY_COMPARE(feed.loadedSince.size(), std::size_t(8));
   }
 
   // A year or more of many challenges is read as days, a shorter range or
