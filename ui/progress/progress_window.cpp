@@ -188,8 +188,6 @@ void TProgressWindow::ShowRange() {
   waiting_ = !user.isEmpty() && !feed_.ReadsAtOnce();
   const std::optional<ProgressFeed::Span> span =
       user.isEmpty() || waiting_ ? std::nullopt : feed_.SpanFrom(from_);
-  rangeHasChallenges_ = span.has_value();
-  export_->setEnabled(rangeHasChallenges_ && !exporting_);
   if (waiting_)
     ShowLine(QStringLiteral("履歴を読み込んでいます..."));
   else if (user.isEmpty())
@@ -270,6 +268,7 @@ void TProgressWindow::FeedReady() {
 void TProgressWindow::ShowLine(const QString& text) {
   line_->setText(text);
   stack_->setCurrentWidget(line_);
+  export_->setEnabled(false);
   for (SeriesChart* chart : charts_) chart->SetSeries(nullptr, nullptr);
 }
 
@@ -328,7 +327,7 @@ void TProgressWindow::ShowHeld() {
   Held& held = HeldOfRange();
   from_ = held.from;
   series_ = held.series.get();
-  export_->setEnabled(true);
+  export_->setEnabled(!exporting_);
   for (SeriesChart* chart : charts_) chart->SetSeries(series_, &steps_);
   stack_->setCurrentWidget(tabs_);
   LoadKeysWhenShown();
@@ -376,7 +375,7 @@ void TProgressWindow::ShowExporting(bool exporting) {
   exporting_ = exporting;
   export_->setText(exporting ? QStringLiteral("書き出しています...")
                              : QStringLiteral("CSVに書き出す(&E)..."));
-  export_->setEnabled(rangeHasChallenges_ && !exporting);
+  export_->setEnabled(series_ && !exporting);
   if (exporting)
     setCursor(Qt::BusyCursor);
   else

@@ -109,7 +109,6 @@ class TProgressWindow : public TPopupWindow {
   std::int64_t from_ = 0;  // the start of the range shown
   bool keysLoaded_ = false;
   bool waiting_ = false;  // for the feed to be read without waiting
-  bool rangeHasChallenges_ = false;
   bool exporting_ = false;
 };
 
