@@ -29,7 +29,7 @@ constexpr char kAddLessonFirst[] =
     "ON CONFLICT (user_id, code) DO UPDATE SET first_utc = min(first_utc, excluded.first_utc)";
 constexpr char kLessonFirsts[] =
     "SELECT l.first_utc, l.code FROM lesson_firsts l JOIN users u ON u.id = l.user_id "
-    "WHERE u.name = ?1 AND l.first_utc BETWEEN 0 AND 253402300799 AND l.code BETWEEN 0 AND 255 "
+    "WHERE u.name = ?1 AND l.first_utc BETWEEN ?2 AND ?3 AND l.code BETWEEN 0 AND 255 "
     "ORDER BY l.first_utc, l.code";
 constexpr char kAddToTotals[] =
     "INSERT INTO key_totals (user_id, period, code, hits, misses, hit_ticks) "
@@ -307,7 +307,10 @@ bool HistoryStore::VisitChallengesWhile(
 }
 
 std::vector<LessonStep> HistoryStore::LessonSteps(const std::string& user) const {
-  Statement& rows = connection_->db->Prepared(kLessonFirsts).BindBytes(1, user);
+  Statement& rows = connection_->db->Prepared(kLessonFirsts)
+                        .BindBytes(1, user)
+                        .Bind(2, kEarliestFinishUtc)
+                        .Bind(3, kLatestFinishUtc);
   std::vector<LessonStep> steps;
   while (rows.Step()) {
     const std::int64_t first = rows.Integer(0);

@@ -35,10 +35,6 @@ std::string CourseLabel(Course course, const std::string& courseFile) {
   return name;
 }
 
-ProgressChallenge ProgressChallengeOf(const StoredChallenge& stored) {
-  return ProgressChallengeOf(stored, CourseLabel(stored.course, stored.courseFile));
-}
-
 ProgressChallenge ProgressChallengeOf(const FinishedChallenge& finished) {
   StoredChallenge stored;
   stored.finishedUtc = finished.finishedUtc;
@@ -50,7 +46,7 @@ ProgressChallenge ProgressChallengeOf(const FinishedChallenge& finished) {
   stored.ticks = finished.ticks;
   stored.wrongKeys = finished.wrongKeys;
   for (const auto& [code, figures] : finished.keys) stored.hits += figures.hits;
-  return ProgressChallengeOf(stored);
+  return ProgressChallengeOf(stored, CourseLabel(stored.course, stored.courseFile));
 }
 
 std::vector<KeyTotal> KeyTotalsOf(const FinishedChallenge& finished) {

@@ -26,7 +26,6 @@ namespace tamoro {
 // last ("カスタムコース: kana.txt"); "コースなし" for none.
 std::string CourseLabel(Course course, const std::string& courseFile);
 
-ProgressChallenge ProgressChallengeOf(const StoredChallenge& stored);
 // A challenge as it is stored.
 ProgressChallenge ProgressChallengeOf(const FinishedChallenge& finished);
 // Its keys' figures, by code.
