@@ -15,6 +15,8 @@ namespace tamoro {
 
 inline constexpr unsigned char kVoicedMark = 0xDE;      // ﾞ
 inline constexpr unsigned char kSemiVoicedMark = 0xDF;  // ﾟ
+inline constexpr unsigned char kSmallTsu = 0xAF;        // ｯ
+inline constexpr unsigned char kNasal = 0xDD;           // ﾝ
 
 // The byte of one half-width katakana (U+FF61..U+FF9F); nullopt for any
 // other character.

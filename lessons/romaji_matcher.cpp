@@ -14,28 +14,17 @@
 namespace tamoro::lessons {
 namespace {
 
-constexpr unsigned char kSmallTsu = 0xAF;  // ｯ
-constexpr unsigned char kNasal = 0xDD;     // ﾝ
-
 // The spellings the guide offers where the learner has chosen none.
 constexpr std::array<std::string_view, 18> kCommonSpellings = {
     "shi", "chi", "tsu", "fu",  "ji",  "ja",  "ju",  "je",  "jo",
     "sha", "shu", "she", "sho", "cha", "chu", "che", "cho", "nn",
 };
 
-bool Holds(std::string_view letters, char c) { return letters.find(c) != std::string_view::npos; }
-
 bool IsMark(unsigned char byte) { return byte == kVoicedMark || byte == kSemiVoicedMark; }
 
 // The rules by the first byte of their kana, in the table's order.
-const std::array<std::vector<const RomajiRule*>, 256>& RulesByFirstByte() {
-  static const auto index = [] {
-    std::array<std::vector<const RomajiRule*>, 256> rules;
-    for (const RomajiRule& rule : RomajiRules()) {
-      rules[static_cast<unsigned char>(rule.kana[0])].push_back(&rule);
-    }
-    return rules;
-  }();
+const RuleIndex& RulesByFirstByte() {
+  static const RuleIndex index = IndexRulesBy(&RomajiRule::kana);
   return index;
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/half_width_kana.h"
 #include "base/utf8_practice_text.h"
 
 namespace tamoro::lessons {
@@ -31,7 +32,7 @@ std::optional<std::string> HalfWidthOf(std::string_view kana) {
   std::size_t bases = 0;
   for (char c : *bytes) {
     const auto b = static_cast<unsigned char>(c);
-    bases += b != 0xDE && b != 0xDF;
+    bases += b != kVoicedMark && b != kSemiVoicedMark;
   }
   if (bases != characters) return std::nullopt;
   return bytes;
@@ -46,14 +47,17 @@ std::vector<RomajiRule> BuildRules() {
   return rules;
 }
 
+// The first rule in the table's order whose keys begin `romaji`; only the
+// rules of its first key are looked at, as every romaji lesson's first
+// text converts the whole word list.
 const RomajiRule* RuleStartingAt(std::string_view romaji) {
-  for (const RomajiRule& rule : RomajiRules()) {
-    if (romaji.starts_with(rule.keys)) return &rule;
+  static const RuleIndex byFirstKey = IndexRulesBy(&RomajiRule::keys);
+  if (romaji.empty()) return nullptr;
+  for (const RomajiRule* rule : byFirstKey[static_cast<unsigned char>(romaji[0])]) {
+    if (romaji.starts_with(rule->keys)) return rule;
   }
   return nullptr;
 }
-
-bool Holds(std::string_view letters, char c) { return letters.find(c) != std::string_view::npos; }
 
 // The rule of fewest keys, all of them `unlocked`, that holds `key` (any
 // key for 0), one that holds `also` as well first (de before da for d and
@@ -79,6 +83,14 @@ std::span<const RomajiRule> RomajiRules() {
   return rules;
 }
 
+RuleIndex IndexRulesBy(std::string RomajiRule::*field) {
+  RuleIndex rules;
+  for (const RomajiRule& rule : RomajiRules()) {
+    rules[static_cast<unsigned char>((rule.*field)[0])].push_back(&rule);
+  }
+  return rules;
+}
+
 std::string_view DoubledConsonants() { return kDoubledConsonants; }
 
 std::string_view NasalEnders() { return kNasalEnders; }
@@ -90,10 +102,10 @@ std::optional<std::string> KanaOfRomaji(std::string_view romaji) {
   while (!romaji.empty()) {
     const bool twice = romaji.size() > 1 && romaji[0] == romaji[1];
     if (twice && Holds(DoubledConsonants(), romaji[0])) {
-      kana += "\xAF";  // ｯ
+      kana += static_cast<char>(kSmallTsu);
       romaji.remove_prefix(1);
     } else if (romaji.size() > 1 && romaji[0] == 'n' && Holds(NasalEnders(), romaji[1])) {
-      kana += "\xDD";  // ﾝ
+      kana += static_cast<char>(kNasal);
       romaji.remove_prefix(1);
     } else if (const RomajiRule* rule = RuleStartingAt(romaji)) {
       kana += rule->kana;

@@ -10,10 +10,12 @@
 // lone n before the keys that cannot follow n in a rule (nka, nsa).
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tamoro::lessons {
 
@@ -22,9 +24,19 @@ struct RomajiRule {
   std::string kana;  // half-width katakana bytes, ﾞ and ﾟ after their kana
 };
 
+// Whether `letters` hold `c`.
+inline bool Holds(std::string_view letters, char c) {
+  return letters.find(c) != std::string_view::npos;
+}
+
 // Every rule whose kana the practice texts can hold (ヵ, ヶ, ゎ, ゐ and ゑ have
 // no half-width form and are left out), in the table's order.
 std::span<const RomajiRule> RomajiRules();
+
+// The rules by the first byte of their keys or kana (`field`), each list
+// in the table's order.
+using RuleIndex = std::array<std::vector<const RomajiRule*>, 256>;
+RuleIndex IndexRulesBy(std::string RomajiRule::*field);
 
 // The keys typed twice for ｯ and the kana after it (kk, ss, tt, ...).
 std::string_view DoubledConsonants();
